@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/font.h"
+#include "platform/string.h"
+
+class TScreen;
+
+/// The font and texts of the pause screen and of the loading text; the controller's set-up
+/// loads them.
+extern std::shared_ptr<TImageFont> PauseFont;
+extern String PausedText;
+extern String LoadingText;
+
+/// The loading screen, during which the game never pauses: it goes on loading and playing
+/// sound while inactive. Start-up points it at the loading screen; it does not own it.
+extern TScreen* ScreenWithoutPause;
+
+/// What quitting saves (the profiles, then the settings); start-up plugs it in.
+extern std::function<void()> SaveOnQuitHook;
+
+/// Saves through `SaveOnQuitHook` and ends the program from inside the frame.
+[[noreturn]] void QuitProgram();
+
+/// The frame's system work: delta, sound manager, mouse, application clock, the pause screen
+/// while the application is inactive, and quitting on a quit request or Alt+F4.
+int UpdateSystem();
+/// Holds the game in the pause loop until the application is active again.
+int PauseScreen();
+/// One frame with the loading text in the middle of the layout.
+int DrawLoadingText();
