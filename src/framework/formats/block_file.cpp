@@ -1,0 +1,365 @@
+#include "framework/formats/block_file.h"
+
+#include <vector>
+
+#include "framework/formats/block_parser.h"
+#include "framework/formats/token_creator.h"
+#include "platform/files.h"
+
+TBlockFile::~TBlockFile() {
+  // A tree read from a broken file can nest very deeply; release it without recursing once
+  // per level. Children that someone else still holds keep their subtrees.
+  std::vector<TBlockFileRef> pending;
+  const auto drain = [&pending](TBlockFile& node) {
+    while (auto child = node.SubFiles.RemoveFirst()) pending.push_back(std::move(child));
+  };
+  drain(*this);
+  while (!pending.empty()) {
+    TBlockFileRef node = std::move(pending.back());
+    pending.pop_back();
+    if (node.use_count() == 1) drain(*node);
+  }
+}
+
+int TBlockFile::isIndex(int index) const {
+  return index >= 0 && index < GetSize() ? 1 : 0;
+}
+
+TBlockFileRef TBlockFile::isBlock(const String& childName) const {
+  for (const auto& child : SubFiles) {
+    if (child->name.EqualsIgnoreCase(childName)) return child;
+  }
+  return nullptr;
+}
+
+TBlockFileRef TBlockFile::GetBlock(const String& childName) const {
+  if (auto child = isBlock(childName)) return child;
+  return std::make_shared<TBlockFile>();
+}
+
+TBlockFileRef TBlockFile::GetBlockNO_NEW(const String& childName) const {
+  return isBlock(childName);
+}
+
+String TBlockFile::GetString(int index) const {
+  return isIndex(index) ? Value[static_cast<std::size_t>(index)] : String();
+}
+
+float TBlockFile::GetFloat(int index) const {
+  return isIndex(index) ? Value[static_cast<std::size_t>(index)].ToFloat() : 0.0f;
+}
+
+int TBlockFile::GetInt(int index) const {
+  return isIndex(index) ? Value[static_cast<std::size_t>(index)].ToInt() : 0;
+}
+
+int TBlockFile::GetBool(int index) const {
+  if (!isIndex(index)) return 0;
+  const String& text = Value[static_cast<std::size_t>(index)];
+  const String word = text.Trim().Upper();
+  if (word == "TRUE") return 1;
+  if (word == "FALSE") return 0;
+  return text.ToInt();
+}
+
+int TBlockFile::AddBlock(const TBlockFileRef& node) {
+  SubFiles.AddLast(node);
+  return 0;
+}
+
+int TBlockFile::AddEntry(const String& text, int index, int kind) {
+  if (index < 0) return 0;
+  if (index >= GetSize()) Resize(index + 1);
+  Value[static_cast<std::size_t>(index)] = text;
+  typ[static_cast<std::size_t>(index)] = kind;
+  return 0;
+}
+
+int TBlockFile::Resize(int size) {
+  if (size < 0) size = 0;
+  Value.resize(static_cast<std::size_t>(size));
+  typ.resize(static_cast<std::size_t>(size), 0);
+  return 0;
+}
+
+int TBlockFile::GetSize() const {
+  return static_cast<int>(Value.size());
+}
+
+namespace {
+
+void AppendValue(String& out, const String& text, int kind) {
+  switch (kind) {
+    case TToken::kStringValue:
+      out += "\"";
+      out += text;
+      out += "\"";
+      break;
+    case TToken::kIntValue:
+      out += String::FromInt(text.ToInt());
+      break;
+    case TToken::kFloatValue:
+      out += String::FromFloat(text.ToFloat());
+      break;
+    case TToken::kBoolValue:
+      out += text;
+      break;
+    default:
+      break;
+  }
+}
+
+void AppendEntry(String& out, const TBlockFile& entry, const String& indent) {
+  if (entry.Value.empty()) return;
+  out += indent;
+  out += entry.name;
+  out += " = ";
+  for (std::size_t i = 0; i < entry.Value.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendValue(out, entry.Value[i], entry.typ[i]);
+  }
+  out += "\n";
+}
+
+}  // namespace
+
+String TBlockFile::ToString2(const String& indent) const {
+  String out;
+  if (MyType == kEntry) {
+    AppendEntry(out, *this, indent);
+    return out;
+  }
+  if (MyType != kBlock) return out;
+  // Written on an explicit stack, so that no nesting depth can exhaust the call stack.
+  struct Open {
+    const TBlockFile* block;
+    String indent;
+    TList<TBlockFile>::Iterator next;
+  };
+  std::vector<Open> open;
+  const auto enter = [&](const TBlockFile& block, const String& at) {
+    out += at;
+    out += block.name;
+    out += "{\n";
+    open.push_back({&block, at, block.SubFiles.begin()});
+  };
+  enter(*this, indent);
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.block->SubFiles.end()) {
+      out += top.indent;
+      out += "}\n";
+      open.pop_back();
+      continue;
+    }
+    const TBlockFileRef child = *top.next;
+    ++top.next;
+    const String childIndent = top.indent + "\t";
+    if (child->MyType == kEntry) {
+      AppendEntry(out, *child, childIndent);
+    } else if (child->MyType == kBlock) {
+      enter(*child, childIndent);
+    }
+  }
+  return out;
+}
+
+TBlockFileRef CreateBlockFile(const String& name, const TBlockFileRef& parent) {
+  auto node = std::make_shared<TBlockFile>();
+  node->name = name;
+  if (parent) parent->AddBlock(node);
+  return node;
+}
+
+TBlockFileRef ParseBlockText(const String& text, const String& name) {
+  const auto tokens = TokenCreator::CreateTokens(text);
+  TBlockParser parser;
+  return parser.Parse(name, *tokens);
+}
+
+TBlockFileRef LoadBlockFile(const String& path) {
+  return ParseBlockText(LoadText(path), path);
+}
+
+String BlockFileText(const TBlockFile& root) {
+  String out;
+  for (const auto& child : root.SubFiles) out += child->ToString2(String());
+  return out;
+}
+
+int SaveBlockFile(const TBlockFileRef& root) {
+  // Text that fits one byte per character is written that way; a name with a character
+  // beyond that range makes the whole file UTF-16 with a mark, which the reader takes back.
+  // The path is found without regard to case, so a root named by its upper-cased path
+  // replaces the file it was read from.
+  SaveText(BlockFileText(*root), root->name);
+  return 0;
+}
+
+int AddBlockFile(const TBlockFileRef& parent, const TBlockFileRef& node) {
+  return parent->AddBlock(node);
+}
+
+TBlockFileRef CreateNewStringEntry(const TBlockFileRef& block, const String& entryName) {
+  auto entry = std::make_shared<TBlockFile>();
+  entry->MyType = TBlockFile::kEntry;
+  entry->name = entryName;
+  block->AddBlock(entry);
+  return entry;
+}
+
+namespace {
+
+int SetValue(const TBlockFileRef& block, const String& entryName, const String& text, int index,
+             int forceNew, int kind) {
+  TBlockFileRef node = forceNew ? nullptr : block->isBlock(entryName);
+  if (!node) node = CreateBlockFile(entryName, block);
+  node->MyType = TBlockFile::kEntry;
+  node->AddEntry(text, index, kind);
+  return 0;
+}
+
+}  // namespace
+
+int AddStringToBlock(const TBlockFileRef& block, const String& entryName, const String& value,
+                     int index, int forceNew) {
+  return SetValue(block, entryName, value, index, forceNew, TToken::kStringValue);
+}
+
+int AddFloatToBlock(const TBlockFileRef& block, const String& entryName, float value, int index,
+                    int forceNew) {
+  return SetValue(block, entryName, String::FromFloat(value), index, forceNew, TToken::kFloatValue);
+}
+
+int AddIntToBlock(const TBlockFileRef& block, const String& entryName, int value, int index,
+                  int forceNew) {
+  return SetValue(block, entryName, String::FromInt(value), index, forceNew, TToken::kIntValue);
+}
+
+int AddBoolToBlock(const TBlockFileRef& block, const String& entryName, int value, int index,
+                   int forceNew) {
+  return SetValue(block, entryName, value != 0 ? "true" : "false", index, forceNew,
+                  TToken::kBoolValue);
+}
+
+std::vector<String> CutBFPath(const String& path) {
+  if (path.Length() < 2) return {path};
+  std::u16string first(1, path[0]);
+  std::u16string rest;
+  bool passed = false;
+  const auto& units = path.Units();
+  for (std::size_t i = 1; i < units.size(); ++i) {
+    const char16_t c = units[i];
+    if (passed) {
+      rest += c;
+    } else if (c == u':' && i + 1 < units.size() && units[i + 1] == u':') {
+      passed = true;
+      ++i;
+    } else if (c != u':') {
+      first += c;
+    }
+  }
+  return {String(std::move(first)), String(std::move(rest))};
+}
+
+String CutBFPathFirst(const String& path) {
+  return CutBFPath(path)[0];
+}
+
+String CutBFPathRest(const String& path) {
+  const auto parts = CutBFPath(path);
+  return parts.size() > 1 ? parts[1] : String();
+}
+
+namespace {
+
+template <typename Step>
+TBlockFileRef Walk(const TBlockFileRef& from, const String& path, Step step) {
+  TBlockFileRef node = from;
+  String remaining = path;
+  while (node) {
+    const auto parts = CutBFPath(remaining);
+    const String first = parts[0].Trim();
+    const String rest = parts.size() > 1 ? parts[1].Trim() : String();
+    node = step(*node, first);
+    if (rest.IsEmpty()) return node;
+    remaining = rest;
+  }
+  return node;
+}
+
+}  // namespace
+
+TBlockFileRef GetBlockFile(const TBlockFileRef& node, const String& path) {
+  return Walk(node, path, [](const TBlockFile& at, const String& n) { return at.GetBlock(n); });
+}
+
+TBlockFileRef GetBlockEntry(const TBlockFileRef& node, const String& path) {
+  return GetBlockFile(node, path);
+}
+
+TBlockFileRef GetBlockFileNO_NEW(const TBlockFileRef& node, const String& path) {
+  return Walk(node, path,
+              [](const TBlockFile& at, const String& n) { return at.GetBlockNO_NEW(n); });
+}
+
+TBlockFileRef GetBlockEntryNO_NEW(const TBlockFileRef& node, const String& path) {
+  return GetBlockFileNO_NEW(node, path);
+}
+
+int isBFEntry(const TBlockFileRef& node, const String& path) {
+  return GetBlockEntryNO_NEW(node, path) ? 1 : 0;
+}
+
+int isBFBlock(const TBlockFileRef& node, const String& childName) {
+  return node->GetBlockNO_NEW(childName) ? 1 : 0;
+}
+
+String GetBFString(const TBlockFileRef& node, const String& path, int index) {
+  return GetBlockEntry(node, path)->GetString(index);
+}
+
+float GetBFNumber(const TBlockFileRef& node, const String& path, int index) {
+  return GetBlockEntry(node, path)->GetFloat(index);
+}
+
+float GetBfFloat(const TBlockFileRef& node, const String& path, int index) {
+  return GetBFNumber(node, path, index);
+}
+
+int GetBFInt(const TBlockFileRef& node, const String& path, int index) {
+  return GetBlockEntry(node, path)->GetInt(index);
+}
+
+int GetBFBool(const TBlockFileRef& node, const String& path, int index) {
+  return GetBlockEntry(node, path)->GetBool(index);
+}
+
+std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFileRef& node,
+                                                     const String& childName) {
+  auto out = std::make_unique<TList<TBlockFile>>();
+  for (const auto& child : node->SubFiles) {
+    if (child->MyType == TBlockFile::kBlock && child->name.EqualsIgnoreCase(childName)) {
+      out->AddLast(child);
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFileRef& node) {
+  auto out = std::make_unique<TList<TBlockFile>>();
+  for (const auto& child : node->SubFiles) {
+    if (child->MyType == TBlockFile::kBlock) out->AddLast(child);
+  }
+  return out;
+}
+
+std::unique_ptr<TList<TBlockFile>> GetBlockFileEntrysList(const TBlockFileRef& node,
+                                                          const String& childName) {
+  auto out = std::make_unique<TList<TBlockFile>>();
+  for (const auto& child : node->SubFiles) {
+    if (child->MyType != TBlockFile::kEntry) continue;
+    if (childName.IsEmpty() || child->name.EqualsIgnoreCase(childName)) out->AddLast(child);
+  }
+  return out;
+}

@@ -1,0 +1,115 @@
+#include "framework/formats/token_creator.h"
+
+std::shared_ptr<TList<TToken>> TokenCreator::TokensList;
+int TokenCreator::Char = 0;
+int TokenCreator::Line = 1;
+int TokenCreator::Quote = 0;
+String TokenCreator::Text;
+std::shared_ptr<TToken> TokenCreator::LastToken;
+
+namespace {
+
+bool IsSeparator(char16_t c) {
+  switch (c) {
+    case u' ':
+    case u',':
+    case u'\t':
+    case u'=':
+    case u'{':
+    case u'}':
+    case u'\\':
+    case u';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsBlank(const String& text) {
+  for (const char16_t c : text.Units()) {
+    if (c > 32) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int TokenCreator::Init(const String& /*text*/) {
+  TokensList = std::make_shared<TList<TToken>>();
+  Char = 0;
+  Line = 1;
+  Quote = 0;
+  Text = String();
+  LastToken = nullptr;
+  return 0;
+}
+
+int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
+  if (IsBlank(token->T) && !(token->T == "\n")) return 0;
+  TokensList->AddLast(token);
+  if (LastToken) token->FindType(*LastToken);
+  LastToken = token;
+  return 0;
+}
+
+int TokenCreator::AddText() {
+  AddToken(CreateToken(Text, Char, Line));
+  Text = String();
+  return 0;
+}
+
+int TokenCreator::AddSpecialToken(const String& text) {
+  ++Char;
+  AddToken(CreateToken(text, Char, Line));
+  return 0;
+}
+
+int TokenCreator::AddQuote() {
+  AddText();
+  AddSpecialToken("\"");
+  Quote = Quote ? 0 : 1;
+  return 0;
+}
+
+int TokenCreator::AddChar(const String& character) {
+  const char16_t c = character[0];
+  if (Quote || !IsSeparator(c)) {
+    Text += c;
+    ++Char;
+  } else {
+    AddText();
+    AddSpecialToken(character);
+  }
+  return 0;
+}
+
+int TokenCreator::AddLine() {
+  AddSpecialToken("\n");
+  ++Line;
+  Char = 0;
+  return 0;
+}
+
+std::shared_ptr<TList<TToken>> TokenCreator::CreateTokens(const String& text) {
+  Init(text);
+  for (const char16_t c : text.Units()) {
+    if (c == u'"') {
+      AddQuote();
+    } else if (c == u'\n') {
+      AddText();
+      AddLine();
+    } else {
+      AddChar(String(std::u16string(1, c)));
+    }
+  }
+  AddText();
+  return TokensList;
+}
+
+std::shared_ptr<TToken> TokenCreator::CreateToken(const String& text, int column, int line) {
+  auto token = std::make_shared<TToken>();
+  token->T = text;
+  token->Line = line;
+  token->Char = column - (text.Length() - 1);
+  return token;
+}
