@@ -1,0 +1,3 @@
+#include "framework/core/frame_delta.h"
+
+float delta = 0.0f;
