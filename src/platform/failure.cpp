@@ -1,5 +1,7 @@
 #include "platform/failure.h"
 
+#include "platform/audio.h"
+
 #include <signal.h>
 
 #include <atomic>
@@ -59,5 +61,6 @@ int RunProgram(const std::function<void()>& body) {
     PrintCause(error.what());
   }
   std::fflush(stderr);
+  CloseAudio();
   return status;
 }

@@ -33,7 +33,7 @@ class ProgramExit : public std::exception {
 /// Runs the program's body and returns its exit status: 0 when it returns or quits, the
 /// status of a ProgramExit, or 1 for any other escaping exception. A cause is printed to the
 /// standard error as "velmora: " and the cause. Before the body runs, SIGTERM and SIGINT are
-/// turned into a quit request.
+/// turned into a quit request; after it, the audio output is let go.
 int RunProgram(const std::function<void()>& body);
 
 /// Installs the SIGTERM and SIGINT handlers that turn those signals into a quit request.

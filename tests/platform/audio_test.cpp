@@ -1,0 +1,167 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/clock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A mono 16-bit WAV file of `ms` milliseconds of a quiet tone.
+fs::path WriteWav(const fs::path& path, int ms, int rate = 22050) {
+  const std::uint32_t frames =
+      static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
+  std::string data;
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    const std::int16_t v = static_cast<std::int16_t>((i % 50) * 20);
+    data += static_cast<char>(v & 0xFF);
+    data += static_cast<char>((v >> 8) & 0xFF);
+  }
+  const auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  const auto u16 = [](std::uint16_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+  };
+  std::ofstream out(path, std::ios::binary);
+  out << "RIFF" << u32(36 + static_cast<std::uint32_t>(data.size())) << "WAVE"
+      << "fmt " << u32(16) << u16(1) << u16(1) << u32(static_cast<std::uint32_t>(rate))
+      << u32(static_cast<std::uint32_t>(rate) * 2) << u16(2) << u16(16) << "data"
+      << u32(static_cast<std::uint32_t>(data.size())) << data;
+  return path;
+}
+
+class Audio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velmora-audio-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    CloseAudio();
+    SetClock(nullptr);
+    fs::remove_all(root_);
+  }
+  String Path(const char* name) const { return String((root_ / name).string()); }
+  fs::path root_;
+};
+
+bool WaitUntil(const std::function<bool()>& condition, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condition();
+}
+
+}  // namespace
+
+TEST_F(Audio, ASampleReportsItsLengthAndMissingOrForeignFilesGiveNone) {
+  WriteWav(root_ / "Voice.wav", 500);
+  const auto sample = LoadAudioSample(Path("voice.WAV"));  // any letter case
+  ASSERT_NE(sample, nullptr);
+  EXPECT_GT(sample->Rate(), 0);
+  EXPECT_NEAR(1000.0 * sample->Frames() / sample->Rate(), 500.0, 2.0);
+  EXPECT_EQ(LoadAudioSample(Path("missing.wav")), nullptr);
+  std::ofstream(root_ / "text.ogg") << "not a sound";
+  EXPECT_EQ(LoadAudioSample(Path("text.ogg")), nullptr);
+  EXPECT_EQ(LoadSound(nullptr, false), nullptr);
+  EXPECT_EQ(CueSound(nullptr), nullptr);
+}
+
+TEST_F(Audio, OggVorbisIsDecodedByContent) {
+  const char* source = std::getenv("VELMORA_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "VELMORA_SOURCE_DIR is not set";
+  const fs::path click = fs::path(source) / "assets/sfx/click.ogg";
+  if (!fs::exists(click)) GTEST_SKIP() << "no click sound in the assets";
+  fs::copy_file(click, root_ / "click.dat");  // the name plays no part
+  const auto sample = LoadAudioSample(Path("click.dat"));
+  ASSERT_NE(sample, nullptr);
+  EXPECT_GT(sample->Frames(), 0);
+}
+
+TEST_F(Audio, ACuedChannelWaitsPausedAndPlaysToItsEnd) {
+  const auto sound =
+      LoadSound(LoadAudioSample(String(WriteWav(root_ / "s.wav", 150).string())), false);
+  ASSERT_NE(sound, nullptr);
+  const auto channel = CueSound(sound);
+  ASSERT_NE(channel, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_FALSE(channel->Playing());  // held at its start: still there to resume
+  channel->SetVolume(0.5f);
+  channel->Resume();
+  EXPECT_TRUE(channel->Playing());
+  channel->Pause();
+  EXPECT_FALSE(channel->Playing());
+  channel->Resume();
+  EXPECT_TRUE(channel->Playing());
+  EXPECT_TRUE(WaitUntil([&] { return !channel->Playing(); }, 2000));
+  channel->Resume();  // an ended channel stays ended
+  EXPECT_FALSE(channel->Playing());
+}
+
+TEST_F(Audio, AtLeast64ChannelsPlayAtOnceAndOldHandlesLeaveNewPlaybacksAlone) {
+  const auto loop =
+      LoadSound(LoadAudioSample(String(WriteWav(root_ / "l.wav", 100).string())), true);
+  ASSERT_NE(loop, nullptr);
+  std::vector<std::shared_ptr<TChannel>> channels;
+  for (int i = 0; i < 150; ++i) {
+    channels.push_back(CueSound(loop));
+    ASSERT_NE(channels.back(), nullptr);
+    channels.back()->Resume();
+  }
+  for (const auto& channel : channels) EXPECT_TRUE(channel->Playing());
+  for (const auto& channel : channels) channel->Stop();
+  for (const auto& channel : channels) EXPECT_FALSE(channel->Playing());
+
+  // A stopped handle must not reach the playback that takes over its channel number.
+  const auto fresh = CueSound(loop);
+  fresh->Resume();
+  for (const auto& channel : channels) {
+    channel->Pause();
+    channel->Stop();
+  }
+  EXPECT_TRUE(fresh->Playing());
+  // Dropping the last handle of a paused channel frees it; a playing one plays on.
+  fresh->Stop();
+}
+
+TEST_F(Audio, TheTestBackEndKeepsTimeOnTheGamesClockAndLogsEachCall) {
+  SetClock(std::make_unique<TSteppedClock>(1000));
+  auto backend = std::make_unique<TTestAudio>(100);
+  TTestAudio& audio = *backend;
+  SetAudioBackend(std::move(backend));
+  WriteWav(root_ / "Click.wav", 10);
+  EXPECT_EQ(LoadAudioSample(Path("nothing.wav")), nullptr);
+  const auto sound = LoadSound(LoadAudioSample(Path("click.wav")), false);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->sample->Frames(), 4410);  // the back end's fixed length
+  const auto channel = CueSound(sound);
+  EXPECT_FALSE(channel->Playing());
+  channel->SetVolume(0.5f);
+  channel->Resume();
+  EXPECT_EQ(audio.PlayingChannels(), 1);
+  for (int i = 0; i < 5; ++i) ClockFlip();  // 83 ms
+  EXPECT_TRUE(channel->Playing());
+  channel->Pause();
+  Delay(1000);  // paused time does not count
+  channel->Resume();
+  ClockFlip();  // 100 ms played
+  EXPECT_FALSE(channel->Playing());
+  channel->Stop();  // does nothing once ended
+  EXPECT_EQ(audio.PlayingChannels(), 0);
+  const std::vector<String> expected = {"cue " + Path("click.wav"), "volume 0.5", "resume", "pause",
+                                        "resume"};
+  EXPECT_EQ(audio.Log(), expected);
+}
