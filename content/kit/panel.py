@@ -51,18 +51,27 @@ def deco_corners(x, y, w, h, size=18, colour=BRASS):
 
 
 def title_band(x, y, w, text, size=30, h=46):
+    """(The band is 30 px narrower than the window on each side.)"""
     """A window's title: a brass-edged band with embossed letters, centred on the window's width."""
     band = path(cut_outline(x + 30, y, w - 60, h, 12), "url(#kit-title-band)", 'stroke="url(#kit-brass)" stroke-width="2.5"')
     return (f'<defs>{linear("kit-title-band", TEAL_LIGHT, TEAL, TEAL_DARK)}</defs>' + bevel(band)
             + embossed(x + w / 2, y + h / 2 + size * .36, text, size, spacing=3))
 
 
-def window(w, h, title=None, cut=22, title_size=30):
-    """A whole window of w x h: plate, corner ornaments, and the title band when given."""
+_window_count = [0]
+
+
+def window(w, h, title=None, cut=22, title_size=30, title_y=18, title_h=46):
+    """A whole window of w x h: plate, a faint sunburst rising from its foot, corner ornaments,
+    and the title band when given."""
+    _window_count[0] += 1
+    clip = f"kit-win-{_window_count[0]}"
     out = bevel(plate(4, 4, w - 8, h - 10, cut, rim=4))
+    out += (f'<clipPath id="{clip}"><path d="{cut_outline(10, 10, w - 20, h - 22, cut - 4)}"/></clipPath>'
+            f'<g clip-path="url(#{clip})">{sunburst(w / 2, h - 10, max(w, h) * 1.2, 36, "#f6e7c1", .035, start=-90)}</g>')
     out += deco_corners(4, 4, w - 8, h - 10)
     if title:
-        out += title_band(4, 18, w - 8, title, title_size)
+        out += title_band(4, title_y, w - 8, title, title_size, title_h)
     return out
 
 
@@ -70,7 +79,7 @@ BUTTON_FACES = {
     "teal": (TEAL_LIGHT, TEAL, TEAL_DARK),
     "coral": (CORAL_LIGHT, CORAL, CORAL_DARK),
     "navy": ("#33467a", NAVY, "#0b1130"),
-    "grey": (GREY_LIGHT, "#5d6475", GREY_DARK),
+    "grey": ("#6a7082", "#4a5061", "#2c3140"),
     "brass": ("#ffe6a0", "#d9a441", "#8a5d18"),
 }
 
@@ -85,12 +94,12 @@ def button(w, h, text, kind="teal", size=None, font=TITLE_FONT, spacing=2, cut=N
     `dim` greys it for the unavailable form; the shape stays the same."""
     kind = "grey" if dim else kind
     cut = cut if cut is not None else min(12, h * .3)
-    size = size or round(h * .46)
+    size = size or round(h * .5)
     face = path(cut_outline(3, 2, w - 6, h - 7, cut), f"url(#kit-btn-{kind})", 'stroke="url(#kit-brass)" stroke-width="2.5"')
     if dim:
         face = path(cut_outline(3, 2, w - 6, h - 7, cut), f"url(#kit-btn-{kind})", f'stroke="{GREY_LIGHT}" stroke-width="2.5"')
     shine = path(cut_outline(7, 5, w - 14, (h - 7) * .42, cut * .6), "#ffffff", 'fill-opacity=".10"')
-    letters = (label(w / 2, h / 2 + size * .33 - 1, text, size, "#9aa0ae", font, spacing) if dim else
+    letters = (label(w / 2, h / 2 + size * .33 - 1, text, size, "#c3c7d0", font, spacing) if dim else
                embossed(w / 2, h / 2 + size * .33 - 1.5, text, size, font, spacing, face=CREAM))
     return f"<defs>{button_face_defs(kind)}</defs>" + bevel(face) + shine + letters
 

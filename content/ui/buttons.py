@@ -8,7 +8,7 @@ L = "Local/EN/gfx/"
 
 
 def word_button(w, h, text, kind="teal", dim=False, size=None):
-    size = fit(text.upper(), size or round(h * .46), w - 26, spacing=2)
+    size = fit(text.upper(), size or round(h * .5), w - 28, spacing=2)
     return picture(w, h, button(w, h, text.upper(), kind, size=size, dim=dim))
 
 
