@@ -14,9 +14,9 @@ extern std::shared_ptr<TImageFont> PauseFont;
 extern String PausedText;
 extern String LoadingText;
 
-/// The loading screen, during which the game never pauses: it goes on loading and playing
-/// sound while inactive. Start-up points it at the loading screen; it does not own it.
-extern TScreen* ScreenWithoutPause;
+/// The loading screen as the core knows it (the same object as the front end's loading
+/// screen): the game never pauses while it is current, and the loading list sets it up.
+extern std::shared_ptr<TScreen> AppLoadingScreen;
 
 /// What quitting saves (the profiles, then the settings); start-up plugs it in.
 extern std::function<void()> SaveOnQuitHook;

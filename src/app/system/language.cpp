@@ -1,0 +1,12 @@
+#include "app/system/language.h"
+
+#include "framework/core/data_folder.h"
+#include "platform/files.h"
+
+String Lang;
+String AppTitle;
+
+void ReadLanguage() {
+  Lang = LoadText(bDir + "Local.txt").Trim();
+  AppTitle = LoadText(bDir + "local/" + Lang + "/appname.txt");
+}
