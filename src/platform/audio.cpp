@@ -49,12 +49,16 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the real device again
     if (!open) {
       if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
   }
   Mix_Init(MIX_INIT_OGG);
+  // The mixer marks a paused channel with the tick count at which it paused, so a pause in
+  // SDL's very first millisecond would not hold. Let that millisecond pass.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   int frequency = kFrequency;
   Uint16 format = MIX_DEFAULT_FORMAT;
   int channels = kOutputChannels;

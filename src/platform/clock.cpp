@@ -28,14 +28,6 @@ void TRealClock::Delay(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-int TSteppedClock::MilliSecs() {
-  return static_cast<int>(startMs_ + frames_ * 1000 / 60 + delayedMs_);
-}
-
-void TSteppedClock::Delay(int ms) {
-  if (ms > 0) delayedMs_ += ms;
-}
-
 void SetClock(std::unique_ptr<TClock> clock) {
   Installed() = std::move(clock);
 }

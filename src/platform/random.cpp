@@ -54,14 +54,6 @@ double TSeededRandom::NextUnit() {
   return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
-double TScriptedRandom::NextUnit() {
-  if (values_.empty()) return 0.0;
-  const double value = values_[next_];
-  next_ = (next_ + 1) % values_.size();
-  // Keep a scripted value inside [0, 1) so that no draw can leave its range.
-  return std::clamp(value, 0.0, std::nextafter(1.0, 0.0));
-}
-
 void SeedRnd(std::uint64_t seed) {
   Replacement().reset();
   Seeded().Seed(seed);

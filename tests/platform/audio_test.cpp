@@ -91,6 +91,28 @@ TEST_F(Audio, OggVorbisIsDecodedByContent) {
   EXPECT_GT(sample->Frames(), 0);
 }
 
+TEST_F(Audio, WithoutASoundDeviceSoundsPlaySilentlyAndStillEnd) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  testing::internal::CaptureStdout();
+  const auto sound =
+      LoadSound(LoadAudioSample(String(WriteWav(root_ / "s.wav", 50).string())), false);
+  const std::string console = testing::internal::GetCapturedStdout();
+  if (old) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_NE(sound, nullptr);
+  EXPECT_NE(console.find("runs silently"), std::string::npos) << console;
+  const auto channel = CueSound(sound);
+  ASSERT_NE(channel, nullptr);
+  channel->Resume();
+  EXPECT_TRUE(channel->Playing());
+  EXPECT_TRUE(WaitUntil([&] { return !channel->Playing(); }, 2000));
+}
+
 TEST_F(Audio, ACuedChannelWaitsPausedAndPlaysToItsEnd) {
   const auto sound =
       LoadSound(LoadAudioSample(String(WriteWav(root_ / "s.wav", 150).string())), false);
