@@ -1,28 +1,13 @@
 #include "app/system/delta_time.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 
-namespace {
-
-// The clock's readings are 32-bit milliseconds that wrap; differences are taken on unsigned
-// values so that a wrap gives the short span, not an overflow.
-int ClockDiff(int later, int earlier) {
-  return static_cast<int>(static_cast<std::uint32_t>(later) - static_cast<std::uint32_t>(earlier));
-}
-
-}  // namespace
-
 std::shared_ptr<TDeltaTime> deltaTime;
-int AppMillisecsTotal = 0;
-int AppMillisecsCurrent = 0;
-int AppMillisecsReference = 0;
-int AppLoopAdd = 0;
 
 TList<TDeltaTime> TDeltaTime::DeltaTList;
 
@@ -50,9 +35,9 @@ int TDeltaTime::Destroy() {
 
 int TDeltaTime::Update() {
   CurrTime = MilliSecs();
-  ElapsedTime = ClockDiff(CurrTime, OldTime);
+  ElapsedTime = MilliSecsBetween(CurrTime, OldTime);
   OldTime = CurrTime;
-  if (ClockDiff(CurrTime, CheckTime) > 0) {
+  if (MilliSecsBetween(CurrTime, CheckTime) > 0) {
     CheckTime = static_cast<int>(static_cast<std::uint32_t>(CurrTime) + 1000u);
     CurrFps = FPSCounter;
     FPSCounter = 0;
@@ -86,35 +71,4 @@ int PrepareDelta() {
 
 int GetAppFPS() {
   return deltaTime->FPS();
-}
-
-int CountAppMillisecs() {
-  // One reading serves as the end of this span and the start of the next, so no time falls
-  // between two readings and is lost.
-  const int now = MilliSecs();
-  if (AppMillisecsReference == 0) AppMillisecsReference = now;
-  AppLoopAdd = static_cast<int>(std::llabs(ClockDiff(now, AppMillisecsReference)));
-  AppMillisecsTotal = static_cast<int>(static_cast<std::uint32_t>(AppMillisecsTotal) +
-                                       static_cast<std::uint32_t>(AppLoopAdd));
-  AppMillisecsReference = now;
-  return AppMillisecsTotal;
-}
-
-int UpdateAppMillisecs() {
-  AppMillisecsCurrent = CountAppMillisecs();
-  return 0;
-}
-
-int UpdateAppMillsecsPaused() {
-  AppMillisecsReference = 0;
-  return 0;
-}
-
-int AppMilliSecs() {
-  UpdateAppMillisecs();
-  return AppMillisecsCurrent;
-}
-
-int GetAppLoopAdd() {
-  return AppLoopAdd;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/system/app_clock.h"
 #include "platform/list.h"
 
 /// Measures the real time between frames and turns it into the frame delta: the elapsed
@@ -44,17 +45,3 @@ int UpdateDelta();
 /// Restarts the delta after a long operation, so that the next frame does not jump.
 int PrepareDelta();
 int GetAppFPS();
-
-/// The application clock in milliseconds: it counts from its first use and leaves out the
-/// time that the pause screen runs.
-int AppMilliSecs();
-int CountAppMillisecs();
-int UpdateAppMillisecs();
-/// Drops the clock's reference, so that the time until the next count is not added.
-int UpdateAppMillsecsPaused();
-int GetAppLoopAdd();
-
-extern int AppMillisecsTotal;
-extern int AppMillisecsCurrent;
-extern int AppMillisecsReference;
-extern int AppLoopAdd;
