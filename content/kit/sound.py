@@ -4,7 +4,7 @@ instruments; everything is levelled to a loudness and a peak, and written as Ogg
 stream serial, so the same source always gives the same bytes.
 
 Loudness targets (RMS over the whole sound, dBFS): music sits below the effects, and the effects
-heard hundreds of times a level are the quietest. Peaks never pass -1 dBFS."""
+heard hundreds of times a level are the quietest. Peaks are limited to -2 dBFS before encoding, so they stay under -1 dBFS after it."""
 import os
 import subprocess
 import tempfile
@@ -17,10 +17,10 @@ import numpy as np
 
 RATE = 44100
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-PEAK_DB = -1.0
+PEAK_DB = -2.0
 
-MUSIC_RMS_DB = -20.0
-JINGLE_RMS_DB = -18.5
+MUSIC_RMS_DB = -23.0
+JINGLE_RMS_DB = -21.0
 EFFECT_RMS_DB = -17.0
 SOFT_EFFECT_RMS_DB = -23.0
 
