@@ -33,13 +33,18 @@ class TMixerDevice {
   }
 
  private:
+  bool opened_ = false;
   int rate_ = kFrequency;
   int bytesPerFrame_ = 4;
   std::vector<std::uint64_t> generation_;
 };
 
 std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
+  // One output at a time: samples loaded before the back end was let go still hold it.
+  static std::weak_ptr<TMixerDevice> live;
+  if (auto device = live.lock()) return device;
   auto device = std::make_shared<TMixerDevice>();
+  live = device;
   bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
               Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) == 0;
   if (!open) {
@@ -55,6 +60,7 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
       return nullptr;
     }
   }
+  device->opened_ = true;
   Mix_Init(MIX_INIT_OGG);
   // The mixer marks a paused channel with the tick count at which it paused, so a pause in
   // SDL's very first millisecond would not hold. Let that millisecond pass.
@@ -71,6 +77,7 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
 }
 
 TMixerDevice::~TMixerDevice() {
+  if (!opened_) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   Mix_Quit();
