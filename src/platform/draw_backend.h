@@ -25,6 +25,8 @@ struct TVertex {
   /// 0 sharp pixels, 1 filtered, 2 filtered and mip-mapped.
   std::uint8_t sampling;
   std::uint8_t unused;
+  /// The texels the fragment may sample: the tile, and its padding toward a neighbour tile.
+  std::uint16_t minU, minV, maxU, maxV;
 };
 
 /// A pixel rectangle of the graphics area, top-left origin.
@@ -61,7 +63,7 @@ class TDrawBackend {
   virtual void SetTitle(const String&) {}
   virtual void Clear(const gfx::TPixelRect& area, float red, float green, float blue) = 0;
   /// Draws quads (four vertices each) clipped to the area, with the shade blend or not.
-  virtual void DrawQuads(const gfx::TPageSet& pages, const gfx::TVertex* vertices, int quads,
+  virtual void DrawQuads(gfx::TPageSet& pages, const gfx::TVertex* vertices, int quads,
                          const gfx::TPixelRect& clip, bool shade) = 0;
   virtual void Present() = 0;
   /// Reads pixels of the frame being drawn; false where nothing is drawn.
@@ -69,6 +71,13 @@ class TDrawBackend {
   /// Whether quads are worth making (false for back ends that show nothing).
   virtual bool WantsQuads() const { return false; }
   virtual void Record(const TDrawCall&) {}
+  /// Takes the window's pending events into the input state.
+  virtual void PumpEvents() {}
+  /// Moves the pointer to a pixel of the graphics area.
+  virtual void WarpPointer(int x, int y);
+  virtual void SetPointerVisible(bool) {}
+  /// The desktop's size; false where no display can be asked.
+  virtual bool DesktopSize(int& width, int& height) = 0;
   /// The number of batches handed over since the mode opened.
   int DrawCallCount() const { return drawCalls_; }
   void CountDrawCall() { ++drawCalls_; }
@@ -78,16 +87,25 @@ class TDrawBackend {
   int drawCalls_ = 0;
 };
 
-/// Draws nothing; the graphics area is the size asked for (the desktop is 1366 × 768).
+/// Draws nothing; the graphics area is the size asked for, full screen the desktop's size
+/// (1366 × 768 unless set).
 class TNullDrawBackend : public TDrawBackend {
  public:
   bool OpenMode(int width, int height, bool fullScreen, int& outWidth, int& outHeight,
                 String& cause) override;
   void CloseMode() override {}
   void Clear(const gfx::TPixelRect&, float, float, float) override {}
-  void DrawQuads(const gfx::TPageSet&, const gfx::TVertex*, int, const gfx::TPixelRect&,
-                 bool) override {}
+  void DrawQuads(gfx::TPageSet&, const gfx::TVertex*, int, const gfx::TPixelRect&, bool) override {}
   void Present() override {}
+  bool DesktopSize(int& width, int& height) override;
+  void SetDesktopSize(int width, int height) {
+    desktopWidth_ = width;
+    desktopHeight_ = height;
+  }
+
+ private:
+  int desktopWidth_ = 1366;
+  int desktopHeight_ = 768;
 };
 
 /// The null back end that also keeps every drawing call, for tests that check what was drawn.

@@ -1,0 +1,591 @@
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/draw_backend.h"
+#include "platform/gfx/page_set.h"
+#include "platform/input_events.h"
+
+namespace gfx {
+namespace {
+
+constexpr int kMaxQuads = 16384;
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexel;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in uvec4 aMode;
+layout(location = 4) in uvec4 aBounds;
+uniform vec2 uScreen;
+out vec2 vTexel;
+out vec4 vColor;
+flat out uvec4 vMode;
+flat out vec4 vBounds;
+void main() {
+  vec2 p = aPosition / uScreen * 2.0 - 1.0;
+  gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
+  vTexel = aTexel;
+  vColor = aColor;
+  vMode = aMode;
+  vBounds = vec4(aBounds);
+}
+)";
+
+// The pages hold premultiplied colour. Alpha and light blending share one blend function:
+// light writes an alpha of 0, so nothing behind is taken away. Mask and solid write alpha 1,
+// which replaces. Only shade multiplies and needs a function of its own.
+const char* const kFragmentShader = R"(#version 330 core
+uniform sampler2DArray uPages;
+uniform float uPageSize;
+in vec2 vTexel;
+in vec4 vColor;
+flat in uvec4 vMode;
+flat in vec4 vBounds;
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec2 dx = dFdx(vTexel);
+  vec2 dy = dFdy(vTexel);
+  float lod = 0.0;
+  if (vMode.z == 2u) lod = clamp(0.5 * log2(max(dot(dx, dx), dot(dy, dy))), 0.0, 2.0);
+  vec2 t;
+  if (vMode.z == 0u) {
+    t = clamp(floor(vTexel), vBounds.xy, vBounds.zw - 1.0) + 0.5;
+  } else {
+    t = clamp(vTexel, vBounds.xy + 0.5, vBounds.zw - 0.5);
+  }
+  vec4 tex = textureLod(uPages, vec3(t / uPageSize, float(vMode.x)), lod);
+  vec3 straight = tex.a > 0.0 ? tex.rgb / tex.a : vec3(0.0);
+  uint blend = vMode.y;
+  if (blend == 1u) {
+    if (tex.a < 0.5) discard;
+    outColor = vec4(straight * vColor.rgb, 1.0);
+  } else if (blend == 2u) {
+    outColor = vec4(straight * vColor.rgb, 1.0);
+  } else if (blend == 5u) {
+    outColor = vec4(mix(vec3(1.0), straight * vColor.rgb, tex.a * vColor.a), 1.0);
+  } else {
+    vec4 c = tex * vec4(vColor.rgb, 1.0) * vColor.a;
+    outColor = blend == 4u ? vec4(c.rgb, 0.0) : c;
+  }
+}
+)";
+
+Key KeyFromSdl(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>('A' + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>('0' + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  }
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+    return static_cast<Key>(static_cast<int>(Key::Pad1) + (code - SDLK_KP_1));
+  }
+  switch (code) {
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_PAUSE:
+      return Key::Pause;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_INSERT:
+      return Key::Insert;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_KP_0:
+      return Key::Pad0;
+    case SDLK_KP_MULTIPLY:
+      return Key::PadMultiply;
+    case SDLK_KP_PLUS:
+      return Key::PadAdd;
+    case SDLK_KP_MINUS:
+      return Key::PadSubtract;
+    case SDLK_KP_PERIOD:
+      return Key::PadDecimal;
+    case SDLK_KP_DIVIDE:
+      return Key::PadDivide;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_LCTRL:
+      return Key::LeftControl;
+    case SDLK_RCTRL:
+      return Key::RightControl;
+    case SDLK_LALT:
+      return Key::LeftAlt;
+    case SDLK_RALT:
+      return Key::RightAlt;
+    case SDLK_SEMICOLON:
+      return Key::Semicolon;
+    case SDLK_EQUALS:
+      return Key::Equals;
+    case SDLK_COMMA:
+      return Key::Comma;
+    case SDLK_MINUS:
+      return Key::Minus;
+    case SDLK_PERIOD:
+      return Key::Period;
+    case SDLK_SLASH:
+      return Key::Slash;
+    case SDLK_BACKQUOTE:
+      return Key::Tilde;
+    case SDLK_LEFTBRACKET:
+      return Key::OpenBracket;
+    case SDLK_BACKSLASH:
+      return Key::Backslash;
+    case SDLK_RIGHTBRACKET:
+      return Key::CloseBracket;
+    case SDLK_QUOTE:
+      return Key::Quote;
+    default:
+      return static_cast<Key>(0);
+  }
+}
+
+/// The characters that keys type but text input leaves out.
+int ControlChar(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_ESCAPE:
+      return 27;
+    default:
+      return 0;
+  }
+}
+
+int ButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return button;
+  }
+}
+
+void TypeUtf8(const char* text) {
+  const String typed{std::string_view(text)};
+  for (char16_t unit : typed.Units()) InputEvents::TypeChar(unit);
+}
+
+GLuint Compile(GLenum kind, const char* source, std::string& log) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char text[1024] = {};
+    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+    log = text;
+  }
+  return shader;
+}
+
+/// OpenGL 3.3 core through SDL: one window (or the full screen, or an offscreen surface), one
+/// context, one texture array that mirrors the pages, and one stream buffer of quads.
+class TOpenGLBackend : public TDrawBackend {
+ public:
+  ~TOpenGLBackend() override { CloseMode(); }
+
+  bool OpenMode(int width, int height, bool fullScreen, int& outWidth, int& outHeight,
+                String& cause) override {
+    if (!StartVideo(cause)) return false;
+    if (window_) {
+      // A new window for the new mode, drawn by the same context: every texture and buffer
+      // stays as it is.
+      SDL_Window* next = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, WindowFlags(fullScreen));
+      if (!next || SDL_GL_MakeCurrent(next, context_) != 0) {
+        if (next) SDL_DestroyWindow(next);
+        cause = String("cannot open a window: ") + SDL_GetError();
+        return false;
+      }
+      SDL_DestroyWindow(window_);
+      window_ = next;
+      SDL_GL_SetSwapInterval(1);
+    } else if (!CreateWindow(width, height, fullScreen, cause)) {
+      return false;
+    }
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    if (width_ <= 0 || height_ <= 0) SDL_GetWindowSize(window_, &width_, &height_);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    glViewport(0, 0, width_, height_);
+    outWidth = width_;
+    outHeight = height_;
+    return true;
+  }
+
+  void CloseMode() override {
+    if (context_) {
+      glDeleteTextures(1, &pages_);
+      glDeleteBuffers(1, &vertexBuffer_);
+      glDeleteBuffers(1, &indexBuffer_);
+      glDeleteVertexArrays(1, &vertexArray_);
+      glDeleteProgram(program_);
+      SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+    capacity_ = 0;
+  }
+
+  void SetTitle(const String& title) override {
+    if (window_) SDL_SetWindowTitle(window_, title.ToUtf8().c_str());
+  }
+
+  void Clear(const TPixelRect& area, float red, float green, float blue) override {
+    if (!context_) return;
+    Scissor(area);
+    glClearColor(red, green, blue, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  void DrawQuads(TPageSet& pages, const TVertex* vertices, int quads, const TPixelRect& clip,
+                 bool shade) override {
+    if (!context_ || quads <= 0) return;
+    Upload(pages);
+    Scissor(clip);
+    if (shade) {
+      glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    } else {
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (int first = 0; first < quads; first += kMaxQuads) {
+      const int count = std::min(kMaxQuads, quads - first);
+      const auto bytes = static_cast<GLsizeiptr>(sizeof(TVertex)) * 4 * count;
+      glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+      glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices + static_cast<std::ptrdiff_t>(first) * 4);
+      glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, nullptr);
+    }
+  }
+
+  void Present() override {
+    if (window_) SDL_GL_SwapWindow(window_);
+  }
+
+  bool ReadPixels(const TPixelRect& area, TPixmap& into) override {
+    if (!context_ || area.width <= 0 || area.height <= 0) return false;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(area.width) * area.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(area.x, height_ - area.y - area.height, area.width, area.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bytes.data());
+    for (int y = 0; y < area.height; ++y) {
+      const std::uint8_t* row =
+          &bytes[static_cast<std::size_t>(area.height - 1 - y) * area.width * 4];
+      for (int x = 0; x < area.width; ++x) {
+        const std::uint8_t* p = row + x * 4;
+        into.WritePixel(x, y,
+                        0xff000000u | (static_cast<std::uint32_t>(p[0]) << 16) |
+                            (static_cast<std::uint32_t>(p[1]) << 8) | p[2]);
+      }
+    }
+    return true;
+  }
+
+  bool WantsQuads() const override { return true; }
+
+  void PumpEvents() override {
+    if (!videoStarted_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  void WarpPointer(int x, int y) override {
+    InputEvents::MovePointer(x, y);
+    if (window_ && width_ > 0 && height_ > 0) {
+      SDL_WarpMouseInWindow(window_, x * windowWidth_ / width_, y * windowHeight_ / height_);
+    }
+  }
+
+  void SetPointerVisible(bool visible) override {
+    if (videoStarted_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  bool DesktopSize(int& width, int& height) override {
+    String cause;
+    if (!StartVideo(cause)) return false;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+    width = mode.w;
+    height = mode.h;
+    return true;
+  }
+
+ private:
+  static Uint32 WindowFlags(bool fullScreen) {
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  bool StartVideo(String& cause) {
+    if (videoStarted_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      cause = String("cannot open a display: ") + SDL_GetError();
+      return false;
+    }
+    videoStarted_ = true;
+    return true;
+  }
+
+  bool CreateWindow(int width, int height, bool fullScreen, String& cause) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, WindowFlags(fullScreen));
+    if (!window_) {
+      cause = String("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || epoxy_gl_version() < 33) {
+      cause = String("OpenGL 3.3 is not available: ") +
+              (context_ ? String("the driver offers less") : String(SDL_GetError()));
+      CloseMode();
+      return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StartTextInput();
+    return CreateObjects(cause);
+  }
+
+  bool CreateObjects(String& cause) {
+    std::string log;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, log);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, log);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+      cause = String("the drawing shaders do not build: ") + String(log);
+      CloseMode();
+      return false;
+    }
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uPages"), 0);
+    glUniform1f(glGetUniformLocation(program_, "uPageSize"), static_cast<float>(kPageSize));
+    screenUniform_ = glGetUniformLocation(program_, "uScreen");
+
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(TVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(TVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(TVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(TVertex, red)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 4, GL_UNSIGNED_BYTE, stride,
+                           reinterpret_cast<void*>(offsetof(TVertex, layer)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride,
+                           reinterpret_cast<void*>(offsetof(TVertex, minU)));
+
+    std::vector<GLuint> indices(static_cast<std::size_t>(kMaxQuads) * 6);
+    for (GLuint q = 0; q < static_cast<GLuint>(kMaxQuads); ++q) {
+      const GLuint corner[6] = {0, 1, 2, 0, 2, 3};
+      for (int i = 0; i < 6; ++i) indices[q * 6 + i] = q * 4 + corner[i];
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    glGenTextures(1, &pages_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    return true;
+  }
+
+  void Scissor(const TPixelRect& area) {
+    glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
+    glScissor(area.x, height_ - area.y - area.height, area.width, area.height);
+  }
+
+  /// Brings the texture array up to date with the pages: everything after the array had to
+  /// grow (or the window is new), otherwise only the changed blocks.
+  void Upload(TPageSet& pages) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (pages.PageCount() > capacity_) {
+      capacity_ = std::max(4, capacity_);
+      while (capacity_ < pages.PageCount()) capacity_ *= 2;
+      for (int level = 0; level < kPageLevels; ++level) {
+        const int size = kPageSize >> level;
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, capacity_, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+      }
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      for (int layer = 0; layer < pages.PageCount(); ++layer) {
+        pages.Page(layer).dirty = {0, 0, kPageSize, kPageSize};
+      }
+    }
+    for (int layer = 0; layer < pages.PageCount(); ++layer) {
+      auto& page = pages.Page(layer);
+      if (page.dirty.width == 0) continue;
+      for (int level = 0; level < kPageLevels; ++level) {
+        const int size = kPageSize >> level;
+        const int x = page.dirty.x >> level, y = page.dirty.y >> level;
+        const int w = std::max(page.dirty.width >> level, 1);
+        const int h = std::max(page.dirty.height >> level, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, size);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x, y, layer, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        page.levels[level].data() + static_cast<std::size_t>(y) * size + x);
+      }
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+      page.dirty = {};
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        InputEvents::RequestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            InputEvents::FocusGained();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            InputEvents::FocusLost();
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            InputEvents::Minimised();
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            InputEvents::Restored();
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            InputEvents::RequestQuit();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const Key key = KeyFromSdl(event.key.keysym.sym);
+        if (!event.key.repeat && static_cast<int>(key) != 0) InputEvents::PressKey(key);
+        if (const int unit = ControlChar(event.key.keysym.sym)) InputEvents::TypeChar(unit);
+        break;
+      }
+      case SDL_KEYUP: {
+        const Key key = KeyFromSdl(event.key.keysym.sym);
+        if (static_cast<int>(key) != 0) InputEvents::ReleaseKey(key);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        TypeUtf8(event.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        MovePointer(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        MovePointer(event.button.x, event.button.y);
+        InputEvents::PressButton(ButtonFromSdl(event.button.button));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        MovePointer(event.button.x, event.button.y);
+        InputEvents::ReleaseButton(ButtonFromSdl(event.button.button));
+        break;
+      case SDL_MOUSEWHEEL: {
+        const int steps =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        InputEvents::Wheel(steps);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  /// Window coordinates to pixels of the graphics area (they differ on dense displays).
+  void MovePointer(int x, int y) {
+    if (windowWidth_ > 0 && windowHeight_ > 0) {
+      x = x * width_ / windowWidth_;
+      y = y * height_ / windowHeight_;
+    }
+    InputEvents::MovePointer(x, y);
+  }
+
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  int width_ = 0, height_ = 0;
+  int windowWidth_ = 0, windowHeight_ = 0;
+  GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, pages_ = 0;
+  GLint screenUniform_ = -1;
+  int capacity_ = 0;
+};
+
+}  // namespace
+}  // namespace gfx
+
+std::unique_ptr<TDrawBackend> MakeOpenGLDrawBackend() {
+  return std::make_unique<gfx::TOpenGLBackend>();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/draw_backend.h"
+#include "platform/gfx/page_set.h"
+
+namespace gfx {
+
+/// A point of a shape in its own units, relative to the shape's top-left corner, and where it
+/// samples the pages.
+struct TCorner {
+  float x, y;
+  float u, v;
+};
+
+/// The drawing front end: the drawing state, the mapping of virtual coordinates to pixels,
+/// and the batch of quads being collected. A batch is handed to the back end when the clip
+/// rectangle or the blend family changes (the shade blend is the one family of its own), when
+/// the frame is cleared or shown, and when it is full. Every other change of state, picture or
+/// page travels with the vertices, so a frame of pictures, glyphs and particles in alpha and
+/// light blending is usually one call.
+class TRenderer {
+ public:
+  TRenderer();
+
+  TDrawState state;
+  float originX = 0, originY = 0;
+  float virtualWidth = 1024, virtualHeight = 768;
+  int viewX = 0, viewY = 0, viewWidth = 1024, viewHeight = 768;
+  int clsRed = 0, clsGreen = 0, clsBlue = 0;
+  int maskRed = 0, maskGreen = 0, maskBlue = 0;
+  int pixelWidth = 1024, pixelHeight = 768;
+  bool open = false;
+
+  TDrawBackend& Backend() { return *backend_; }
+  void SetBackend(std::unique_ptr<TDrawBackend> backend);
+
+  /// Adds a quad of four corners (top-left, top-right, bottom-right, bottom-left) placed at
+  /// (x, y) under the handle, scale and rotation given, sampling the tile.
+  void AddQuad(const TCorner (&corners)[4], float x, float y, float handleX, float handleY,
+               const TTile& tile, int sampling, bool snap = false);
+  /// The transform of a local point of a shape to pixels.
+  void ToPixels(float localX, float localY, float x, float y, float handleX, float handleY,
+                float& outX, float& outY) const;
+  /// The white tile for untextured shapes.
+  const TTile& White() const { return white_; }
+
+  void Flush();
+  void Clear();
+  TPixelRect ClipRect() const;
+  void ResetFrameCount() { backend_->ResetDrawCallCount(); }
+
+ private:
+  std::unique_ptr<TDrawBackend> backend_;
+  std::vector<TVertex> vertices_;
+  TPixelRect batchClip_;
+  bool batchShade_ = false;
+  TTile white_;
+};
+
+TRenderer& Renderer();
+
+}  // namespace gfx

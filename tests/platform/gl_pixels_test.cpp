@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "gl_fixture.h"
+#include "platform/font.h"
+#include "platform/gfx/page_set.h"
+
+namespace {
+
+struct BlendCase {
+  Blend blend;
+  std::uint32_t picture;
+  std::uint32_t expected;
+};
+
+TEST_F(GLPixels, EachBlendModeMixesThePictureWithWhatIsBehindIt) {
+  // Half-transparent orange over grey 100.
+  const BlendCase cases[] = {
+      {Blend::Alpha, 0x80c83200, 0xff964b32}, {Blend::Light, 0x80c83200, 0xffc87d64},
+      {Blend::Solid, 0x80c83200, 0xffc83200}, {Blend::Mask, 0x80c83200, 0xffc83200},
+      {Blend::Mask, 0x60c83200, 0xff646464},  {Blend::Shade, 0x80c83200, 0xff593c32},
+  };
+  for (const auto& c : cases) {
+    Cls();
+    SetBlend(c.blend);
+    DrawImage(Solid(8, 8, c.picture), 10, 10);
+    EXPECT_THAT(Pixel(14, 14), NearColor(c.expected, 3)) << "blend " << static_cast<int>(c.blend);
+  }
+}
+
+TEST_F(GLPixels, ColourAndAlphaTintThePicture) {
+  SetColor(255, 0, 128);
+  SetAlpha(0.5f);
+  DrawImage(Solid(8, 8, 0xffffffff), 10, 10);
+  EXPECT_THAT(Pixel(14, 14), NearColor(0xffb23272u, 3));
+  SetAlpha(-1);
+  DrawImage(Solid(8, 8, 0xffffffff), 30, 10);
+  EXPECT_THAT(Pixel(34, 14), NearColor(0xff646464u, 0));
+}
+
+TEST_F(GLPixels, MaskedPicturesLoseTheMaskColourOnlyWithoutAnAlphaChannel) {
+  TPixmap pixels(2, 1);
+  pixels.WritePixel(0, 0, 0xff000000);
+  pixels.WritePixel(1, 0, 0xffff0000);
+  pixels.SetHasAlpha(false);
+  DrawImageRect(LoadImage(pixels, kMaskedImage), 0, 0, 100, 10);
+  DrawImageRect(LoadImage(pixels, 0), 0, 20, 100, 10);
+  SetMaskColor(255, 0, 0);
+  DrawImageRect(LoadImage(pixels, kMaskedImage), 0, 40, 100, 10);
+  pixels.SetHasAlpha(true);
+  DrawImageRect(LoadImage(pixels, kMaskedImage), 0, 60, 100, 10);
+  EXPECT_THAT(Pixel(20, 5), NearColor(0xff646464u, 0));
+  EXPECT_THAT(Pixel(80, 5), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(20, 25), NearColor(0xff000000u, 0));
+  EXPECT_THAT(Pixel(20, 45), NearColor(0xff000000u, 0));
+  EXPECT_THAT(Pixel(80, 45), NearColor(0xff646464u, 0));
+  EXPECT_THAT(Pixel(80, 65), NearColor(0xffff0000u, 0));
+  int r, g, b;
+  GetMaskColor(r, g, b);
+  EXPECT_EQ(r, 255);
+  SetMaskColor(0, 0, 0);
+}
+
+TEST_F(GLPixels, HandleRotationAndNegativeScalePlaceThePicture) {
+  const auto bar = Solid(20, 4, 0xffff0000, 0);
+  // Turned a quarter clockwise about its top-left corner, the bar hangs down and to the left.
+  SetRotation(90);
+  DrawImage(bar, 100, 100);
+  EXPECT_THAT(Pixel(98, 110), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(110, 102), NearColor(0xff646464u, 0));
+  SetRotation(0);
+  // Mirrored, it reaches left of its position.
+  SetScale(-1, 1);
+  DrawImage(bar, 200, 20);
+  EXPECT_THAT(Pixel(185, 22), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(205, 22), NearColor(0xff646464u, 0));
+  SetScale(1, 1);
+  // A centred handle puts the middle at the position.
+  const auto square = Solid(10, 10, 0xff00ff00, 0);
+  MidHandleImage(square);
+  EXPECT_EQ(ImageXHandle(square), 5);
+  DrawImage(square, 50, 50);
+  EXPECT_THAT(Pixel(46, 46), NearColor(0xff00ff00u, 0));
+  EXPECT_THAT(Pixel(56, 50), NearColor(0xff646464u, 0));
+  // Scaled twice, the handle scales with it.
+  SetScale(2, 2);
+  DrawImage(square, 150, 150);
+  EXPECT_THAT(Pixel(141, 141), NearColor(0xff00ff00u, 0));
+  EXPECT_THAT(Pixel(161, 150), NearColor(0xff646464u, 0));
+}
+
+TEST_F(GLPixels, NeighboursOnASharedPageDoNotBleedIntoAStretchedPicture) {
+  // Small pictures are packed next to each other; stretched with smoothing, each edge
+  // column must still be its own colour, however far it is stretched.
+  const auto red = Solid(1, 16, 0xffff0000);
+  const auto line = Solid(1, 1, 0xff00ff00);
+  const auto blue = Solid(1, 16, 0xff0000ff);
+  ASSERT_EQ(red->Place(0).tiles[0].layer, line->Place(0).tiles[0].layer);
+  ASSERT_EQ(blue->Place(0).tiles[0].layer, line->Place(0).tiles[0].layer);
+  DrawImageRect(line, 0, 0, 256, 256);
+  for (int x : {0, 1, 64, 128, 254, 255}) {
+    for (int y : {0, 128, 255})
+      EXPECT_THAT(Pixel(x, y), NearColor(0xff00ff00u, 0)) << x << "," << y;
+  }
+}
+
+TEST_F(GLPixels, ARegionOfASheetStretchedShowsOnlyItsOwnPixels) {
+  TPixmap sheet(2, 1);
+  sheet.WritePixel(0, 0, 0xffff0000);
+  sheet.WritePixel(1, 0, 0xff0000ff);
+  const auto image = LoadImage(sheet, kFilteredImage | kMipmappedImage);
+  DrawSubImageRect(image, 0, 0, 128, 64, 0, 0, 1, 1);
+  DrawSubImageRect(image, 128, 0, 128, 64, 1, 0, 1, 1);
+  EXPECT_THAT(Pixel(126, 30), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(129, 30), NearColor(0xff0000ffu, 0));
+  // Frames of a sheet are their own pictures too.
+  const auto frames = LoadAnimImage(sheet, 1, 1, 0, 2);
+  ASSERT_EQ(ImageFrames(frames), 2);
+  DrawImageRect(frames, 0, 100, 256, 20, 1);
+  EXPECT_THAT(Pixel(1, 110), NearColor(0xff0000ffu, 0));
+}
+
+TEST_F(GLPixels, ViewportClipsAndOriginMoves) {
+  SetViewport(0, 0, 50, 256);
+  SetOrigin(10, 0);
+  DrawRect(0, 0, 100, 10);
+  EXPECT_THAT(Pixel(5, 5), NearColor(0xff646464u, 0));
+  EXPECT_THAT(Pixel(20, 5), NearColor(0xffffffffu, 0));
+  EXPECT_THAT(Pixel(60, 5), NearColor(0xff646464u, 0));
+  SetClsColor(0, 0, 255);
+  Cls();
+  EXPECT_THAT(Pixel(20, 100), NearColor(0xff0000ffu, 0));
+  EXPECT_THAT(Pixel(60, 100), NearColor(0xff646464u, 0));
+}
+
+TEST_F(GLPixels, VirtualResolutionScalesEverything) {
+  SetVirtualResolution(128, 128);
+  DrawRect(10, 10, 10, 10);
+  EXPECT_THAT(Pixel(21, 21), NearColor(0xffffffffu, 0));
+  EXPECT_THAT(Pixel(41, 30), NearColor(0xff646464u, 0));
+  EXPECT_EQ(VirtualResolutionWidth(), 128);
+}
+
+TEST_F(GLPixels, LinesCoverTheirEnds) {
+  SetColor(255, 0, 0);
+  DrawLine(10, 50, 100, 50);
+  EXPECT_THAT(Pixel(10, 50), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(55, 50), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(55, 53), NearColor(0xff646464u, 0));
+}
+
+TEST_F(GLPixels, ImagesMadeBeforeTheWindowSurviveASwitchOfMode) {
+  EndGraphics();
+  const auto early = Solid(4, 4, 0xffffff00);
+  Graphics(256, 256, false);
+  Cls();
+  DrawImage(early, 0, 0);
+  EXPECT_THAT(Pixel(2, 2), NearColor(0xffffff00u, 0));
+  Graphics(320, 200, false);
+  EXPECT_EQ(GraphicsWidth(), 320);
+  Cls();
+  DrawImage(early, 300, 180);
+  EXPECT_THAT(Pixel(302, 182), NearColor(0xffffff00u, 0));
+  EndGraphics();
+  Graphics(256, 256, false);
+  Cls();
+  DrawImage(early, 0, 0);
+  EXPECT_THAT(Pixel(2, 2), NearColor(0xffffff00u, 0));
+}
+
+TEST_F(GLPixels, TextAtWholePixelsIsCrisp) {
+  SetClsColor(0, 0, 0);
+  Cls();
+  SetImageFont(nullptr);
+  DrawText("Velmora 95", 10.4f, 20.3f);
+  const auto shot = GrabPixmap(0, 0, 100, 40);
+  int lit = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const std::uint32_t value = shot->ReadPixel(x, y) & 0xff;
+      EXPECT_TRUE(value == 0 || value == 255) << x << "," << y;
+      lit += value == 255;
+    }
+  }
+  EXPECT_GT(lit, 50);
+}
+
+TEST_F(GLPixels, ManyPicturesFromSharedPagesAreOneDrawCall) {
+  std::vector<TImagePtr> chips;
+  for (int i = 0; i < 16; ++i) chips.push_back(Solid(20, 20, 0xff000000u | (i * 0x0f0f0f)));
+  Flip();
+  CurrentDrawBackend().ResetDrawCallCount();
+  for (int i = 0; i < 300; ++i) {
+    SetBlend(i % 2 ? Blend::Light : Blend::Alpha);
+    DrawImage(chips[i % 16], static_cast<float>(i % 12 * 20), static_cast<float>(i / 12 * 10));
+  }
+  DrawText("Score 120", 0, 0);
+  Flip();
+  EXPECT_EQ(CurrentDrawBackend().DrawCallCount(), 1);
+}
+
+}  // namespace
