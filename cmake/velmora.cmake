@@ -9,7 +9,8 @@ function(velmora_library name)
 endfunction()
 
 # velmora_tests(NAME) makes the test program velmora_tests_NAME from every source file
-# under tests/NAME and registers its tests with CTest.
+# under tests/NAME and registers its tests with CTest. The test presets run them with
+# SDL's offscreen video and silent audio drivers.
 function(velmora_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp")
@@ -19,6 +20,6 @@ function(velmora_tests name)
   include(GoogleTest)
   gtest_discover_tests(velmora_tests_${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
