@@ -1,0 +1,100 @@
+#include "match3/game/swap_hint.h"
+
+#include "match3/board/chip.h"
+#include "match3/support/m3_canvas.h"
+#include "match3/support/m3_data_file.h"
+#include "match3/support/m3_env.h"
+#include "platform/math.h"
+
+std::shared_ptr<TM3Img> TSwapHint::arrow;
+
+float TM3Pulsar::Update() {
+  if (p == dp) {
+    dp = dp == 0 ? 1.0f : 0.0f;
+  } else {
+    const float step = speed * M3Env().Delta();
+    if (p < dp) {
+      p += step;
+      if (p > dp) p = dp;
+    } else {
+      p -= step;
+      if (p < dp) p = dp;
+    }
+  }
+  return p;
+}
+
+TSwapHint::TSwapHint() {
+  p1 = TM3Pulsar{1, 0, 0.025f};
+  p2 = TM3Pulsar{1, 0, 0.025f};
+  Time = M3Env().AppMilliSecs() + 3000;
+}
+
+void TSwapHint::Set(const std::shared_ptr<TM3Chip>& chip1, const std::shared_ptr<TM3Chip>& chip2) {
+  Chip1 = chip1;
+  Chip2 = chip2;
+  if (chip1) {
+    x1 = M3Int(chip1->actDrawX);
+    y1 = M3Int(chip1->actDrawY);
+  }
+  if (chip2) {
+    x2 = M3Int(chip2->actDrawX);
+    y2 = M3Int(chip2->actDrawY);
+  }
+  // Rounded before truncation so that a vertical pair reads exactly 90 degrees.
+  const float angle = ATan2(static_cast<float>(y2 - y1), static_cast<float>(x2 - x1));
+  rot1 = M3Int(std::round(angle * 1000.0f) / 1000.0f);
+  rot2 = rot1 + 180;
+}
+
+bool TSwapHint::Update() {
+  TM3Env& env = M3Env();
+  if (x1 != x2 && y1 != y2) {
+    Alpha = 0;
+    dAlpha = 0;
+  }
+  if (env.MouseLeftPressed() != 0) Time = 0;
+  const float step = 0.05f * env.Delta();
+  if (Alpha < dAlpha) {
+    Alpha += step;
+    if (Alpha > dAlpha) Alpha = dAlpha;
+  } else if (Alpha > dAlpha) {
+    Alpha -= step;
+    if (Alpha < dAlpha) Alpha = dAlpha;
+  }
+  if (env.AppMilliSecs() > Time) dAlpha = 0;
+  return Alpha == 0 && dAlpha == 0;
+}
+
+bool TSwapHint::Draw() {
+  const bool done = Update();
+  TM3Canvas& canvas = M3Env().Canvas();
+  canvas.SetScale(1, 1);
+  canvas.SetRotation(0);
+  canvas.SetBlend(M3Blend::Alpha);
+  canvas.SetAlpha(Alpha);
+  canvas.SetColor(255, 255, 255);
+  float bx1, by1, bx2, by2;
+  if (x1 == x2) {
+    bx1 = static_cast<float>(x1 + 16);
+    by1 = static_cast<float>(y1);
+    bx2 = static_cast<float>(x2 - 16);
+    by2 = static_cast<float>(y2);
+  } else {
+    bx1 = static_cast<float>(x1);
+    by1 = static_cast<float>(y1 + 16);
+    bx2 = static_cast<float>(x2);
+    by2 = static_cast<float>(y2 - 16);
+  }
+  const auto drawArrow = [&](TM3Pulsar& pulsar, int rot, float bx, float by) {
+    const float vy = pulsar.Update();
+    const float vx = pulsar.Update();
+    const float y = by + Sin(static_cast<float>(rot)) * Sin(90 * vy) * Dist;
+    const float x = bx + Cos(static_cast<float>(rot)) * Sin(90 * vx) * Dist;
+    canvas.SetRotation(static_cast<float>(rot));
+    if (arrow) canvas.DrawImage(*arrow, x, y);
+  };
+  drawArrow(p1, rot1, bx1, by1);
+  drawArrow(p2, rot2, bx2, by2);
+  return done;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/string.h"
+
+/// Drawing blend modes, numbered as the drawing layer numbers them.
+enum class M3Blend { Alpha = 3, Light = 4 };
+
+/// One image of the engine's catalogues: the spec it was named by (a file name, or a file name
+/// and an atlas region joined by "|"), its load flags and its handle. The drawing surface loads
+/// the picture behind it on its first draw and keeps it in `picture`.
+struct TM3Img {
+  String spec;
+  int flags = -1;
+  bool queued = false;
+  bool lazy = false;
+  bool centred = false;
+  float hx = 0;
+  float hy = 0;
+  /// The surface's own picture, made when first drawn.
+  std::shared_ptr<void> picture;
+};
+
+/// Records an image by its spec, as the catalogues name them; never none.
+std::shared_ptr<TM3Img> M3LoadImg2(const String& spec, int flags, bool queued, bool lazy);
+void M3MidHandleImg(TM3Img& img);
+void M3SetImgHandle(TM3Img& img, float x, float y);
+
+/// The drawing state and the few drawing operations that the board uses. Colour channels run
+/// from 0 to 255, alpha from 0 to 1, rotation is in degrees.
+class TM3Canvas {
+ public:
+  virtual ~TM3Canvas() = default;
+  virtual void SetColor(int r, int g, int b) = 0;
+  virtual void GetColor(int& r, int& g, int& b) = 0;
+  virtual void SetAlpha(float alpha) = 0;
+  virtual float GetAlpha() = 0;
+  virtual void SetBlend(M3Blend blend) = 0;
+  virtual void SetRotation(float degrees) = 0;
+  virtual void SetScale(float sx, float sy) = 0;
+  virtual void GetScale(float& sx, float& sy) = 0;
+  /// Draws the image, or frame `frame` of a strip image, with its handle at (x, y).
+  virtual void DrawImage(TM3Img& img, float x, float y, int frame = 0) = 0;
+  virtual float ImageHeight(TM3Img& img) = 0;
+  virtual void DrawRect(float x, float y, float w, float h) = 0;
+  virtual void DrawLine(float x1, float y1, float x2, float y2) = 0;
+  virtual void DrawText(const String& text, float x, float y) = 0;
+};
+
+/// A surface that keeps the drawing state and draws nothing: the board runs on it without a
+/// window.
+class TM3NullCanvas : public TM3Canvas {
+ public:
+  void SetColor(int r, int g, int b) override {
+    r_ = r;
+    g_ = g;
+    b_ = b;
+  }
+  void GetColor(int& r, int& g, int& b) override {
+    r = r_;
+    g = g_;
+    b = b_;
+  }
+  void SetAlpha(float alpha) override { alpha_ = alpha; }
+  float GetAlpha() override { return alpha_; }
+  void SetBlend(M3Blend blend) override { blend_ = blend; }
+  void SetRotation(float degrees) override { rotation_ = degrees; }
+  void SetScale(float sx, float sy) override {
+    sx_ = sx;
+    sy_ = sy;
+  }
+  void GetScale(float& sx, float& sy) override {
+    sx = sx_;
+    sy = sy_;
+  }
+  void DrawImage(TM3Img&, float, float, int) override {}
+  float ImageHeight(TM3Img&) override { return 0; }
+  void DrawRect(float, float, float, float) override {}
+  void DrawLine(float, float, float, float) override {}
+  void DrawText(const String&, float, float) override {}
+
+ protected:
+  int r_ = 255, g_ = 255, b_ = 255;
+  float alpha_ = 1;
+  M3Blend blend_ = M3Blend::Alpha;
+  float rotation_ = 0;
+  float sx_ = 1, sy_ = 1;
+};
