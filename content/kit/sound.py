@@ -139,6 +139,27 @@ def play_abc(abc_text, gain=0.5, reverb=True):
         return render_midi(abc_to_midi(abc_text, tmp), tmp, gain, reverb)
 
 
+def abc_pitch(midi, length):
+    """A MIDI pitch as an ABC note (with its accidental always written) of `length` units."""
+    names = ["=C", "^C", "=D", "_E", "=E", "=F", "^F", "=G", "_A", "=A", "_B", "=B"]
+    octave, pc = divmod(midi, 12)
+    acc, letter = names[pc][0], names[pc][1]
+    text = letter.lower() + "'" * (octave - 6) if octave >= 6 else letter + "," * (5 - octave)
+    return f"{acc}{text}{length if length != 1 else ''}"
+
+
+def play_notes(program, events, tempo=240, gain=.7, reverb=True, drums=False, tail=.3, volume=127):
+    """Plays a short figure on one General MIDI instrument: `events` are (pitch, list of pitches
+    or None for a rest, length in sixteenths). Returns float stereo samples, silent end trimmed.
+    The way to give a character a wordless voice, or an effect a real instrument."""
+    body = " ".join(("[" + "".join(abc_pitch(p, 1) for p in pitch) + "]" + str(d)) if isinstance(pitch, list)
+                    else ("z" + str(d)) if pitch is None else abc_pitch(pitch, d) for pitch, d in events)
+    channel = "%%MIDI channel 10\n" if drums else ""
+    text = (f"X:1\nT:figure\nM:4/4\nL:1/16\nQ:1/4={tempo}\nK:C\n{channel}%%MIDI program {program}\n"
+            f"%%MIDI control 7 {volume}\n{body} z16|\n")
+    return trim_silence(play_abc(text, gain=gain, reverb=reverb), -58, tail)
+
+
 def loop_of(samples, loop_samples, passes=2):
     """A seamless loop from a rendering of the same loop played `passes` times in a row: the last
     pass, with the tail that rings past the end folded back onto its start, just as it sounds when

@@ -8,19 +8,13 @@ import numpy as np
 
 from kit import sound as s
 from kit.registry import add
-from sound.band import abc_note
 
 SFX = "sfx/"
 R = s.RATE
 
 
-def notes(program, events, tempo=240, gain=.7, reverb=True, channel=1, tail=.3):
-    """Plays (midi pitch or list of pitches, length in 1/16) on one GM instrument; trimmed."""
-    body = " ".join(("[" + "".join(abc_note(p, 1) for p in pitch) + "]" + str(d)) if isinstance(pitch, list)
-                    else ("z" + str(d)) if pitch is None else abc_note(pitch, d) for pitch, d in events)
-    drum = "%%MIDI channel 10\n" if channel == 10 else ""
-    text = (f"X:1\nT:fx\nM:4/4\nL:1/16\nQ:1/4={tempo}\nK:C\n{drum}%%MIDI program {program}\n%%MIDI control 7 127\n{body} z16|\n")
-    return s.trim_silence(s.play_abc(text, gain=gain, reverb=reverb), -58, tail)
+def notes(program, events, tempo=240, gain=.7, reverb=True, tail=.3):
+    return s.play_notes(program, events, tempo, gain, reverb, tail=tail)
 
 
 def mono(x):

@@ -55,7 +55,8 @@ def frames_for(cells, r, c):
 def board(out, background=None):
     canvas = Image.new("RGBA", (1366, 768), "#16213f")
     if background:
-        canvas.alpha_composite(Image.open(background).convert("RGBA").crop((0, 0, 1366, 768)))
+        src = Path(background) if Path(background).exists() else ASSETS / background
+        canvas.alpha_composite(Image.open(src).convert("RGBA").crop((0, 0, 1366, 768)))
     cells = {(r, c): k for r, row in enumerate(SHAPE) for c, k in enumerate(row) if k != "."}
     rows, cols = len(SHAPE), len(SHAPE[0])
     ox, oy = 683 - cols * CELL / 2, 410 - rows * CELL / 2
