@@ -9,13 +9,13 @@
 TBlockFile::~TBlockFile() {
   // A tree read from a broken file can nest very deeply; release it without recursing once
   // per level. Children that someone else still holds keep their subtrees.
-  std::vector<TBlockFileRef> pending;
+  std::vector<TBlockFilePtr> pending;
   const auto drain = [&pending](TBlockFile& node) {
     while (auto child = node.SubFiles.RemoveFirst()) pending.push_back(std::move(child));
   };
   drain(*this);
   while (!pending.empty()) {
-    TBlockFileRef node = std::move(pending.back());
+    TBlockFilePtr node = std::move(pending.back());
     pending.pop_back();
     if (node.use_count() == 1) drain(*node);
   }
@@ -25,19 +25,19 @@ int TBlockFile::isIndex(int index) const {
   return index >= 0 && index < GetSize() ? 1 : 0;
 }
 
-TBlockFileRef TBlockFile::isBlock(const String& childName) const {
+TBlockFilePtr TBlockFile::isBlock(const String& childName) const {
   for (const auto& child : SubFiles) {
     if (child->name.EqualsIgnoreCase(childName)) return child;
   }
   return nullptr;
 }
 
-TBlockFileRef TBlockFile::GetBlock(const String& childName) const {
+TBlockFilePtr TBlockFile::GetBlock(const String& childName) const {
   if (auto child = isBlock(childName)) return child;
   return std::make_shared<TBlockFile>();
 }
 
-TBlockFileRef TBlockFile::GetBlockNO_NEW(const String& childName) const {
+TBlockFilePtr TBlockFile::GetBlockNO_NEW(const String& childName) const {
   return isBlock(childName);
 }
 
@@ -62,7 +62,7 @@ int TBlockFile::GetBool(int index) const {
   return text.ToInt();
 }
 
-int TBlockFile::AddBlock(const TBlockFileRef& node) {
+int TBlockFile::AddBlock(const TBlockFilePtr& node) {
   SubFiles.AddLast(node);
   return 0;
 }
@@ -152,7 +152,7 @@ String TBlockFile::ToString2(const String& indent) const {
       open.pop_back();
       continue;
     }
-    const TBlockFileRef child = *top.next;
+    const TBlockFilePtr child = *top.next;
     ++top.next;
     const String childIndent = top.indent + "\t";
     if (child->MyType == kEntry) {
@@ -164,20 +164,20 @@ String TBlockFile::ToString2(const String& indent) const {
   return out;
 }
 
-TBlockFileRef CreateBlockFile(const String& name, const TBlockFileRef& parent) {
+TBlockFilePtr CreateBlockFile(const String& name, const TBlockFilePtr& parent) {
   auto node = std::make_shared<TBlockFile>();
   node->name = name;
   if (parent) parent->AddBlock(node);
   return node;
 }
 
-TBlockFileRef ParseBlockText(const String& text, const String& name) {
+TBlockFilePtr ParseBlockText(const String& text, const String& name) {
   const auto tokens = TokenCreator::CreateTokens(text);
   TBlockParser parser;
   return parser.Parse(name, *tokens);
 }
 
-TBlockFileRef LoadBlockFile(const String& path) {
+TBlockFilePtr LoadBlockFile(const String& path) {
   return ParseBlockText(LoadText(path), path);
 }
 
@@ -187,7 +187,7 @@ String BlockFileText(const TBlockFile& root) {
   return out;
 }
 
-int SaveBlockFile(const TBlockFileRef& root) {
+int SaveBlockFile(const TBlockFilePtr& root) {
   // Text that fits one byte per character is written that way; a name with a character
   // beyond that range makes the whole file UTF-16 with a mark, which the reader takes back.
   // The path is found without regard to case, so a root named by its upper-cased path
@@ -196,11 +196,11 @@ int SaveBlockFile(const TBlockFileRef& root) {
   return 0;
 }
 
-int AddBlockFile(const TBlockFileRef& parent, const TBlockFileRef& node) {
+int AddBlockFile(const TBlockFilePtr& parent, const TBlockFilePtr& node) {
   return parent->AddBlock(node);
 }
 
-TBlockFileRef CreateNewStringEntry(const TBlockFileRef& block, const String& entryName) {
+TBlockFilePtr CreateNewStringEntry(const TBlockFilePtr& block, const String& entryName) {
   auto entry = std::make_shared<TBlockFile>();
   entry->MyType = TBlockFile::kEntry;
   entry->name = entryName;
@@ -210,9 +210,9 @@ TBlockFileRef CreateNewStringEntry(const TBlockFileRef& block, const String& ent
 
 namespace {
 
-int SetValue(const TBlockFileRef& block, const String& entryName, const String& text, int index,
+int SetValue(const TBlockFilePtr& block, const String& entryName, const String& text, int index,
              int forceNew, int kind) {
-  TBlockFileRef node = forceNew ? nullptr : block->isBlock(entryName);
+  TBlockFilePtr node = forceNew ? nullptr : block->isBlock(entryName);
   if (!node) node = CreateBlockFile(entryName, block);
   node->MyType = TBlockFile::kEntry;
   node->AddEntry(text, index, kind);
@@ -221,22 +221,22 @@ int SetValue(const TBlockFileRef& block, const String& entryName, const String& 
 
 }  // namespace
 
-int AddStringToBlock(const TBlockFileRef& block, const String& entryName, const String& value,
+int AddStringToBlock(const TBlockFilePtr& block, const String& entryName, const String& value,
                      int index, int forceNew) {
   return SetValue(block, entryName, value, index, forceNew, TToken::kStringValue);
 }
 
-int AddFloatToBlock(const TBlockFileRef& block, const String& entryName, float value, int index,
+int AddFloatToBlock(const TBlockFilePtr& block, const String& entryName, float value, int index,
                     int forceNew) {
   return SetValue(block, entryName, String::FromFloat(value), index, forceNew, TToken::kFloatValue);
 }
 
-int AddIntToBlock(const TBlockFileRef& block, const String& entryName, int value, int index,
+int AddIntToBlock(const TBlockFilePtr& block, const String& entryName, int value, int index,
                   int forceNew) {
   return SetValue(block, entryName, String::FromInt(value), index, forceNew, TToken::kIntValue);
 }
 
-int AddBoolToBlock(const TBlockFileRef& block, const String& entryName, int value, int index,
+int AddBoolToBlock(const TBlockFilePtr& block, const String& entryName, int value, int index,
                    int forceNew) {
   return SetValue(block, entryName, value != 0 ? "true" : "false", index, forceNew,
                   TToken::kBoolValue);
@@ -274,8 +274,8 @@ String CutBFPathRest(const String& path) {
 namespace {
 
 template <typename Step>
-TBlockFileRef Walk(const TBlockFileRef& from, const String& path, Step step) {
-  TBlockFileRef node = from;
+TBlockFilePtr Walk(const TBlockFilePtr& from, const String& path, Step step) {
+  TBlockFilePtr node = from;
   String remaining = path;
   while (node) {
     const auto parts = CutBFPath(remaining);
@@ -290,52 +290,52 @@ TBlockFileRef Walk(const TBlockFileRef& from, const String& path, Step step) {
 
 }  // namespace
 
-TBlockFileRef GetBlockFile(const TBlockFileRef& node, const String& path) {
+TBlockFilePtr GetBlockFile(const TBlockFilePtr& node, const String& path) {
   return Walk(node, path, [](const TBlockFile& at, const String& n) { return at.GetBlock(n); });
 }
 
-TBlockFileRef GetBlockEntry(const TBlockFileRef& node, const String& path) {
+TBlockFilePtr GetBlockEntry(const TBlockFilePtr& node, const String& path) {
   return GetBlockFile(node, path);
 }
 
-TBlockFileRef GetBlockFileNO_NEW(const TBlockFileRef& node, const String& path) {
+TBlockFilePtr GetBlockFileNO_NEW(const TBlockFilePtr& node, const String& path) {
   return Walk(node, path,
               [](const TBlockFile& at, const String& n) { return at.GetBlockNO_NEW(n); });
 }
 
-TBlockFileRef GetBlockEntryNO_NEW(const TBlockFileRef& node, const String& path) {
+TBlockFilePtr GetBlockEntryNO_NEW(const TBlockFilePtr& node, const String& path) {
   return GetBlockFileNO_NEW(node, path);
 }
 
-int isBFEntry(const TBlockFileRef& node, const String& path) {
+int isBFEntry(const TBlockFilePtr& node, const String& path) {
   return GetBlockEntryNO_NEW(node, path) ? 1 : 0;
 }
 
-int isBFBlock(const TBlockFileRef& node, const String& childName) {
+int isBFBlock(const TBlockFilePtr& node, const String& childName) {
   return node->GetBlockNO_NEW(childName) ? 1 : 0;
 }
 
-String GetBFString(const TBlockFileRef& node, const String& path, int index) {
+String GetBFString(const TBlockFilePtr& node, const String& path, int index) {
   return GetBlockEntry(node, path)->GetString(index);
 }
 
-float GetBFNumber(const TBlockFileRef& node, const String& path, int index) {
+float GetBFNumber(const TBlockFilePtr& node, const String& path, int index) {
   return GetBlockEntry(node, path)->GetFloat(index);
 }
 
-float GetBfFloat(const TBlockFileRef& node, const String& path, int index) {
+float GetBfFloat(const TBlockFilePtr& node, const String& path, int index) {
   return GetBFNumber(node, path, index);
 }
 
-int GetBFInt(const TBlockFileRef& node, const String& path, int index) {
+int GetBFInt(const TBlockFilePtr& node, const String& path, int index) {
   return GetBlockEntry(node, path)->GetInt(index);
 }
 
-int GetBFBool(const TBlockFileRef& node, const String& path, int index) {
+int GetBFBool(const TBlockFilePtr& node, const String& path, int index) {
   return GetBlockEntry(node, path)->GetBool(index);
 }
 
-std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFileRef& node,
+std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFilePtr& node,
                                                      const String& childName) {
   auto out = std::make_unique<TList<TBlockFile>>();
   for (const auto& child : node->SubFiles) {
@@ -346,7 +346,7 @@ std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFileRef& node,
   return out;
 }
 
-std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFileRef& node) {
+std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFilePtr& node) {
   auto out = std::make_unique<TList<TBlockFile>>();
   for (const auto& child : node->SubFiles) {
     if (child->MyType == TBlockFile::kBlock) out->AddLast(child);
@@ -354,7 +354,7 @@ std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFileRef& node) 
   return out;
 }
 
-std::unique_ptr<TList<TBlockFile>> GetBlockFileEntrysList(const TBlockFileRef& node,
+std::unique_ptr<TList<TBlockFile>> GetBlockFileEntrysList(const TBlockFilePtr& node,
                                                           const String& childName) {
   auto out = std::make_unique<TList<TBlockFile>>();
   for (const auto& child : node->SubFiles) {

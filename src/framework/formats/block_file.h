@@ -49,27 +49,27 @@ class TBlockFile : public TObject {
   String ToString2(const String& indent) const;
 };
 
-using TBlockFileRef = std::shared_ptr<TBlockFile>;
+using TBlockFilePtr = std::shared_ptr<TBlockFile>;
 
-TBlockFileRef CreateBlockFile(const String& name, const TBlockFileRef& parent);
+TBlockFilePtr CreateBlockFile(const String& name, const TBlockFilePtr& parent);
 /// Reads a whole block file into a tree whose root is named by the path upper-cased.
-TBlockFileRef LoadBlockFile(const String& path);
+TBlockFilePtr LoadBlockFile(const String& path);
 /// Reads a block-file text into a tree whose root is named by `name` upper-cased.
-TBlockFileRef ParseBlockText(const String& text, const String& name);
+TBlockFilePtr ParseBlockText(const String& text, const String& name);
 /// Writes the root's children to the file that the root is named by.
-int SaveBlockFile(const TBlockFileRef& root);
+int SaveBlockFile(const TBlockFilePtr& root);
 /// The text that `SaveBlockFile` writes.
 String BlockFileText(const TBlockFile& root);
-int AddBlockFile(const TBlockFileRef& parent, const TBlockFileRef& node);
-TBlockFileRef CreateNewStringEntry(const TBlockFileRef& block, const String& entryName);
+int AddBlockFile(const TBlockFilePtr& parent, const TBlockFilePtr& node);
+TBlockFilePtr CreateNewStringEntry(const TBlockFilePtr& block, const String& entryName);
 
-int AddStringToBlock(const TBlockFileRef& block, const String& entryName, const String& value,
+int AddStringToBlock(const TBlockFilePtr& block, const String& entryName, const String& value,
                      int index, int forceNew);
-int AddFloatToBlock(const TBlockFileRef& block, const String& entryName, float value, int index,
+int AddFloatToBlock(const TBlockFilePtr& block, const String& entryName, float value, int index,
                     int forceNew);
-int AddIntToBlock(const TBlockFileRef& block, const String& entryName, int value, int index,
+int AddIntToBlock(const TBlockFilePtr& block, const String& entryName, int value, int index,
                   int forceNew);
-int AddBoolToBlock(const TBlockFileRef& block, const String& entryName, int value, int index,
+int AddBoolToBlock(const TBlockFilePtr& block, const String& entryName, int value, int index,
                    int forceNew);
 
 /// Splits a path at its first "::": one element for a path shorter than two characters.
@@ -77,25 +77,25 @@ std::vector<String> CutBFPath(const String& path);
 String CutBFPathFirst(const String& path);
 String CutBFPathRest(const String& path);
 /// Walks a "::" path from the node; a missing component gives a new empty node, never null.
-TBlockFileRef GetBlockFile(const TBlockFileRef& node, const String& path);
-TBlockFileRef GetBlockEntry(const TBlockFileRef& node, const String& path);
+TBlockFilePtr GetBlockFile(const TBlockFilePtr& node, const String& path);
+TBlockFilePtr GetBlockEntry(const TBlockFilePtr& node, const String& path);
 /// Walks a "::" path from the node; the null object as soon as a component is missing.
-TBlockFileRef GetBlockFileNO_NEW(const TBlockFileRef& node, const String& path);
-TBlockFileRef GetBlockEntryNO_NEW(const TBlockFileRef& node, const String& path);
-int isBFEntry(const TBlockFileRef& node, const String& path);
+TBlockFilePtr GetBlockFileNO_NEW(const TBlockFilePtr& node, const String& path);
+TBlockFilePtr GetBlockEntryNO_NEW(const TBlockFilePtr& node, const String& path);
+int isBFEntry(const TBlockFilePtr& node, const String& path);
 /// 1 when the node has a child of that name; the name is not split as a path.
-int isBFBlock(const TBlockFileRef& node, const String& childName);
+int isBFBlock(const TBlockFilePtr& node, const String& childName);
 
-String GetBFString(const TBlockFileRef& node, const String& path, int index);
-float GetBFNumber(const TBlockFileRef& node, const String& path, int index);
-float GetBfFloat(const TBlockFileRef& node, const String& path, int index);
-int GetBFInt(const TBlockFileRef& node, const String& path, int index);
-int GetBFBool(const TBlockFileRef& node, const String& path, int index);
+String GetBFString(const TBlockFilePtr& node, const String& path, int index);
+float GetBFNumber(const TBlockFilePtr& node, const String& path, int index);
+float GetBfFloat(const TBlockFilePtr& node, const String& path, int index);
+int GetBFInt(const TBlockFilePtr& node, const String& path, int index);
+int GetBFBool(const TBlockFilePtr& node, const String& path, int index);
 
 /// The direct children of kind block with that name (an empty name matches empty names).
-std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFileRef& node,
+std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFilePtr& node,
                                                      const String& childName);
-std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFileRef& node);
+std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFilePtr& node);
 /// The direct children of kind entry with that name, or all of them for an empty name.
-std::unique_ptr<TList<TBlockFile>> GetBlockFileEntrysList(const TBlockFileRef& node,
+std::unique_ptr<TList<TBlockFile>> GetBlockFileEntrysList(const TBlockFilePtr& node,
                                                           const String& childName);

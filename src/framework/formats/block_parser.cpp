@@ -65,7 +65,7 @@ int TBlockParser::AddEntry(const String& entryName, TList<TToken>& tokens) {
   return 0;
 }
 
-TBlockFileRef TBlockParser::Parse(const String& blockName, TList<TToken>& tokens) {
+TBlockFilePtr TBlockParser::Parse(const String& blockName, TList<TToken>& tokens) {
   BlockFile->name = blockName.Upper();
   // Nested blocks are read on an explicit stack, so no nesting depth can exhaust the call
   // stack; each level behaves as its own parser would.

@@ -13,7 +13,7 @@
 /// line and column while the reading goes on.
 class TBlockParser : public TObject {
  public:
-  TBlockFileRef BlockFile = std::make_shared<TBlockFile>();
+  TBlockFilePtr BlockFile = std::make_shared<TBlockFile>();
 
   static int ParseError(const TToken& token, const String& message);
   /// Reads a nested block and appends it to this parser's node.
@@ -22,5 +22,5 @@ class TBlockParser : public TObject {
   int AddEntry(const String& entryName, TList<TToken>& tokens);
   /// Reads the block's content up to its "}" (or the end of the tokens) into this parser's
   /// node, named by `blockName` upper-cased, and returns the node.
-  TBlockFileRef Parse(const String& blockName, TList<TToken>& tokens);
+  TBlockFilePtr Parse(const String& blockName, TList<TToken>& tokens);
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-TBlockFileRef Parse(const String& text) {
+TBlockFilePtr Parse(const String& text) {
   return ParseBlockText(text, "test.txt");
 }
 
@@ -100,7 +100,7 @@ TEST(BlockParse, ABraceOnTheNextLineNamesTheBlockByTheLineFeed) {
 }
 
 TEST(BlockParse, FaultyEntriesPrintTheirPlaceAndKeepWhatWasRead) {
-  TBlockFileRef root;
+  TBlockFilePtr root;
   const std::string out =
       Captured([&] { root = Parse("a = , 1\nb = 1 2 3\nc = 4 = 5\nd = \"\", x\ne = \"\"\n"); });
   EXPECT_EQ(out,
@@ -276,7 +276,7 @@ TEST(BlockFiles, DeepNestingNeitherCrashesNorRecurses) {
   text += "k = 1";
   const auto root = Parse(String(text));
   int depth = 0;
-  TBlockFileRef node = root;
+  TBlockFilePtr node = root;
   while (node->SubFiles.Count() == 1 && node->SubFiles.First()->MyType == TBlockFile::kBlock) {
     node = node->SubFiles.First();
     ++depth;
