@@ -1,0 +1,6 @@
+#include "framework/values/rgb.h"
+#include "platform/draw.h"
+
+void SetColorRgb(const TRGB& colour) {
+  SetColor(colour.r, colour.g, colour.b);
+}
