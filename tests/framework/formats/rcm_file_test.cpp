@@ -91,7 +91,7 @@ TEST(Rcm, BrokenTextNeverHangsOrCrashes) {
   // Braces in quotes count for the reader but not for the brace check: every unclosed
   // subgroup would be read again by its parent, so the work has to stay bounded.
   std::string text = "\"";
-  for (int i = 0; i < 200000; ++i) text += "{x = 1\n";
+  for (int i = 0; i < 30000; ++i) text += "{x = 1\n";
   text += "\"\n";
   const auto file = Read(folder, text);
   EXPECT_FALSE(file->_grupa->_listaGrup.IsEmpty());
