@@ -8,6 +8,8 @@
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
 #include "match3/data/chip_data.h"
+#include "match3/data/obstacle.h"
+#include "match3/data/tile_data.h"
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
@@ -57,6 +59,10 @@ class TestBoard {
 
   TestBoard(std::initializer_list<const char*> rows, std::uint64_t seed = 1,
             const char* availableChips = "1 2 3 4 5")
+      : TestBoard(std::vector<std::string>(rows.begin(), rows.end()), seed, availableChips) {}
+
+  explicit TestBoard(const std::vector<std::string>& rows, std::uint64_t seed = 1,
+                     const char* availableChips = "1 2 3 4 5")
       : env(seed) {
     InitM3ClassValues();
     ChipFantomsList.Clear();
@@ -69,12 +75,12 @@ class TestBoard {
     Load(rows, availableChips);
   }
 
-  void Load(std::initializer_list<const char*> rows, const char* availableChips) {
+  void Load(const std::vector<std::string>& rows, const char* availableChips) {
     std::string text = "level { data { availableChips = \"";
     text += availableChips;
     text += "\" size = " + std::to_string(rows.size()) + ", ";
     std::vector<std::vector<std::string>> cells;
-    for (const char* row : rows) cells.push_back(Split(row));
+    for (const auto& row : rows) cells.push_back(Split(row.c_str()));
     const std::size_t cols = cells.empty() ? 0 : cells.front().size();
     text += std::to_string(cols) + " position = 0, 0 }\n tile {\n";
     std::string creators;
