@@ -160,17 +160,28 @@ def play_notes(program, events, tempo=240, gain=.7, reverb=True, drums=False, ta
     return trim_silence(play_abc(text, gain=gain, reverb=reverb), -58, tail)
 
 
-def loop_of(samples, loop_samples, passes=2):
-    """A seamless loop from a rendering of the same loop played `passes` times in a row: the last
-    pass, with the tail that rings past the end folded back onto its start, just as it sounds when
-    the player wraps around."""
+def loop_of(samples, loop_samples, passes=2, blend=0.06):
+    """A seamless loop from a rendering of the same loop played `passes` times in a row.
+
+    With two passes or more, the last pass already begins with the ringing of the one before it,
+    exactly as it sounds when the player wraps around. The synthesiser starts notes on blocks of
+    64 samples, so two passes differ by a few samples of phase: the last `blend` seconds therefore
+    cross-fade into the samples that led into the pass in the rendering, and the wrap joins them
+    sample for sample. A single pass has no predecessor: then the tail that rings past its end is
+    folded back onto its start."""
     start = loop_samples * (passes - 1)
     body = samples[start:start + loop_samples].copy()
     if len(body) < loop_samples:
         body = np.concatenate([body, np.zeros((loop_samples - len(body), 2), np.float32)])
-    tail = samples[start + loop_samples:]
-    n = min(len(tail), loop_samples)
-    body[:n] += tail[:n]
+    if passes == 1:
+        tail = samples[loop_samples:]
+        n = min(len(tail), loop_samples)
+        body[:n] += tail[:n]
+    else:
+        n = int(blend * RATE)
+        lead_in = samples[start - n:start]
+        w = np.sin(np.linspace(0, np.pi / 2, n, dtype=np.float32))[:, None]
+        body[-n:] = body[-n:] * np.cos(np.linspace(0, np.pi / 2, n, dtype=np.float32))[:, None] + lead_in * w
     return body
 
 

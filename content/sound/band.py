@@ -225,28 +225,28 @@ def walking_bass(plan, symbols, next_symbols, rng, low=36):
     return out
 
 
+# Comping figures: (ticks, which chord of the bar), a negative length being a rest.
+SWING_COMP = ([(-2, 0), (1, 0), (-5, 0), (2, 1), (-2, 1)], [(-3, 0), (3, 0), (-3, 1), (3, 1)])
+STRAIGHT_COMP = ([(6, 0), (6, 0), (4, 1), (-4, 1), (-2, 1), (2, 1)],)
+
+
 def comping(plan, symbols, rng, low=52):
-    """Piano chords in the middle register, on the off-beats in swing, in a bossa figure straight."""
+    """Piano chords in the middle register: on the off-beats in swing, a bossa figure straight."""
     out = []
     for sym in symbols:
         cs = bar_chords(sym)
-        pattern = ([(-2, 0), (1, 0), (-5, 0), (2, 1), (-2, 1)] if plan.swing and rng.random() < .5 else
-                   [(-3, 0), (3, 0), (-3, 1), (3, 1)] if plan.swing else
-                   [(4, 0), (-2, 0), (6, 0), (-4, 1), (4, 1), (-2, 1), (2, 1), (-4, 1)][:0] or
-                   [(6, 0), (6, 0), (4, 1), (-4, 1), (-2, 1), (2, 1)])
+        pattern = rng.choice(SWING_COMP if plan.swing else STRAIGHT_COMP)
         total = 0
         for d, which in pattern:
-            ticks = abs(d)
-            if plan.swing and total + ticks > plan.bar:
-                ticks = plan.bar - total
+            ticks = min(abs(d), plan.bar - total)
             if ticks <= 0:
                 continue
             if d < 0:
                 out.append((None, ticks))
             else:
                 root, ivs = cs[min(len(cs) - 1, which)]
-                voicing = sorted(low + (root + i - low) % 12 for i in ivs[1:4] + ((ivs[0],) if len(ivs) < 4 else ()))
-                out.append((voicing, ticks))
+                tones = ivs[1:4] if len(ivs) >= 4 else ivs
+                out.append((sorted(low + (root + i - low) % 12 for i in tones), ticks))
             total += ticks
         if total < plan.bar:
             out.append((None, plan.bar - total))
@@ -269,11 +269,6 @@ def drums(plan, bars):
     return out
 
 
-def voice_text(events):
-    """Events (pitch or chord or None, ticks) as ABC, with bar lines every `bar` ticks."""
-    return " ".join(abc_chord(p, d) if isinstance(p, list) else rest(d) if p is None else abc_note(p, d) for p, d in events)
-
-
 def split_bars(events, bar):
     """Splits notes that cross a bar line (tied), then joins the text with bar lines."""
     out, tick = [], 0
@@ -291,7 +286,8 @@ def split_bars(events, bar):
     return " ".join(out)
 
 
-def abc(plan):
+def abc(plan, passes=1):
+    """The plan as ABC; `passes` > 1 plays the whole form that many times, note for note the same."""
     rng = random.Random(plan.seed)
     mel = Melody(plan, rng)
     bars = plan.bars()
@@ -317,12 +313,12 @@ def abc(plan):
         final = symbols[-1].split()[-1]
         root, ivs = chord(final)
         tail = plan.bar
-        lead_events.append((None, tail)) if False else None
         bass.append((36 + (root - 36) % 12, tail))
         comp.append((sorted(52 + (root + i - 52) % 12 for i in ivs), tail))
         lead_events.append((mel.centre - 12 + (root - mel.tonic) % 12 + 12, tail))
         answer_events.append((None, tail))
-    total_bars = len(bars) + (1 if plan.ending == "stop" else 0)
+    lead_events, answer_events, bass, comp = (e * passes for e in (lead_events, answer_events, bass, comp))
+    total_bars = len(bars) * passes + (1 if plan.ending == "stop" else 0)
     header = [f"X:1", f"T:{plan.title}", f"M:{'12/8' if plan.swing else '4/4'}", f"L:1/{8 if plan.swing else 16}",
               f"Q:{'3/8' if plan.swing else '1/4'}={plan.tempo}", "K:C", "%%MIDI nobarlines"]
     v = plan.volumes

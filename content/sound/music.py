@@ -2,11 +2,9 @@
 
 Each is a `Plan` for the band (sound.band): key, tempo, feel, the chords of its sections and its
 form, and who plays the melody. A looping tune is rendered with its form played twice and the
-second pass kept, with the tail that rings past its end folded onto its start: the loop point is
-then exactly what the player hears when it wraps around, so there is no seam. Level tunes run 45
+second pass kept: it opens with the ringing of the first pass, exactly what the player hears when
+the tune wraps around, so there is no seam. Level tunes run 45
 to 75 seconds."""
-from dataclasses import replace
-
 from kit import sound as s
 from kit.registry import add
 from sound.band import (CELESTA, CLARINET, FLUTE, GUITAR, HARP, MUTED, PIANO, STRINGS, TENOR, TROMBONE, VIBES, Plan,
@@ -62,8 +60,7 @@ def render(music_id):
     if plan.ending == "stop":
         samples = s.trim_silence(s.play_abc(abc(plan), gain=.6), -54, .25)
         return s.Sound(s.level(s.fade(samples, 0, .4), s.JINGLE_RMS_DB), quality=3)
-    twice = replace(plan, form=plan.form * 2)
-    samples = s.play_abc(abc(twice), gain=.6)
+    samples = s.play_abc(abc(plan, passes=2), gain=.6)
     loop = s.loop_of(samples, round(plan.seconds() * s.RATE))
     return s.Sound(s.level(loop, s.MUSIC_RMS_DB), quality=2)
 

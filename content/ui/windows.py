@@ -91,7 +91,6 @@ def confirm_window():
 def info_window():
     # At (278, 193): 400x390, content centred on x 478; text in x 338-618, y 263-503; the button at (422, 535).
     out = window(400, 390) + field(52, 62, 296, 254)
-    out += sunburst(200, 30, 60, 16, "#d9a441", .25, start=-90) if False else ""
     out += path("M130 34H270", "none", 'stroke="#d9a441" stroke-width="2"') + path(star_path(4, 8, 3), "url(#kit-brass)", 'transform="translate(200 34)"')
     return picture(400, 390, out)
 
