@@ -62,11 +62,11 @@ struct TTextBox {
   int width = 0;
   int height = 0;
   TAppObj* parent = nullptr;
-  std::shared_ptr<TTextClass> style;
-  TImageFontPtr font;
-  std::shared_ptr<TRGB> color;
-  std::shared_ptr<TRGB> outline;
-  std::shared_ptr<TDim> shadow;
+  std::shared_ptr<TTextClass> style = nullptr;
+  TImageFontPtr font = nullptr;
+  std::shared_ptr<TRGB> color = nullptr;
+  std::shared_ptr<TRGB> outline = nullptr;
+  std::shared_ptr<TDim> shadow = nullptr;
 };
 
 /// A text widget, wrapped before it is returned; not clickable, aligned left and centred in

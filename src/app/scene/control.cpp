@@ -1,0 +1,125 @@
+#include "app/scene/control.h"
+
+#include "app/debug/debug.h"
+#include "app/scene/pop_up.h"
+#include "app/scene/screen.h"
+#include "app/system/graphics_mode.h"
+#include "app/system/letterbox.h"
+#include "framework/core/letterbox.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/message_box.h"
+
+namespace Control {
+
+void Draw() {
+  Cls();
+  DrawStandardSettings();
+  if (const auto screen = CurrScreen) {
+    screen->Draw();
+  } else {
+    DrawDebugText("NO CURR SCREEN SET!", 10, 10, 0);
+  }
+  FlipScreen();
+}
+
+void FlipScreen() {
+  SetColor(0, 0, 0);
+  SetScale(1, 1);
+  SetBlend(TAppObj::kBlendAlpha);
+  SetRotation(0);
+  SetAlpha(1);
+  // A black band over the bottom pixel row of the whole canvas, over everything drawn.
+  DrawRect(-171, 767, 1366, 8);
+  SetAspectOrigin(isSpecialGraphicsOpen ? 171 : 0, 0);
+  Flip();
+}
+
+void Interface() {
+  const auto screen = CurrScreen;
+  if (!screen) return;
+  if (!screen->ShowedPopUps.IsEmpty()) {
+    const auto top = screen->ShowedPopUps.Last();
+    if (!top->isLocked) top->Interface();
+    return;
+  }
+  screen->Interface();
+}
+
+void PrepareScreen(const std::shared_ptr<TScreen>& screen) {
+  FlushKeys();
+  FlushMouse();
+  if (screen) screen->ClearButtons();
+  if (const auto current = CurrScreen) current->Leave();
+  if (screen) {
+    screen->Prepare();
+    screen->Calculate();
+  }
+}
+
+std::shared_ptr<TScreen> GetScreenByName(const String& name) {
+  const String wanted = name.Upper();
+  for (const auto& screen : Screens) {
+    if (screen->Name.Upper() == wanted) return screen;
+  }
+  return nullptr;
+}
+
+void SetCurrScreen(const std::shared_ptr<TScreen>& screen) {
+  FlushKeys();
+  FlushMouse();
+  PrepareScreen(screen);
+  SetCurrScreenInstantly(screen);
+}
+
+void SetCurrScreenInstantly(const std::shared_ptr<TScreen>& screen) {
+  CurrScreen = screen;
+}
+
+void SetCurrPopUp(TPopUp& popup) {
+  if (const auto screen = CurrScreen) screen->ShowPopUpOnScreen(popup);
+}
+
+void SetStartScreen(const std::shared_ptr<TScreen>& screen) {
+  SetCurrScreenInstantly(screen);
+}
+
+void AddScreen(const std::shared_ptr<TScreen>& screen) {
+  Screens.AddLast(screen);
+}
+
+void AddPopUp(const std::shared_ptr<TPopUp>& popup) {
+  PopUps.AddLast(popup);
+}
+
+}  // namespace Control
+
+void ShowPopUp(TPopUp& popup) {
+  Control::SetCurrPopUp(popup);
+}
+
+void SetScreen(const std::shared_ptr<TScreen>& screen) {
+  Control::SetCurrScreenInstantly(screen);
+}
+
+std::shared_ptr<TScreen> GetScreen(const String& name) {
+  return Control::GetScreenByName(name);
+}
+
+void Pause() {}
+
+bool isPopUpVisible(const TPopUp& popup) {
+  const auto screen = Control::CurrScreen;
+  if (!screen) return false;
+  for (const auto& shown : screen->ShowedPopUps) {
+    if (shown.get() == &popup) return true;
+  }
+  return false;
+}
+
+void HandleGeneralError(const String& error) {
+  EndGraphics();
+  ShowMouse();
+  Notify(error);
+}

@@ -1,0 +1,153 @@
+#include "app/scene/screen.h"
+
+#include <algorithm>
+
+#include "app/motion/orvel_pop_up.h"
+#include "app/scene/control.h"
+#include "app/scene/pop_up.h"
+#include "app/system/language.h"
+#include "framework/core/data_folder.h"
+#include "framework/core/frame_delta.h"
+#include "framework/formats/block_file.h"
+#include "framework/formats/txt_file.h"
+#include "platform/console.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/input.h"
+
+TScreen::TScreen() = default;
+TScreen::~TScreen() = default;
+
+void TScreen::Init(int id, const String& name, bool registerIt) {
+  Id = id;
+  Name = name;
+  if (registerIt) Control::AddScreen(std::static_pointer_cast<TScreen>(shared_from_this()));
+  OnInit();
+}
+
+void TScreen::SetupTexts() {
+  if (Name.IsEmpty()) return;
+  const String path = bDir + "Local/" + Lang + "/txt/" + Name + ".txt";
+  if (FileType(path) != FileKind::File) {
+    TxtFile = CreateEmptyTextFile();
+  } else {
+    TxtFile = LoadTxtFile(path);
+  }
+}
+
+void TScreen::SetupObjects() {
+  if (Name.IsEmpty()) return;
+  const String path = bDir + "Local/" + Lang + "/Data/" + Name + "/Objects.txt";
+  if (FileType(path) != FileKind::File) return;
+  // Children made by code before set-up stay under the loaded ones, in their order.
+  const auto kept = Objects.ToVector();
+  Objects.Clear();
+  const auto root = LoadBlockFile(path);
+  LoadSubObjects(root);
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) Objects.AddFirst(*it);
+}
+
+void TScreen::Setup() {
+  const bool loader = IsLoader();
+  if (!loader) {
+    SetupTexts();
+    SetupObjects();
+    Calculate();
+  }
+  OnSetup();
+  if (!loader) Calculate();
+}
+
+String TScreen::GetTxt(int n) {
+  if (!TxtFile) {
+    Print("Text File '" + Name + "' not loaded for screen: " + Name);
+    return String();
+  }
+  return ReadTxtData(*TxtFile, n);
+}
+
+void TScreen::PreparePopUps() {
+  // Hiding takes each window off the stack, so walk a copy.
+  for (const auto& popup : ShowedPopUps.ToVector()) popup->Hide();
+}
+
+void TScreen::Prepare() {
+  PreparePopUps();
+  OnPrepare();
+}
+
+void TScreen::Leave() {
+  if (DontUseLeaveThisTime) {
+    DontUseLeaveThisTime = false;
+    return;
+  }
+  OnLeave();
+}
+
+void TScreen::Update() {
+  UpdatePopUpFade();
+  if (!ShowedPopUps.IsEmpty()) {
+    UpdatePopUps();
+    return;
+  }
+  if (!isEnabled) return;
+  OnCountSettings();
+  UpdateObjectType();
+  UpdateSettings();
+  OnUpdate();
+  UpdateObjects();
+}
+
+void TScreen::UpdatePopUps() {
+  // The window may hide itself, or show another, inside its own update.
+  const auto top = ShowedPopUps.Last();
+  if (top) top->Update();
+}
+
+void TScreen::UpdatePopUpFade() {
+  if (dynamic_cast<TPopUp*>(this)) return;
+  if (ShowedPopUps.IsEmpty()) {
+    dPopUpFade = 0;
+  } else if (!(ShowedPopUps.Count() == 1 && ShowedPopUps.First()->IsTutorialPopUp())) {
+    dPopUpFade = 1;
+  }
+  const float step = TOrvelPopUp::PopUpFadeSpeed * delta;
+  if (PopUpFade < dPopUpFade) {
+    PopUpFade = std::min(PopUpFade + step, dPopUpFade);
+  } else if (PopUpFade > dPopUpFade) {
+    PopUpFade = std::max(PopUpFade - step, dPopUpFade);
+  }
+}
+
+void TScreen::Draw() {
+  if (!isEnabled) return;
+  DrawSettings();
+  OnDraw();
+  DrawObjects();
+  DrawSettings();
+  OnDrawEnd();
+  DrawPopUps();
+}
+
+void TScreen::DrawPopUps() {
+  DrawPopUpDarkFade();
+  for (const auto& popup : ShowedPopUps) popup->Draw();
+}
+
+void TScreen::DrawPopUpDarkFade() {
+  if (PopUpFade == 0) return;
+  SetColor(0, 0, 0);
+  SetBlend(kBlendAlpha);
+  SetRotation(0);
+  SetScale(1, 1);
+  SetAlpha(PopUpFade * 0.5f);
+  DrawRect(-200, 0, 2000, 768);
+}
+
+void TScreen::ShowPopUpOnScreen(TPopUp& popup) {
+  FlushKeys();
+  FlushMouse();
+  popup.ClearButtons();
+  popup.Screen = this;
+  ShowedPopUps.AddLast(std::static_pointer_cast<TPopUp>(popup.shared_from_this()));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/scene/control.h"
+#include "app/system/delta_time.h"
+#include "framework/core/frame_delta.h"
+#include "framework/input/mouse.h"
+#include "platform/draw_backend.h"
+#include "platform/graphics.h"
+#include "platform/input_events.h"
+
+// Scene tests run on the recording drawing back end, at a frame delta of 1, with a fresh mouse,
+// no current screen and no input left over from the test before.
+class SceneFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseDrawBackend(std::make_unique<TRecordingDrawBackend>());
+    Graphics(1024, 768, false);
+    InputEvents::ResetInput();
+    delta = 1;
+    mouse = std::make_shared<TMouse>();
+    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+    Control::SetStartScreen(nullptr);
+  }
+  void TearDown() override {
+    Control::SetStartScreen(nullptr);
+    EndGraphics();
+  }
+  static TRecordingDrawBackend& Recorder() {
+    return static_cast<TRecordingDrawBackend&>(CurrentDrawBackend());
+  }
+};
