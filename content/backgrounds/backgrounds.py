@@ -1,0 +1,514 @@
+"""The ten level backgrounds, each a place of the story with its own hour and weather, alive with
+at least three kinds of moving object. The middle stays quiet for the board; the subject stands at
+the sides. Each folder holds back.jpg (opaque, drawn first), its moving pictures and Background.txt.
+
+Coordinates: `Dim` x is canvas (0 to 1366); the values marked layout are canvas x - 171."""
+from dataclasses import dataclass, field
+
+from kit.palette import mix
+from kit.registry import add
+from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, radial, rect
+
+from . import paint as P
+from .paint import INK, WARM, H, W
+
+L = 171   # canvas x minus this is layout x
+
+
+@dataclass
+class Scene:
+    back: str
+    defs: str = ""
+    pictures: dict = field(default_factory=dict)    # file: (w, h, body, defs)
+    objects: list = field(default_factory=list)     # (keyword, [(key, value)], images)
+
+
+def obj(keyword, *entries, images=None):
+    return (keyword, list(entries), images or [])
+
+
+def num(v):
+    """A number as the data file wants it: no float noise, small speeds kept (0.0006, not 0)."""
+    if isinstance(v, float):
+        text = f"{v:.8f}".rstrip("0").rstrip(".")
+        return "0" if text in ("", "-0") else text
+    return str(v)
+
+
+def q(*values):
+    return '"' + ",".join(num(v) for v in values) + '"'
+
+
+def nums(*values):
+    return ", ".join(num(v) for v in values)
+
+
+def back_image():
+    return obj("IMAGE", ("Url", '"back.jpg"'), ("Dim", q(0, 0)))
+
+
+def clouds(scene, r, colour, n=3, w=300, h=90, opacity=.85, prefix="cloud"):
+    names = []
+    for k in range(n):
+        cw, ch = int(w * r.uniform(.7, 1.2)), int(h * r.uniform(.8, 1.1))
+        scene.pictures[f"{prefix}{k}.png"] = (cw, ch, P.cloud_shape(r, cw, ch, colour, opacity), "")
+        names.append(f"{prefix}{k}.png")
+    return names
+
+
+def mists(scene, n=2, size=256, colour="#f6e7c1", prefix="mist"):
+    names = []
+    for k in range(n):
+        scene.pictures[f"{prefix}{k}.png"] = (size, size, P.mist_blob(size, colour), P.FILTERS)
+        names.append(f"{prefix}{k}.png")
+    return names
+
+
+def birds(scene, n=2, prefix="bird", colour=INK):
+    names = []
+    for k in range(n):
+        w = 20 + 6 * k
+        scene.pictures[f"{prefix}{k}.png"] = (w + 2, 14, P.bird(w).replace(f'fill="{INK}"', f'fill="{colour}"'), "")
+        names.append(f"{prefix}{k}.png")
+    return names
+
+
+def urls(names):
+    return "".join(f'\t\t\turl = "{n}"\n' for n in names)
+
+
+# ---------------------------------------------------------------- 1: the harbour at night
+
+def harbour():
+    r = P.rng("bg1")
+    s = Scene("")
+    s.defs = P.sky("s1", "#0d1533", "#24305e", "#6b4470", "#e8734a", "#f7c273", offsets=[0, .35, .62, .86, 1])
+    city = P.skyline(r, 0, [("#74486c", 140, 300, 0), ("#3a3260", 100, 250, .1), ("#151b3c", 60, 190, .3)])
+    sea, sea_defs = P.water(r, 540)
+    s.defs += sea_defs
+    cranes = ""
+    for x, h in ((150, 250), (290, 300)):
+        cranes += rect(x - 5, 540 - h, 10, h, "#101632") + rect(x - 90, 540 - h + 10, 160, 10, "#101632")
+        cranes += line(f"M{x + 60} {540 - h + 20}V{540 - h + 120}", "#101632", 2) + rect(x + 52, 540 - h + 120, 16, 12, "#101632")
+        cranes += line(f"M{x} {540 - h}L{x - 90} {540 - h + 10}M{x} {540 - h}L{x + 70} {540 - h + 10}", "#101632", 2)
+    lighthouse = (path("M1190 560L1198 330H1226L1234 560z", "#e8dcc0") + path("M1214 330H1226L1234 560H1220z", "#00001a", 'fill-opacity=".25"')
+                  + "".join(rect(1194 + k * .6, 380 + k * 50, 38 - k * 1.2, 18, "#b3262f") for k in range(4))
+                  + rect(1192, 306, 40, 26, "#fff3d0") + path("M1188 306L1212 282L1236 306z", "#16213f")
+                  + disc(1212, 318, 70, "url(#warmglow)") + path("M1140 560Q1210 530 1290 560z", "#0b1020"))
+    s.back = (rect(0, 0, W, 560, "url(#s1)") + P.stars(r, 140, 280) + disc(1070, 150, 130, "url(#warmglow)") + disc(1070, 150, 44, "#f6e7c1")
+              + P.beams([(200, 18), (980, -16)], 560) + at(0, 560, city) + sea + P.mirror(at(0, 560, city), 560)
+              + cranes + lighthouse + P.quiet() + P.grain())
+    s.pictures["tug.png"] = (200, 110, boat_body(200, "#7a2f3a", "#f6e7c1", funnel="#e8734a"), "")
+    s.pictures["trawler.png"] = (170, 100, boat_body(170, "#1f6f78", "#d9c7a0", funnel="#16213f", mast=True), "")
+    s.pictures["barge.png"] = (120, 34, rect(0, 14, 120, 16, "#16213f") + rect(10, 4, 40, 12, "#3a3260") + rect(60, 8, 50, 8, "#3a3260")
+                               + disc(8, 10, 2.5, WARM), "")
+    names = clouds(s, r, "#3a3260", 3)
+    s.objects = [
+        back_image(),
+        obj("CLOUDAREA", ("Dim", q(-300, 30, 1966, 170)), ("Speed", nums(.15, .4)), ("Alpha", nums(.5, .9)),
+            ("Emission", nums(6000, 12000, 1)), images=names),
+        obj("ROUTE", ("Track", '"1420,548,0,0,0,0,0,0,0|-140,548,0,0,0,0,0,0,1"'), ("Speed", nums(.0006)),
+            ("Emission", nums(9000, 16000)), ("AlphaBorder", nums(.05, .95)), images=['"barge.png", 60, 30']),
+        obj("SHINES", ("Point", "1060, 600"), ("Point", "1090, 640"), ("Point", "1040, 690"), ("Point", "1212, 318"),
+            ("Particles", 40), ("Emission", nums(200, 600, 1))),
+        obj("WATERFIELD", ("Dim", q(0, 580, 1366, 180)), ("Particles", 120), ("Emission", nums(120, 3))),
+        obj("BOAT", ("Url", '"tug.png"'), ("Dim", q(150, 600)), ("Handle", nums(100, 100)), ("Angle", nums(2.5, .006)), ("Jump", nums(3, .008))),
+        obj("BOAT", ("Url", '"trawler.png"'), ("Dim", q(1080, 660)), ("Handle", nums(85, 92)), ("Angle", nums(3, .005)), ("Jump", nums(2, .007))),
+    ]
+    return s
+
+
+def boat_body(w, hull, cabin, funnel="#e8734a", mast=False):
+    h = w * .55
+    out = path(f"M0 {h * .62}H{w}L{w * .9} {h * .92}H{w * .1}z", hull) + rect(0, h * .62, w, 4, "#f6e7c1", 'fill-opacity=".5"')
+    out += rect(w * .35, h * .36, w * .4, h * .26, cabin) + rect(w * .4, h * .42, w * .08, h * .08, WARM) + rect(w * .55, h * .42, w * .08, h * .08, WARM)
+    out += rect(w * .5, h * .12, w * .1, h * .26, funnel) + rect(w * .5, h * .12, w * .1, h * .04, INK)
+    if mast:
+        out += line(f"M{w * .2} {h * .62}V{h * .05}M{w * .2} {h * .08}L{w * .45} {h * .36}", "#16213f", 2)
+    return out
+
+
+# ---------------------------------------------------------------- 2: Lamp Street in the rain
+
+def lamp_street():
+    r = P.rng("bg2")
+    s = Scene("")
+    s.defs = P.sky("s2", "#141c3c", "#2c3468", "#5a4a80", offsets=[0, .6, 1]) + linear("wet", "#2a3060", "#0b1020")
+    left = (path("M0 0H300L420 300V560L300 700H0z", "#2a2446") + path("M300 0L420 300V560L300 700z", "#1e1a36"))
+    right = (path("M1366 0H1066L946 300V560L1066 700H1366z", "#3a2a4a") + path("M1066 0L946 300V560L1066 700z", "#2a2040"))
+    wins = ""
+    for x in range(30, 270, 60):
+        for y in range(60, 600, 80):
+            on = r.random() < .55
+            wins += rect(x, y, 30, 44, WARM if on else "#1b2140", f'fill-opacity="{".85" if on else "1"}"')
+            xr = 1366 - x - 30
+            on = r.random() < .55
+            wins += rect(xr, y, 30, 44, WARM if on else "#1b2140", f'fill-opacity="{".85" if on else "1"}"')
+    street = path("M300 700L420 560H946L1066 700H1366V768H0V700z", "url(#wet)")
+    for k in range(8):
+        street += line(f"M{683 - 10 * k} 560L{683 - 120 * k} 768M{683 + 10 * k} 560L{683 + 120 * k} 768", "#3a4070", 1, 'stroke-opacity=".5"')
+    far = P.skyline(r, 0, [("#4a3a70", 60, 180, .1)], 380, 990)
+    lamps = "".join(P.lamp_post(x, b, h) for x, b, h in ((340, 690, 200), (450, 600, 110), (1026, 690, 200), (916, 600, 110)))
+    refl = "".join(rect(x - 6, 700, 12, 60, WARM, 'fill-opacity=".18" filter="url(#b8)"') for x in (340, 1026))
+    s.back = (rect(0, 0, W, 560, "url(#s2)") + at(0, 560, far) + street + left + right + wins + lamps + refl
+              + sign_dark(60, 300, "HOTEL") + sign_dark(1090, 260, "CAFE") + P.quiet() + P.grain())
+    s.pictures["hotel.png"] = (210, 70, neon_sign(210, 70, "HOTEL", "#ff9c74"), P.FILTERS)
+    s.pictures["cafe.png"] = (210, 70, neon_sign(210, 70, "CAFE", "#8ff0d8"), P.FILTERS)
+    s.pictures["flash.png"] = (800, 300, ellipse(400, 60, 380, 200, "#bfd0ff", 'fill-opacity=".35" filter="url(#b40)"'), P.FILTERS)
+    m = mists(s, 2, 256, "#c8c8e8")
+    s.objects = [
+        back_image(),
+        obj("LIGHTNING", ("Url", '"flash.png"'), ("Dim", q(283, 0)), ("RGB", q(255, 255, 255, .8))),
+        obj("PULSEIMAGE", ("Url", '"hotel.png"'), ("Dim", q(60, 300)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.55, .45, .02))),
+        obj("PULSEIMAGE", ("Url", '"cafe.png"'), ("Dim", q(1090, 260)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.4, .6, .035))),
+        obj("FOG", ("Dim", q(200, 620, 966, 120)), ("Speed", nums(-.15, .15)), ("Alpha", nums(.25, .5)), ("Scale", nums(.8, 1.4)),
+            ("Emission", nums(1500, 3000, 5000, 9000, 1)), images=m),
+        obj("SHINES", ("Point", "340, 492"), ("Point", "1026, 492"), ("Point", "450, 492"), ("Point", "916, 492"),
+            ("Particles", 40), ("Emission", nums(300, 900, 1))),
+    ]
+    return s
+
+
+def sign_dark(x, y, text):
+    return rect(x, y, 210, 70, "#0b1020") + label(x + 105, y + 48, text, 36, "#3d3a52")
+
+
+def neon_sign(w, h, text, colour):
+    return (rect(0, 0, w, h, colour, 'fill-opacity=".12" rx="8"')
+            + label(w / 2, h - 22, text, 36, colour, more='filter="url(#b3)"') + label(w / 2, h - 22, text, 36, mix(colour, "#ffffff", .6)))
+
+
+# ---------------------------------------------------------------- 3: the Boulevard
+
+def boulevard():
+    r = P.rng("bg3")
+    s = Scene("")
+    s.defs = P.sky("s3", "#0d1533", "#3a2e66", "#b8604a", offsets=[0, .7, 1]) + linear("asph", "#2a2e4a", "#121628")
+    city = P.skyline(r, 0, [("#5a3e6e", 160, 320, 0), ("#2e2c58", 120, 260, .2)])
+    shops = ""
+    x = 0
+    for k, (w, wall, sign) in enumerate(((240, "#7a2f3a", "CINEMA"), (200, "#1f6f78", "DINER"), (180, "#3a3260", ""),
+                                          (180, "#3a3260", ""), (210, "#16213f", "HATS"), (356, "#7a4a2a", "GRAND HOTEL"))):
+        shops += rect(x, 300, w, 220, wall) + rect(x + w - 30, 300, 30, 220, "#00001a", 'fill-opacity=".3"')
+        for wx in range(int(x + 14), int(x + w - 40), 36):
+            for wy in (320, 370):
+                shops += rect(wx, wy, 22, 32, WARM if r.random() < .6 else "#1b2140")
+        shops += rect(x + 10, 440, w - 40, 80, WARM, 'fill-opacity=".55"') + rect(x + 6, 428, w - 32, 12, "#0b1020")
+        if sign:
+            shops += label(x + (w - 30) / 2, 420, sign, 24, "#f6e7c1")
+        x += w
+    road = rect(0, 520, W, 248, "url(#asph)") + rect(0, 516, W, 8, "#6a6a8a")
+    for xx in range(0, W, 120):
+        road += rect(xx, 640, 60, 5, "#d9a441", 'fill-opacity=".6"')
+    s.back = (rect(0, 0, W, 520, "url(#s3)") + P.stars(r, 80, 200) + at(0, 300, city) + shops + road + P.quiet(90, 520) + P.grain())
+    bulbs = "".join(disc(16 + k * 20, 10, 4, "#fff3d0") + disc(16 + k * 20, 10, 9, "url(#warmglow)") for k in range(10))
+    s.pictures["marquee.png"] = (210, 22, bulbs, P.FILTERS)
+    for k, (colour, wheels) in enumerate((("#b3262f", ((101, 193), (609, 193))), ("#1f6f78", ((106, 200), (615, 200))),
+                                           ("#d9a441", ((103, 191), (636, 191))))):
+        wb = 720 if k < 2 else 750
+        s.pictures[f"car{k}.png"] = (wb, 240, big_car(wb, colour, wheels), "")
+    s.pictures["Car-0-Wheel-1.png"] = (84, 84, wheel(42, 38), "")
+    s.pictures["Car-1-Wheel.png"] = (84, 84, wheel(42, 38, "#f6e7c1"), "")
+    s.pictures["Car-2-Wheel.png"] = (84, 84, wheel(42, 38, "#d9a441"), "")
+    names = clouds(s, r, "#4a3a70", 2, 260, 70)
+    s.objects = [
+        back_image(),
+        obj("CLOUDAREA", ("Dim", q(-300, 20, 1966, 160)), ("Speed", nums(.2, .45)), ("Alpha", nums(.5, .8)), ("Emission", nums(7000, 14000, 1)), images=names),
+        obj("PULSEIMAGE", ("Url", '"marquee.png"'), ("Dim", q(10, 402)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.3, .7, .05))),
+        obj("SHINES", ("Point", "1190, 470"), ("Point", "1260, 470"), ("Point", "120, 470"), ("Particles", 30), ("Emission", nums(400, 1200, 1))),
+        obj("MANYCARS", ("Time", nums(3500, 7000)), ("DrawScaleX", 1), ("Start", nums(1366 - L + 40, 528)), ("End", nums(-L - 800)),
+            images=["car0.png", "car1.png", "car2.png"]),
+    ]
+    return s
+
+
+def big_car(w, colour, wheels):
+    """A long Deco saloon facing left, without wheels: arches where the wheels turn."""
+    (ax, ay), (bx, by) = wheels
+    body = path(f"M10 {ay}Q0 {ay - 60} 70 {ay - 80}L200 {ay - 96}Q260 {ay - 170} 360 {ay - 172}H470Q560 {ay - 170} 610 {ay - 100}"
+                f"L{w - 20} {ay - 80}Q{w} {ay - 60} {w - 6} {ay}z", colour)
+    body += path(f"M250 {ay - 100}Q290 {ay - 156} 360 {ay - 158}H410V{ay - 100}z", "#bfe0ff") + path(f"M420 {ay - 158}H470Q540 {ay - 156} 580 {ay - 100}H420z", "#bfe0ff")
+    body += rect(20, ay - 40, w - 40, 8, "#f6e7c1", 'fill-opacity=".7"') + disc(18, ay - 60, 10, "#fff3d0")
+    body += path(f"M10 {ay}H{w - 6}V{ay - 16}H10z", "#00001a", 'fill-opacity=".3"')
+    for cx, cy in wheels:
+        body += disc(cx, cy, 46, "#0b1020")
+    return body
+
+
+def wheel(c, rr, hub="#c9d2e0"):
+    out = disc(c, c, rr, "#0b1020") + disc(c, c, rr * .62, "#2a2f48") + disc(c, c, rr * .5, hub)
+    for k in range(6):
+        out += f'<g transform="translate({c} {c}) rotate({k * 60})">' + rect(-2, -rr * .5, 4, rr * .5, "#2a2f48") + "</g>"
+    return out + disc(c, c, rr * .14, "#2a2f48")
+
+
+# ---------------------------------------------------------------- 4: the factory yard
+
+def factory_yard():
+    r = P.rng("bg4")
+    s = Scene("")
+    s.defs = P.sky("s4", "#3a2a44", "#8a4a4a", "#e8734a", "#f7c273", offsets=[0, .45, .8, 1]) + linear("yard", "#3a2a2e", "#140e18")
+    chimneys = ""
+    for x, h in ((980, 520), (1060, 580), (1140, 480), (1240, 600)):
+        chimneys += rect(x, 620 - h, 44, h, "#4a2a2a") + rect(x + 30, 620 - h, 14, h, "#00001a", 'fill-opacity=".3"') + rect(x - 4, 620 - h, 52, 12, "#2a1a1e")
+    hall = path("M0 620V260L120 200V260L240 200V260L340 220V620z", "#5a2e2e") + path("M340 220V620H300V240z", "#00001a", 'fill-opacity=".3"')
+    for k in range(2):
+        x = 60 + k * 150
+        hall += path(f"M{x} 620V520A50 50 0 0 1 {x + 100} 520V620z", "#1a0c0c") + path(f"M{x + 10} 620V526A40 40 0 0 1 {x + 90} 526V620z", "#ff8a3a", 'fill-opacity=".75"')
+        hall += disc(x + 50, 560, 90, "url(#fireglow)")
+    for wx in range(20, 320, 50):
+        hall += rect(wx, 300, 30, 120, "#ff9c5a", 'fill-opacity=".35"')
+    ground = rect(0, 620, W, 148, "url(#yard)") + "".join(line(f"M{x} 620L{x - 200} 768", "#5a3a3a", 2) for x in range(0, W + 200, 140))
+    gantry = rect(1000, 180, 366, 16, "#2a1a22") + line("M1200 196V360", "#2a1a22", 3)
+    s.back = (rect(0, 0, W, 620, "url(#s4)") + disc(420, 160, 200, "url(#warmglow)") + P.skyline(r, 0, [])
+              + at(0, 620, P.skyline(r, 0, [("#8a5a5a", 120, 260, 0)], 320, 980)) + chimneys + hall + ground + gantry + P.quiet(90, 620) + P.grain())
+    hook = line("M20 0V150", "#2a1a22", 3) + path("M8 150H32L36 176H4z", "#2a1a22") + rect(-30, 176, 100, 60, "#7a4a2a") + rect(-30, 176, 100, 8, "#5a3420")
+    s.pictures["crate.png"] = (120, 240, at(30, 0, hook), "")
+    m = mists(s, 2, 256, "#e8d8d0")
+    s.objects = [
+        back_image(),
+        obj("FOG", ("Dim", q(900, 60, 466, 200)), ("Speed", nums(.1, .35)), ("Alpha", nums(.3, .6)), ("Scale", nums(.7, 1.3)),
+            ("Emission", nums(900, 1800, 4000, 7000, 1)), images=m),
+        obj("FIREPLACE", ("Dim", q(110, 580, 34, 16)), ("Particles", 160), ("Type", 0), ("Emission", nums(60, 2)), ("EmissionDir", nums(-20, 20)),
+            ("EmissionDistance", nums(0, 10))),
+        obj("FIREPLACE", ("Dim", q(260, 580, 34, 16)), ("Particles", 160), ("Type", 1), ("Emission", nums(70, 2)), ("EmissionDir", nums(-20, 20)),
+            ("EmissionDistance", nums(0, 10))),
+        obj("ROTIMAGE", ("Url", '"crate.png"'), ("Dim", q(1200, 196)), ("Handle", nums(50, 0)), ("Rotation", nums(0, 6, .004))),
+        obj("SHINES", ("Point", "110, 540"), ("Point", "260, 540"), ("Point", "150, 600"), ("Particles", 40), ("Emission", nums(150, 500, 1))),
+    ]
+    return s
+
+
+# ---------------------------------------------------------------- 5: Central Station
+
+def station():
+    r = P.rng("bg5")
+    s = Scene("")
+    s.defs = P.sky("s5", "#16213f", "#2c3a68", "#6a7aa0", offsets=[0, .6, 1]) + linear("plat", "#3a3656", "#1a1830")
+    roof = ""
+    for k in range(9):
+        x = k * 170 - 40
+        roof += path(f"M{x} 420Q{x + 85} 60 {x + 170} 420", "none", 'stroke="#0b1020" stroke-width="10"')
+    for y in range(120, 420, 40):
+        roof += line(f"M0 {y}H1366", "#0b1020", 2, 'stroke-opacity=".5"')
+    glass = rect(0, 0, W, 440, "url(#s5)") + roof + P.beams([(300, 26), (1060, -26)], 440, length=500, width=70)
+    plat = rect(0, 440, W, 328, "url(#plat)") + path("M560 440L0 768H220L640 440z", "#2a2846") + path("M806 440L1366 768H1146L726 440z", "#2a2846")
+    for k in range(10):
+        y = 440 + k * k * 3.5
+        plat += line(f"M{640 - k * 42} {y}L{726 + k * 42} {y}", "#4a4666", 2)
+    clock = (disc(683, 140, 62, "#f6e7c1") + disc(683, 140, 54, "#fff8e6", 'stroke="#d9a441" stroke-width="5"')
+             + line("M683 140V100M683 140L710 152", INK, 5) + rect(679, 200, 8, 60, "#0b1020"))
+    pillars = "".join(rect(x, 200, 26, 568, "#1e1c38") + rect(x + 18, 200, 8, 568, "#00001a", 'fill-opacity=".3"') for x in (120, 300, 1040, 1220))
+    signs = rect(150, 330, 150, 40, "#1f6f78") + label(225, 358, "PLATFORM 9", 20, "#f6e7c1")
+    s.back = glass + plat + clock + pillars + signs + P.quiet(90, 600) + P.grain()
+    loco = (rect(20, 60, 200, 180, "#1f2e52") + path("M20 60Q120 -10 220 60z", "#16213f") + disc(120, 120, 44, "#0b1020")
+            + disc(120, 120, 34, "#fff3d0") + disc(120, 120, 90, "url(#warmglow)") + rect(40, 200, 160, 20, "#d9a441") + rect(0, 236, 240, 16, "#0b1020"))
+    s.pictures["loco.png"] = (240, 260, loco, P.FILTERS)
+    lamp = line("M40 0V60", "#0b1020", 3) + path("M14 60H66L56 96H24z", "#1f6f78") + disc(40, 100, 10, "#fff3d0") + disc(40, 100, 36, "url(#warmglow)")
+    s.pictures["lamp.png"] = (80, 140, lamp, P.FILTERS)
+    m = mists(s, 2, 256, "#e0e4f0")
+    b = birds(s, 2, colour="#0b1020")
+    s.objects = [
+        back_image(),
+        obj("CAR", ("Url", '"loco.png"'), ("Dim", q(660, 360)), ("Target", nums(1060 - L, 420)), ("Speed", nums(.004)), ("SpeedDelta", nums(-.0000035)),
+            ("Scale", nums(.12, 1.1)), ("WaitTime", nums(5000, 9000)), ("Alpha", nums(.15, .85))),
+        obj("FOG", ("Dim", q(800, 380, 560, 180)), ("Speed", nums(.05, .3)), ("Alpha", nums(.3, .6)), ("Scale", nums(.8, 1.5)),
+            ("Emission", nums(800, 1600, 4000, 7000, 1)), images=m),
+        obj("ROTIMAGE", ("Url", '"lamp.png"'), ("Dim", q(225, 200)), ("Handle", nums(40, 0)), ("Rotation", nums(0, 5, .003))),
+        obj("ROTIMAGE", ("Url", '"lamp.png"'), ("Dim", q(1140, 200)), ("Handle", nums(40, 0)), ("Rotation", nums(0, 4, .0037))),
+        obj("BIRDROUTE", ("Dim", q(-40, 120, 40, 160)), ("TargetDim", q(1366 - L + 40, 80, 40, 160)), ("Speed", nums(.0015, .003)),
+            ("Rotation", nums(0)), ("Emission", nums(6000, 12000, 600, 2, 4)), images=b),
+    ]
+    return s
+
+
+# ---------------------------------------------------------------- 6: the Blue Lantern club
+
+def club():
+    r = P.rng("bg6")
+    s = Scene("")
+    s.defs = linear("wall6", "#101a40", "#0b1020") + linear("curtain", "#a8283a", "#5a1020", x1=0, y1=0, x2=1, y2=0) + linear("stage", "#3a2a2a", "#1a1014")
+    curtains = ""
+    for k in range(8):
+        curtains += rect(k * 40, 0, 40, 620, "url(#curtain)") + rect(1366 - (k + 1) * 40, 0, 40, 620, "url(#curtain)")
+    curtains += path("M0 0H1366V70Q683 130 0 70z", "#7a1a2a") + "".join(disc(60 + k * 82, 86 - abs(8 - k) * 2, 6, "#d9a441") for k in range(16))
+    stage = rect(0, 600, W, 168, "url(#stage)") + rect(0, 596, W, 8, "#d9a441")
+    band = ""
+    for x, hh, kind in ((380, 170, "bass"), (470, 150, "sax"), (900, 160, "piano"), (1000, 150, "drum")):
+        band += path(f"M{x - 26} 600L{x - 20} {600 - hh + 50}Q{x} {600 - hh + 30} {x + 20} {600 - hh + 50}L{x + 26} 600z", "#0b1020")
+        band += disc(x, 600 - hh + 28, 17, "#0b1020")
+    band += rect(330, 420, 24, 170, "#3a1f1a") + path("M354 430Q380 500 350 590", "none", 'stroke="#0b1020" stroke-width="4"')
+    band += path("M500 470q30 40 10 80l-16 -4q10 -30 -10 -60z", "#d9a441") + rect(850, 520, 120, 80, "#0b1020") + disc(1030, 560, 34, "#0b1020")
+    s.back = (rect(0, 0, W, 600, "url(#wall6)") + P.stars(r, 60, 500, "#6fc8ff") + curtains + stage + band + P.quiet(110, 600)
+              + rect(583, 6, 200, 44, "#0b1020", 'rx="8"') + label(683, 40, "BLUE LANTERN", 26, "#23304a") + P.grain())
+    s.pictures["neon.png"] = (200, 44, neon_sign(200, 44, "", "#6fc8ff") + label(100, 34, "BLUE LANTERN", 26, "#6fc8ff", more='filter="url(#b3)"')
+                              + label(100, 34, "BLUE LANTERN", 26, "#d8f2ff"), P.FILTERS)
+    beam = path("M30 0L0 700H60z", "#f6e7c1", 'fill-opacity=".16"') + path("M30 0L14 700H46z", "#fff8e6", 'fill-opacity=".12"')
+    s.pictures["spot.png"] = (60, 700, beam, "")
+    s.objects = [
+        back_image(),
+        obj("STARFIELD", ("Dim", q(340, 120, 686, 420)), ("Particles", 120), ("Emission", nums(60, 160, 2))),
+        obj("ROTIMAGE", ("Url", '"spot.png"'), ("Dim", q(330, 60)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(30, 0)), ("Rotation", nums(-18, 16, .0025))),
+        obj("ROTIMAGE", ("Url", '"spot.png"'), ("Dim", q(1036, 60)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(30, 0)), ("Rotation", nums(18, 16, .003))),
+        obj("PULSEIMAGE", ("Url", '"neon.png"'), ("Dim", q(583, 6)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.6, .4, .03))),
+        obj("SHINES", ("Point", "505, 500"), ("Point", "340, 430"), ("Point", "1030, 540"), ("Particles", 40), ("Emission", nums(300, 800, 1))),
+    ]
+    return s
+
+
+# ---------------------------------------------------------------- 7: the museum garden
+
+def museum_garden():
+    r = P.rng("bg7")
+    s = Scene("")
+    s.defs = P.sky("s7", "#1f4a6a", "#5a8a9a", "#f7c273", offsets=[0, .65, 1]) + linear("lawn", "#2f6a5a", "#143a34") + linear("pond", "#6fb7c8", "#1f4a6a")
+    museum = rect(360, 200, 646, 260, "#e8dcc0") + path("M330 200L683 70L1036 200z", "#f6e7c1") + path("M683 70L1036 200H683z", "#00001a", 'fill-opacity=".1"')
+    for k in range(12):
+        museum += rect(380 + k * 53, 220, 20, 220, "#cbb890")
+    museum += rect(340, 440, 686, 24, "#cbb890")
+    lawn = rect(0, 460, W, 308, "url(#lawn)")
+    pond = ellipse(250, 660, 220, 60, "url(#pond)") + ellipse(250, 660, 220, 60, "none", 'stroke="#e8dcc0" stroke-width="8"')
+    basin = rect(236, 520, 28, 130, "#e8dcc0") + ellipse(250, 520, 60, 14, "#e8dcc0") + ellipse(250, 518, 52, 9, "#8fd0e0")
+    trees = ""
+    for x, y, sc in ((1100, 470, 1.2), (1260, 500, 1.4), (60, 470, 1.1)):
+        trees += rect(x - 6, y - 40, 12, 80, "#3a2a2a") + ellipse(x, y - 110, 80 * sc, 100 * sc, "#1f5a4a") + ellipse(x + 20, y - 100, 50 * sc, 80 * sc, "#00001a", 'fill-opacity=".15"')
+    hedges = rect(0, 460, W, 20, "#1f4a3a")
+    s.back = (rect(0, 0, W, 460, "url(#s7)") + disc(300, 120, 150, "url(#warmglow)") + museum + lawn + hedges + pond + basin + trees
+              + P.quiet(90, 640) + P.grain())
+    names = clouds(s, r, "#f6e7c1", 3, 260, 70, .6)
+    b = birds(s, 2, colour="#16213f")
+    s.objects = [
+        back_image(),
+        obj("CLOUDAREA", ("Dim", q(-300, 20, 1966, 140)), ("Speed", nums(.1, .3)), ("Alpha", nums(.4, .7)), ("Emission", nums(7000, 14000, 1)), images=names),
+        obj("FOUNTAIN", ("Dim", q(250, 512))),
+        obj("WATERFIELD", ("Dim", q(60, 630, 380, 60)), ("Particles", 80), ("Emission", nums(150, 2))),
+        obj("BIRDROUTE", ("Dim", q(1366, 180, 40, 120)), ("TargetDim", q(-L - 60, 120, 40, 160)), ("Speed", nums(.002, .0035)),
+            ("Rotation", nums(0)), ("Emission", nums(5000, 10000, 500, 3, 6)), images=b),
+    ]
+    return s
+
+
+# ---------------------------------------------------------------- 8: the waterworks dam
+
+def dam():
+    r = P.rng("bg8")
+    s = Scene("")
+    s.defs = P.sky("s8", "#2c3a68", "#6a7aa0", "#f6e7c1", offsets=[0, .7, 1]) + linear("damw", "#d9c7a0", "#8a7a60") + linear("river", "#3a6a8a", "#0b1020")
+    hills = path("M0 360Q300 260 600 330Q900 260 1366 320V520H0z", "#4a5a80") + path("M0 420Q400 340 800 400Q1100 360 1366 400V520H0z", "#34446a")
+    damw = path("M980 200H1366V640H1030Q990 420 980 200z", "url(#damw)") + path("M980 200H1366V220H984z", "#f6e7c1")
+    for k in range(5):
+        damw += rect(1040 + k * 62, 230, 24, 80, "#2a3a58")
+    spill = path("M1010 300H1110V640H1030z", "#bfe6ff", 'fill-opacity=".6"')
+    river = path("M0 560Q500 520 1030 600V768H0z", "url(#river)")
+    tower = rect(120, 240, 60, 300, "#d9c7a0") + path("M110 240H190L150 200z", "#1f6f78") + rect(140, 280, 20, 30, WARM)
+    s.back = rect(0, 0, W, 520, "url(#s8)") + hills + river + damw + spill + tower + P.quiet(90, 620) + P.grain()
+    m = mists(s, 2, 256, "#ffffff")
+    b = birds(s, 2, colour="#f6e7c1")
+    s.objects = [
+        back_image(),
+        obj("WATERFALL", ("Dim", q(1060, 306, 48, 4)), ("Particles", 400), ("Emission", nums(30, 6)), ("Distance", nums(280, 330)),
+            ("Spread", nums(18)), ("LifeTime", nums(800, 1200)), ("Size", 1)),
+        obj("WATERFLOW", ("Dim", q(1000, 650, 30, 20)), ("Particles", 200), ("Emission", nums(60, 3)), ("Target", q(100, 620, 80, 40)),
+            ("LifeTime", nums(3000, 4500)), ("Size", 1), ("Alpha", nums(.6))),
+        obj("FOG", ("Dim", q(960, 560, 300, 120)), ("Speed", nums(-.25, .1)), ("Alpha", nums(.3, .55)), ("Scale", nums(.8, 1.4)),
+            ("Emission", nums(700, 1400, 3000, 6000, 1)), images=m),
+        obj("BIRDROUTE", ("Dim", q(-40, 100, 40, 100)), ("TargetDim", q(1366 - L + 40, 60, 40, 120)), ("Speed", nums(.0015, .0028)),
+            ("Rotation", nums(0)), ("Emission", nums(5000, 11000, 700, 2, 5)), images=b),
+    ]
+    return s
+
+
+# ---------------------------------------------------------------- 9: the lighthouse in the storm
+
+def storm():
+    r = P.rng("bg9")
+    s = Scene("")
+    s.defs = P.sky("s9", "#0b1020", "#16283a", "#1f4a58", offsets=[0, .6, 1])
+    sea, sea_defs = P.water(r, 520, ("#2a5a68", "#12283a", INK), "#bfe6ff", 220)
+    s.defs += sea_defs
+    waves = "".join(path(f"M{x} {y}q30 -16 60 0q-30 -6 -60 0z", "#d8f2ff", 'fill-opacity=".35"') for x, y in
+                    ((r.uniform(0, W), r.uniform(540, 760)) for _ in range(60)))
+    rock = path("M1040 640Q1100 560 1200 550Q1300 560 1366 600V768H1000z", "#0b1020")
+    lh = path("M1160 560L1172 250H1208L1220 560z", "#e8dcc0") + path("M1196 250H1208L1220 560H1204z", "#00001a", 'fill-opacity=".3"')
+    lh += "".join(rect(1166 + k, 300 + k * 64, 52 - 2 * k, 22, "#b3262f") for k in range(4))
+    lh += rect(1164, 220, 52, 30, "#fff3d0") + path("M1158 220L1190 190L1222 220z", "#16213f") + disc(1190, 235, 90, "url(#warmglow)")
+    clouds_back = "".join(ellipse(r.uniform(0, W), r.uniform(40, 260), r.uniform(120, 260), r.uniform(30, 60), "#1a2a3a", 'fill-opacity=".8"') for _ in range(14))
+    s.back = rect(0, 0, W, 520, "url(#s9)") + clouds_back + sea + waves + rock + lh + P.quiet(90, 620) + P.grain()
+    bolt = path("M120 0L80 120L110 120L60 260L150 100L118 100L160 0z", "#e8f4ff")
+    s.pictures["bolt.png"] = (220, 280, ellipse(110, 120, 100, 130, "#bfd0ff", 'fill-opacity=".25" filter="url(#b20)"') + bolt, P.FILTERS)
+    s.pictures["launch.png"] = (180, 90, boat_body(180, "#3a3a46", "#6a6a7a", funnel="#3a3a46"), "")
+    s.pictures["beam.png"] = (700, 120, path("M0 60L700 0V120z", "#fff1c0", 'fill-opacity=".22"') + path("M0 60L700 30V90z", "#fff8e6", 'fill-opacity=".15"'), "")
+    names = clouds(s, r, "#22344a", 3, 320, 90)
+    s.objects = [
+        back_image(),
+        obj("CLOUDAREA", ("Dim", q(-300, 10, 1966, 200)), ("Speed", nums(.5, 1.1)), ("Alpha", nums(.7, 1)), ("Emission", nums(3000, 6000, 1)), images=names),
+        obj("LIGHTNING", ("Url", '"bolt.png"'), ("Dim", q(180, 30))),
+        obj("ROTIMAGE", ("Url", '"beam.png"'), ("Dim", q(1190, 235)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(0, 60)), ("Rotation", nums(180, 25, .002))),
+        obj("WATERFIELD", ("Dim", q(0, 540, 1366, 220)), ("Particles", 160), ("Emission", nums(80, 3))),
+        obj("BOAT", ("Url", '"launch.png"'), ("Dim", q(200, 620)), ("Handle", nums(90, 80)), ("Angle", nums(7, .009)), ("Jump", nums(6, .01))),
+    ]
+    return s
+
+
+# ---------------------------------------------------------------- 10: Velmora at dawn
+
+def dawn():
+    r = P.rng("bg10")
+    s = Scene("")
+    s.defs = P.sky("s10", "#f6b0a0", "#f7c273", "#f6e7c1", offsets=[0, .6, 1]) + linear("sea10", "#f7c273", "#e8734a", "#7a4a6e")
+    city = P.skyline(r, 0, [("#e8b0a0", 140, 300, 0), ("#c88a8a", 100, 260, 0), ("#7a5a7a", 60, 200, .0)])
+    bridge = rect(0, 600, W, 14, "#3a2e4a") + "".join(path(f"M{x} 614Q{x + 60} 640 {x + 120} 614V680H{x}z", "#3a2e4a") for x in range(0, W, 120))
+    sea = rect(0, 540, W, 228, "url(#sea10)") + "".join(rect(r.uniform(0, W), r.uniform(550, 760), r.uniform(20, 90), 1.6, "#fff3d0",
+                                                              f'fill-opacity="{fmt(round(r.uniform(.1, .4), 2))}"') for _ in range(120))
+    s.back = (rect(0, 0, W, 540, "url(#s10)") + disc(280, 190, 220, "url(#warmglow)") + disc(280, 190, 70, "#fff8e6")
+              + P.beams([(280, 40), (280, 70), (280, 100)], 190, "#ffffff", 900, 40).replace('fill="#ffffff"', 'fill="#ffffff" fill-opacity=".08"')
+              + at(0, 540, city) + sea + bridge + P.quiet(90, 600) + P.grain())
+    band = "".join(P.cloud_shape(r, 300, 70, "#fff3e0", .6).join([f'<g transform="translate({x} {y})">', "</g>"]) for x, y in ((0, 10), (420, 40), (900, 0)))
+    s.pictures["clouds.png"] = (1366, 120, band, "")
+    tram = rect(0, 10, 120, 36, "#1f6f78") + rect(0, 6, 120, 6, "#16213f") + "".join(rect(8 + k * 22, 18, 14, 12, "#fff3d0") for k in range(5))
+    tram += line("M60 6L70 -10", "#16213f", 2) + disc(20, 48, 5, INK) + disc(100, 48, 5, INK)
+    s.pictures["tram.png"] = (120, 54, at(0, 4, tram), "")
+    b = birds(s, 2, colour="#3a2e4a")
+    s.objects = [
+        back_image(),
+        obj("IMAGE", ("Url", '"clouds.png"'), ("Dim", q(0, 60)), ("Speed", nums(.25))),
+        obj("BIRDROUTE", ("Dim", q(1366, 200, 40, 120)), ("TargetDim", q(-L - 60, 140, 40, 160)), ("Speed", nums(.0018, .003)),
+            ("Rotation", nums(0)), ("Emission", nums(4000, 9000, 600, 3, 6)), images=b),
+        obj("ROUTE", ("Track", '"-140,548,0,0,0,0,0,0,0|1420,548,0,0,0,0,0,0,1"'), ("Speed", nums(.0012)), ("Emission", nums(6000, 11000)),
+            ("AlphaBorder", nums(.03, .97)), images=['"tram.png", 60, 54']),
+        obj("SHINES", ("Point", "180, 460"), ("Point", "1180, 420"), ("Point", "1280, 470"), ("Point", "80, 440"), ("Particles", 40), ("Emission", nums(300, 900, 1))),
+    ]
+    return s
+
+
+SCENES = [harbour, lamp_street, boulevard, factory_yard, station, club, museum_garden, dam, storm, dawn]
+
+
+def background_file(n):
+    s = SCENES[n - 1]()
+    out = "Objects {\n"
+    for keyword, entries, images in s.objects:
+        out += f"\t{keyword} {{\n" + "".join(f"\t\t{k} = {v}\n" for k, v in entries)
+        if images:
+            out += "\t\tImages {\n" + "".join(f"\t\t\turl = {i}\n" if i.startswith('"') else f'\t\t\turl = "{i}"\n' for i in images) + "\t\t}\n"
+        out += "\t}\n"
+    return out + "}\n"
+
+
+def back_picture(n):
+    s = SCENES[n - 1]()
+    return picture(W, H, s.back, P.FILTERS + s.defs)
+
+
+def extra_picture(n, name):
+    s = SCENES[n - 1]()
+    w, h, body, defs = s.pictures[name]
+    return picture(w, h, body, P.FILTERS + s.defs + defs)
+
+
+for _n in range(1, 11):
+    _folder = f"gfx/Backgrounds/Background-{_n}/"
+    add(_folder + "Background.txt", background_file, _n)
+    add(_folder + "back.jpg", back_picture, _n)
+    for _name in SCENES[_n - 1]().pictures:
+        add(_folder + _name, extra_picture, _n, _name)
