@@ -2,9 +2,6 @@
 
 #include <unordered_map>
 
-#include "match3/support/m3_env.h"
-#include "platform/files.h"
-
 namespace {
 
 // A data file held as a table from its lower-cased "group::…::entry" paths to their values;
@@ -108,12 +105,4 @@ class TM3TableDataFile : public TM3DataFile {
 
 std::unique_ptr<TM3DataFile> M3DataFileFromText(const String& text) {
   return std::make_unique<TM3TableDataFile>(text);
-}
-
-std::unique_ptr<TM3DataFile> LoadM3DataFile(const String& path) {
-  if (FileType(path) != FileKind::File) {
-    M3Env().Print("Napotkano problem : Nie znaleziono pliku : " + path);
-    return M3DataFileFromText("");
-  }
-  return M3DataFileFromText(LoadText(path));
 }

@@ -1,0 +1,216 @@
+#include "match3/support/m3_game_env.h"
+
+#include "app/sound/sound_cues.h"
+#include "app/system/app_clock.h"
+#include "app/system/markers.h"
+#include "framework/core/data_folder.h"
+#include "framework/core/frame_delta.h"
+#include "framework/formats/rcm_file.h"
+#include "framework/images/img.h"
+#include "framework/input/mouse.h"
+#include "match3/support/m3_data_file.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+
+namespace {
+
+// The drawing layer, with the engine's images made into the game's images on their first
+// draw.
+class TM3GameCanvas : public TM3Canvas {
+ public:
+  void SetColor(int r, int g, int b) override { ::SetColor(r, g, b); }
+  void GetColor(int& r, int& g, int& b) override { ::GetColor(r, g, b); }
+  void SetAlpha(float alpha) override { ::SetAlpha(alpha); }
+  float GetAlpha() override { return ::GetAlpha(); }
+  void SetBlend(M3Blend blend) override { ::SetBlend(static_cast<int>(blend)); }
+  void SetRotation(float degrees) override { ::SetRotation(degrees); }
+  void SetScale(float sx, float sy) override { ::SetScale(sx, sy); }
+  void GetScale(float& sx, float& sy) override { ::GetScale(sx, sy); }
+  void DrawImage(TM3Img& img, float x, float y, int frame) override {
+    const TImgPtr picture = Picture(img);
+    if (!picture) return;
+    if (frame == 0) {
+      DrawImg(picture, x, y);
+      return;
+    }
+    if (const TImagePtr strip = picture->GetImage()) ::DrawImage(strip, x, y, frame);
+  }
+  float ImageHeight(TM3Img& img) override {
+    const TImgPtr picture = Picture(img);
+    return picture ? ImgHeight(picture) : 0;
+  }
+  void DrawRect(float x, float y, float w, float h) override { ::DrawRect(x, y, w, h); }
+  void DrawLine(float x1, float y1, float x2, float y2) override { ::DrawLine(x1, y1, x2, y2); }
+  void DrawText(const String&, float, float) override {}
+
+ private:
+  // A spec that names a missing atlas region gives no picture: the slot stays empty.
+  static TImgPtr Picture(TM3Img& img) {
+    if (!img.picture) {
+      if (img.spec.IsEmpty()) return nullptr;
+      TImgPtr made = LoadImg2(img.spec, img.flags, 0, 1);
+      if (!made) return nullptr;
+      if (img.centred) {
+        MidHandleImg(made);
+      } else {
+        SetImgHandle(made, img.hx, img.hy);
+      }
+      img.picture = made;
+    }
+    return std::static_pointer_cast<TImg>(img.picture);
+  }
+};
+
+// The engine's file reader over the game's own.
+class TM3RcmDataFile : public TM3DataFile {
+ public:
+  explicit TM3RcmDataFile(TRCMFilePtr file) : file_(std::move(file)) {}
+  String getString(const String& path, int valueIndex) const override {
+    return file_ ? file_->getString(path, valueIndex) : String();
+  }
+  float getFloat(const String& path, int valueIndex) const override {
+    return file_ ? file_->getFloat(path, valueIndex, 0) : 0;
+  }
+
+ private:
+  TRCMFilePtr file_;
+};
+
+}  // namespace
+
+std::unique_ptr<TM3DataFile> LoadM3DataFile(const String& path) {
+  return std::make_unique<TM3RcmDataFile>(loadRCMFile(path));
+}
+
+int TM3GameEnv::AppMilliSecs() {
+  return ::AppMilliSecs();
+}
+int TM3GameEnv::SystemMilliSecs() {
+  return ::MilliSecs();
+}
+float TM3GameEnv::Delta() {
+  return delta;
+}
+int TM3GameEnv::Rand(int a, int b) {
+  return ::Rand(a, b);
+}
+float TM3GameEnv::Rnd(float a, float b) {
+  return ::Rnd(a, b);
+}
+float TM3GameEnv::MouseX() {
+  return mouse ? mouse->x : -1000;
+}
+float TM3GameEnv::MouseY() {
+  return mouse ? mouse->y : -1000;
+}
+int TM3GameEnv::MouseLeftPressed() {
+  return mouse ? mouse->leftPressed : 0;
+}
+int TM3GameEnv::MouseRightPressed() {
+  return mouse ? mouse->rightPressed : 0;
+}
+bool TM3GameEnv::MouseLeftHolded() {
+  return mouse && mouse->leftHolded != 0;
+}
+void TM3GameEnv::MouseClear() {
+  if (mouse) mouse->clear();
+}
+bool TM3GameEnv::CheatsMode() {
+  return ::CheatsMode != 0;
+}
+
+int TM3GameEnv::KeyHit(M3Key key) {
+  switch (key) {
+    case M3Key::E:
+      return ::KeyHit(Key::E);
+    case M3Key::N:
+      return ::KeyHit(Key::N);
+    case M3Key::One:
+      return ::KeyHit(Key::Num1);
+    case M3Key::Two:
+      return ::KeyHit(Key::Num2);
+    case M3Key::Three:
+      return ::KeyHit(Key::Num3);
+  }
+  return 0;
+}
+
+void TM3GameEnv::Print(const String& line) {
+  ::Print(line);
+}
+void TM3GameEnv::MessageBox(const String& text) {
+  Notify(text);
+}
+int TM3GameEnv::GraphicsWidth() {
+  return ::GraphicsWidth();
+}
+int TM3GameEnv::GraphicsHeight() {
+  return ::GraphicsHeight();
+}
+String TM3GameEnv::DataFolder() {
+  return bDir;
+}
+
+void TM3GameEnv::PlayCue(M3Cue cue) {
+  switch (cue) {
+    case M3Cue::ChipFall:
+      PlayChipFallSound();
+      break;
+    case M3Cue::ChipLand:
+      PlayChipLandSound();
+      break;
+    case M3Cue::ChipDestroy:
+      PlayChipDestroySound();
+      break;
+    case M3Cue::ChipBombDestroy:
+      PlayChipBombDestroySound();
+      break;
+    case M3Cue::ChipCrossFireDestroy:
+      PlayChipCrossFireDestroySound();
+      break;
+    case M3Cue::ChipBurnDestroy:
+      PlayChipBurnDestroySound();
+      break;
+    case M3Cue::ChainBreak:
+      PlayChainBreakSound();
+      break;
+    case M3Cue::ChestBreak:
+      PlayChestBreakSound();
+      break;
+    case M3Cue::TileCrash:
+      PlayTileCrashSound();
+      break;
+    case M3Cue::Swap:
+      PlaySwapSound();
+      break;
+    case M3Cue::SwapMatch:
+      PlaySwapMatchSound();
+      break;
+    case M3Cue::PairReverse:
+      PlayPairReverseSound();
+      break;
+    case M3Cue::BoardPowerUp:
+      PlayBoardPowerUpSound();
+      break;
+    case M3Cue::Bomb:
+      PlayBombSound();
+      break;
+    case M3Cue::Cross:
+      PlayCrossSound();
+      break;
+    case M3Cue::Lightning:
+      PlayLightningSound();
+      break;
+  }
+}
+
+TM3Canvas& TM3GameEnv::Canvas() {
+  static TM3GameCanvas canvas;
+  return canvas;
+}
