@@ -117,6 +117,17 @@ class Melody:
     def scale_notes(self, low, high):
         return [m for m in range(low, high + 1) if (m - self.tonic) % 12 in self.scale]
 
+    def chord_scale(self, root, ivs, low, high):
+        """The key's scale bent to the chord: a scale note a semitone from a chord tone gives way
+        to it (B to B flat over G minor, C to C sharp over A7), so passing notes never rub."""
+        tones = {(root + i) % 12 for i in ivs}
+        pcs = set()
+        for d in self.scale:
+            pc = (self.tonic + d) % 12
+            near = [t for t in tones if (t - pc) % 12 in (1, 11)]
+            pcs.add(near[0] if near and pc not in tones else pc)
+        return [m for m in range(low, high + 1) if m % 12 in pcs]
+
     def motif(self, bars=2):
         """A rhythm of `bars` bars and a contour of scale steps."""
         pool = SWING_RHYTHMS if self.plan.swing else STRAIGHT_RHYTHMS
@@ -131,7 +142,6 @@ class Melody:
 
     def realise(self, rhythm, steps, symbols, start, low, high):
         """Notes for consecutive bars: strong beats land on chord tones, the rest follow the contour."""
-        scale = self.scale_notes(low, high)
         out, k, pitch = [], 0, start
         for b, bar_rhythm in enumerate(rhythm):
             tick = 0
@@ -141,10 +151,11 @@ class Melody:
                     tick -= d
                     k += 1
                     continue
+                root, ivs = chord_at(symbols[b], tick, self.plan.bar)
+                scale = self.chord_scale(root, ivs, low, high)
                 idx = min(range(len(scale)), key=lambda i: abs(scale[i] - pitch))
                 idx = max(0, min(len(scale) - 1, idx + steps[k % len(steps)]))
                 pitch = scale[idx]
-                root, ivs = chord_at(symbols[b], tick, self.plan.bar)
                 strong = tick % self.plan.beat == 0 and (tick // self.plan.beat) % 2 == 0 or d >= self.plan.beat * 2
                 if strong:
                     tones = [m for m in range(low, high + 1) if (m - root) % 12 in [i % 12 for i in ivs]]
