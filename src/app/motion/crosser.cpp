@@ -1,0 +1,128 @@
+#include "app/motion/crosser.h"
+
+#include "app/scene/control.h"
+#include "app/system/delta_time.h"
+#include "app/system/system_update.h"
+#include "framework/core/data_folder.h"
+#include "framework/core/frame_delta.h"
+#include "platform/console.h"
+#include "platform/draw.h"
+#include "platform/math.h"
+
+namespace {
+constexpr int kFlagsFilteredMipMapped = 6;
+constexpr float kIrisScale = 6;
+constexpr float kCentreX = 512;
+constexpr float kCentreY = 384;
+}  // namespace
+
+void TCrosser::Setup() {
+  Circle = LoadImage(bDir + "gfx/TransSpin.png", kFlagsFilteredMipMapped);
+  Dark = LoadImage(bDir + "gfx/TransDark.png", -1);
+  MidHandleImage(Circle);
+  MidHandleImage(Dark);
+}
+
+void TCrosser::Reset() {
+  Per = 0;
+  CrossState = 0;
+}
+
+void TCrosser::Update() {
+  if (Per == 1) CheckCrossStep();
+  Per += CrossSpeed * delta;
+  if (Per > 1) Per = 1;
+}
+
+void TCrosser::CheckCrossStep() {
+  if (CrossState == 0) {
+    Switch();
+  } else if (CrossState == 1) {
+    Finish();
+  }
+}
+
+void TCrosser::Switch() {
+  if (OldScreen) OldScreen->Leave();
+  if (AtEndFunc) {
+    const auto callback = AtEndFunc;
+    callback();
+  }
+  DrawLoadingText();
+  CrossState += 1;
+  Per = 0;
+  if (!NoPrepare) Control::PrepareScreen(NewScreen);
+  if (ClearCurrentTip) ClearCurrentTip();
+  if (NewScreen) NewScreen->Draw();
+  PrepareDelta();
+}
+
+void TCrosser::Finish() {
+  Control::SetCurrScreenInstantly(NewScreen);
+}
+
+void TCrosser::Draw() {
+  float alpha = 0;
+  if (CrossState == 0) {
+    if (OldScreen) OldScreen->Draw();
+    alpha = Sin(90 * Per);
+  } else if (CrossState == 1) {
+    if (NewScreen) NewScreen->Draw();
+    alpha = 1 - Sin(90 * Per);
+  }
+  if (isSpecialEffect) {
+    DrawSpin();
+    return;
+  }
+  SetColor(0, 0, 0);
+  SetBlend(kBlendAlpha);
+  SetRotation(0);
+  SetScale(1, 1);
+  SetAlpha(alpha);
+  DrawRect(-500, 0, 2000, 768);
+}
+
+void TCrosser::DrawSpin() {
+  const float s = CrossState == 0 ? 1 - Per : Per;
+  const float scale = kIrisScale * s;
+  SetColor(255, 255, 255);
+  SetBlend(kBlendAlpha);
+  SetRotation(0);
+  SetAlpha(1);
+  SetScale(scale, scale);
+  DrawImage(Dark, kCentreX, kCentreY, 0);
+  const float halfW = static_cast<float>(ImageWidth(Dark) / 2) * scale;
+  const float halfH = static_cast<float>(ImageHeight(Dark) / 2) * scale;
+  // The box that the iris covers, one pixel inside its edges; black fills the rest.
+  const int left = Int(513 - halfW);
+  const int top = Int(385 - halfH);
+  const int right = Int(511 + halfW);
+  const int bottom = Int(383 + halfH);
+  SetScale(1, 1);
+  SetColor(0, 0, 0);
+  DrawRect(-172, -1, static_cast<float>(left + 172), 768);
+  DrawRect(static_cast<float>(right), -1, static_cast<float>(1366 - right), 768);
+  DrawRect(static_cast<float>(left), -1, static_cast<float>(right - left),
+           static_cast<float>(top + 1));
+  DrawRect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left),
+           static_cast<float>(768 - bottom));
+  SetScale(scale, scale);
+  SetColor(255, 255, 255);
+  SetRotation(Per * 360);
+  DrawImage(Circle, kCentreX, kCentreY, 0);
+}
+
+void CrossToScreen(const std::shared_ptr<TScreen>& screen, std::function<void()> atEnd) {
+  Crosser->OldScreen = Control::CurrScreen;
+  Crosser->NewScreen = screen;
+  Crosser->AtEndFunc = std::move(atEnd);
+  Crosser->Reset();
+  Crosser->NoPrepare = false;
+  SetScreen(Crosser);
+  Print("Changing to: " + (screen ? screen->Name : String()));
+}
+
+void CrossToScreenNoPrepare(const std::shared_ptr<TScreen>& screen, std::function<void()> atEnd) {
+  CrossToScreen(screen, std::move(atEnd));
+  Crosser->NoPrepare = true;
+}
