@@ -32,6 +32,14 @@ int Register_BoolVar(int& variable, const String& name) {
   return Register<TRegVarBool>(variable, name);
 }
 
+int Register_BoolVar(bool& variable, const String& name) {
+  auto entry = std::make_shared<TRegVarBool>();
+  entry->name = name.Upper();
+  entry->flag = &variable;
+  GlobalVars::RegisteredVariables.AddLast(entry);
+  return 0;
+}
+
 int InitGlobalVars_Settings(const TIniBlock& block) {
   for (const auto& param : block.params) {
     const String key = param->id.Trim().Upper();

@@ -29,8 +29,19 @@ class TRegVarInt : public TRegVar {
   void SetIntV(int value) { *v = value; }
 };
 
-/// A flag tunable: an integer variable that receives 1 only for the word TRUE, in any case.
-class TRegVarBool : public TRegVarInt {};
+/// A flag tunable: a variable that becomes on only for the word TRUE, in any case. It is an
+/// integer variable that receives 1 or 0, or a `bool`.
+class TRegVarBool : public TRegVarInt {
+ public:
+  bool* flag = nullptr;
+  void SetIntV(int value) {
+    if (flag != nullptr) {
+      *flag = value != 0;
+    } else {
+      *v = value;
+    }
+  }
+};
 
 /// The registry of tunables, in registration order. The first entry with a name wins, so a
 /// name registered twice is reached only through its first registration.
@@ -42,6 +53,7 @@ extern TList<TRegVar> RegisteredVariables;
 int Register_FloatVar(float& variable, const String& name);
 int Register_IntVar(int& variable, const String& name);
 int Register_BoolVar(int& variable, const String& name);
+int Register_BoolVar(bool& variable, const String& name);
 
 /// Applies every block of the data folder's "Data/GlobalVars.txt" to the registered tunables.
 int InitGlobalVars();

@@ -55,6 +55,13 @@ TEST_F(Tunables, AFlagIsOnOnlyForTheWordTrue) {
   }
 }
 
+TEST_F(Tunables, AFlagMayBeABool) {
+  bool crush = false;
+  Register_BoolVar(crush, "CRUSHTILESEFFECT");
+  Apply("[Board]\nCrushTilesEffect = True\n");
+  EXPECT_TRUE(crush);
+}
+
 TEST_F(Tunables, TheLastOfARepeatedKeyWinsAndUnknownKeysChangeNothing) {
   Apply(
       "DialogTextWidth = 1\n[A]\nDialogTextWidth = 300\nSpeedFPS = 5\n[B]\nDialogTextWidth = "
