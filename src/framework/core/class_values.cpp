@@ -1,0 +1,12 @@
+#include "framework/core/class_values.h"
+
+#include "framework/formats/token_creator.h"
+#include "framework/text/text_class.h"
+#include "framework/values/transform.h"
+
+void MakeFrameworkClassValues() {
+  ClassManager::Classes = std::make_shared<TList<TObject>>();
+  ClassManager::CurrClass = std::make_shared<TTextClass>();
+  TokenCreator::TokensList = std::make_shared<TList<TToken>>();
+  TTransform::CounterTFR = std::make_shared<TTFR>();
+}
