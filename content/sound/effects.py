@@ -112,11 +112,11 @@ def lightning():
     """An electric zap sweeping across the row, with crackle."""
     t = s.t_axis(.55)
     buzz = np.sign(np.sin(2 * np.pi * np.cumsum(np.geomspace(900, 180, len(t))) / R)) * .25
-    crackle = s.bandpass(s.noise(.55, 31), 2000, 9000) * (np.random.default_rng(32).random(len(t)) > .92) * 1.5
+    crackle = s.bandpass(s.noise(.55, 31), 1500, 5000) * (np.random.default_rng(32).random(len(t)) > .94) * .9
     env = s.envelope(.55, .004, .16)
     left = (buzz * .8 + crackle) * env * np.linspace(1.2, .4, len(t))
     right = (buzz * .8 + crackle) * env * np.linspace(.4, 1.2, len(t))
-    return out(np.stack([s.bandpass(left.astype(np.float32), 150, 7000), s.bandpass(right.astype(np.float32), 150, 7000)], 1), s.EFFECT_RMS_DB)
+    return out(np.stack([s.bandpass(left.astype(np.float32), 150, 4500), s.bandpass(right.astype(np.float32), 150, 4500)], 1), s.EFFECT_RMS_DB)
 
 
 def cross():
