@@ -59,10 +59,10 @@ def stretch(side, half, end):
         u, d = y, x - C1
     inside = (d >= 0) & (d <= BAND)
     if half == "a":
-        along, corner = u - C0, True          # distance from the "a" corner
+        along = u - C0          # distance from the "a" corner
         keep = (u <= MID)
     else:
-        along, corner = C1 - u, True
+        along = C1 - u
         keep = (u >= MID)
     if end == "straight":
         keep &= along >= 0

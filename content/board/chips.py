@@ -5,7 +5,7 @@ ones most levels play with) are the farthest apart in both. Pictures are one cel
 and lit from the upper left by the kit's bevel. The game turns them and scales them up to 1.25, so
 each shape keeps inside a 46 px circle."""
 from kit.registry import add
-from kit.svg import at, bevel, disc, ellipse, fmt, line, linear, path, picture, radial, rect, regular_path, star_path
+from kit.svg import KIT_DEFS, at, bevel, disc, ellipse, line, linear, path, radial, rect, render, star_path
 
 CELL = 52
 CHIP_DIR = "gfx/Match3/Chips/"
@@ -176,14 +176,8 @@ def chip_picture(chip_id, size=CELL):
     """The chip drawn in a 52-unit square, rendered at `size` pixels."""
     body = at(26, 26, chip_svg(chip_id))
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 52 52">'
-           f'<defs>{_kit_defs()}</defs>{body}</svg>')
-    from kit.svg import render
+           f'<defs>{KIT_DEFS}</defs>{body}</svg>')
     return render(svg, size, size)
-
-
-def _kit_defs():
-    from kit.svg import KIT_DEFS
-    return KIT_DEFS
 
 
 def file_of(chip_id):
@@ -200,4 +194,3 @@ for _id in {**KINDS, **POWERUPS}:
 for _id in KINDS:
     add(f"gfx/gui/mainGame/Chip{_id}.png", button_icon, _id)
 
-_unused = (fmt, regular_path)

@@ -8,7 +8,7 @@ bottom up as it charges); Over is Normal with a bright rim and a glow, faded in 
 badge (44x44) sits at button (90, 75) under the chip icon."""
 from kit.panel import sunburst
 from kit.registry import add, export
-from kit.svg import at, bevel, disc, ellipse, group, line, linear, path, picture, radial, rect, star_path
+from kit.svg import at, bevel, disc, group, line, linear, path, picture, radial, rect, star_path
 
 GUI = "gfx/gui/mainGame/"
 W, H = 140, 104
@@ -92,7 +92,7 @@ def tool_button(i, state):
 @export(GUI + "PowerUpRes.png")
 def badge():
     defs = radial("bd", "#33467a", "#0d1430", cx=.4, cy=.35, r=.7)
-    return picture(44, 44, bevel(disc(22, 21, 18, "url(#bd)", 'stroke="url(#kit-brass)" stroke-width="3"')))
+    return picture(44, 44, bevel(disc(22, 21, 18, "url(#bd)", 'stroke="url(#kit-brass)" stroke-width="3"')), defs)
 
 
 for _i in range(6):
@@ -131,4 +131,3 @@ def amulet_cursor():
 def book_cursor():
     return cursor(72, 64, at(36, 32, book(), "scale(1.1)"))
 
-_unused = ellipse

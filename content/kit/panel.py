@@ -3,7 +3,7 @@
 A panel ("plate") is dark lacquer with cut corners, a brass rim and a brass hairline inside it.
 A button is the same cut-corner shape, smaller, filled with a coloured gradient, bevelled, with its
 word embossed on it. Windows are plates with a title band; sockets are round brass-rimmed wells."""
-from .palette import BRASS, CORAL, CORAL_DARK, CORAL_LIGHT, CREAM, GREY_DARK, GREY_LIGHT, INK, NAVY, TEAL, TEAL_DARK, TEAL_LIGHT
+from .palette import BRASS, CORAL, CORAL_DARK, CORAL_LIGHT, CREAM, GREY_LIGHT, INK, NAVY, TEAL, TEAL_DARK, TEAL_LIGHT
 from .svg import TITLE_FONT, bevel, disc, embossed, fmt, label, linear, path, rect
 
 

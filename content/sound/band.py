@@ -330,7 +330,7 @@ def abc(plan, passes=1):
         answer_events.append((None, tail))
     lead_events, answer_events, bass, comp = (e * passes for e in (lead_events, answer_events, bass, comp))
     total_bars = len(bars) * passes + (1 if plan.ending == "stop" else 0)
-    header = [f"X:1", f"T:{plan.title}", f"M:{'12/8' if plan.swing else '4/4'}", f"L:1/{8 if plan.swing else 16}",
+    header = ["X:1", f"T:{plan.title}", f"M:{'12/8' if plan.swing else '4/4'}", f"L:1/{8 if plan.swing else 16}",
               f"Q:{'3/8' if plan.swing else '1/4'}={plan.tempo}", "K:C", "%%MIDI nobarlines"]
     v = plan.volumes
     parts = [("lead", plan.lead, lead_events, 0), ("answer", plan.answer, answer_events, 1),

@@ -7,7 +7,7 @@ the tune wraps around, so there is no seam. Level tunes run 45
 to 75 seconds."""
 from kit import sound as s
 from kit.registry import add
-from sound.band import (CELESTA, CLARINET, FLUTE, GUITAR, HARP, MUTED, PIANO, STRINGS, TENOR, TROMBONE, VIBES, Plan,
+from sound.band import (CLARINET, FLUTE, GUITAR, HARP, MUTED, PIANO, STRINGS, TENOR, TROMBONE, VIBES, Plan,
                         abc)
 
 MUSIC = "sfx/music/"
@@ -68,4 +68,3 @@ def render(music_id):
 for _id, _file in FILES.items():
     add(MUSIC + _file, render, _id)
 
-_unused = CELESTA

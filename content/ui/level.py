@@ -2,9 +2,9 @@
 the time (and life) panel with its bar on the right, and the bottom band. They are one panel shape
 (kit.panel.plate), running off the canvas edges where the notes say they touch them."""
 from kit.lettering import fit
-from kit.panel import cut_outline, plate, socket, sunburst
+from kit.panel import cut_outline, plate, sunburst
 from kit.registry import add, export
-from kit.svg import TEXT_FONT, at, bevel, disc, embossed, label, linear, path, picture, radial, rect, star_path
+from kit.svg import bevel, disc, label, linear, path, picture, rect, star_path
 
 L = "Local/EN/gfx/mainGame/"
 G = "gfx/gui/mainGame/"
@@ -93,4 +93,3 @@ def bottom_panel():
     return picture(w, h, out)
 
 
-_unused = (TEXT_FONT, at, embossed, radial, socket)

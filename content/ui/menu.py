@@ -4,7 +4,7 @@ the two subtitle words). The backdrop behind them is the city map."""
 from kit.lettering import fit, width
 from kit.panel import BUTTON_FACES, cut_outline, field, plate, sunburst
 from kit.registry import export
-from kit.svg import TITLE_FONT, at, bevel, disc, embossed, label, line, linear, path, picture, radial, star_path
+from kit.svg import bevel, disc, embossed, label, line, linear, path, picture, star_path
 
 L = "Local/EN/gfx/mainmenu/"
 G = "gfx/gui/MainMenu/"
@@ -121,4 +121,3 @@ def logo_right():
     return subtitle("CASES")
 
 
-_unused = (TITLE_FONT, at, radial)

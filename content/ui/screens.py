@@ -11,7 +11,7 @@ import numpy as np
 from kit.panel import cut_outline, plate, sunburst
 from kit.raster import from_array, grid
 from kit.registry import export
-from kit.svg import at, bevel, disc, embossed, grain, label, line, linear, path, picture, radial, rect, star_path
+from kit.svg import at, bevel, disc, embossed, grain, label, linear, path, picture, radial, rect, star_path
 from kit.tower import skyline
 
 W, H = 1366, 768
@@ -132,4 +132,3 @@ def iris_ring():
     return picture(320, 320, bevel(ring) + teeth + marks, defs)
 
 
-_unused = line

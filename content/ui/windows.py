@@ -2,9 +2,9 @@
 that the game lays over it. Titles and labels under Local/ are painted; the others carry no words.
 All positions in the notes are layout pixels; inside the code they are relative to the window."""
 from kit.lettering import fit
-from kit.panel import BUTTON_FACES, cut_outline, deco_corners, field, plate, sunburst, window
+from kit.panel import BUTTON_FACES, cut_outline, field, window
 from kit.registry import add, export
-from kit.svg import TEXT_FONT, at, bevel, disc, embossed, label, line, linear, path, picture, rect, star_path
+from kit.svg import bevel, disc, label, linear, path, picture, rect, star_path
 
 L = "Local/EN/gfx/"
 
@@ -58,7 +58,7 @@ def volume_button(plus):
     sign = rect(13, 19, 18, 4.5, "#f6e7c1", 'rx="1.5"')
     if plus:
         sign += rect(19.75, 12, 4.5, 18, "#f6e7c1", 'rx="1.5"')
-    return picture(44, 44, face + sign)
+    return picture(44, 44, face + sign, defs)
 
 
 add("gfx/gui/options/VolumeMinusButton0.png", volume_button, False)
@@ -135,4 +135,3 @@ def in_game_menu_window():
     return titled(320, 420, "PAUSE", field(64, 104, 192, 298))
 
 
-_unused = (at, deco_corners, embossed, line, plate, TEXT_FONT)
