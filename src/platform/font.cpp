@@ -15,6 +15,7 @@
 namespace gfx {
 
 TGlyphSet::~TGlyphSet() {
+  if (!PagesAlive()) return;
   for (auto& entry : glyphs_) {
     if (entry.second.hasPicture) Pages().Remove(entry.second.place);
   }

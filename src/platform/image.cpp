@@ -44,6 +44,7 @@ TImage::TImage(int width, int height, int frames, int flags)
 }
 
 TImage::~TImage() {
+  if (!gfx::PagesAlive()) return;
   for (const auto& place : frames_) gfx::Pages().Remove(*place);
 }
 

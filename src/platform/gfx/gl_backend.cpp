@@ -10,8 +10,32 @@
 #include "platform/gfx/page_set.h"
 #include "platform/input_events.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace gfx {
 namespace {
+
+/// The OpenGL driver keeps some memory to the end of the process and unloads the code that
+/// allocated it, so the leak checker cannot tell it from the program's own. Calls into the
+/// driver are made under this guard, which keeps the checker for the program's allocations.
+struct TDriverCall {
+#if defined(__SANITIZE_ADDRESS__)
+  TDriverCall() {
+    __lsan_disable();
+  }
+  ~TDriverCall() {
+    __lsan_enable();
+  }
+#else
+  // Not empty-bodied defaults, so that a guard is a used variable in every build.
+  TDriverCall() {}
+  ~TDriverCall() {}
+#endif
+  TDriverCall(const TDriverCall&) = delete;
+  TDriverCall& operator=(const TDriverCall&) = delete;
+};
 
 constexpr int kMaxQuads = 16384;
 
@@ -223,10 +247,15 @@ GLuint Compile(GLenum kind, const char* source, std::string& log) {
 /// context, one texture array that mirrors the pages, and one stream buffer of quads.
 class TOpenGLBackend : public TDrawBackend {
  public:
-  ~TOpenGLBackend() override { CloseMode(); }
+  ~TOpenGLBackend() override {
+    CloseMode();
+    const TDriverCall guard;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 
   bool OpenMode(int width, int height, bool fullScreen, int& outWidth, int& outHeight,
                 String& cause) override {
+    const TDriverCall guard;
     if (!StartVideo(cause)) return false;
     if (window_) {
       // A new window for the new mode, drawn by the same context: every texture and buffer
@@ -254,6 +283,7 @@ class TOpenGLBackend : public TDrawBackend {
   }
 
   void CloseMode() override {
+    const TDriverCall guard;
     if (context_) {
       glDeleteTextures(1, &pages_);
       glDeleteBuffers(1, &vertexBuffer_);
@@ -273,6 +303,7 @@ class TOpenGLBackend : public TDrawBackend {
   }
 
   void Clear(const TPixelRect& area, float red, float green, float blue) override {
+    const TDriverCall guard;
     if (!context_) return;
     Scissor(area);
     glClearColor(red, green, blue, 1.0f);
@@ -282,6 +313,7 @@ class TOpenGLBackend : public TDrawBackend {
   void DrawQuads(TPageSet& pages, const TVertex* vertices, int quads, const TPixelRect& clip,
                  bool shade) override {
     if (!context_ || quads <= 0) return;
+    const TDriverCall guard;
     Upload(pages);
     Scissor(clip);
     if (shade) {
@@ -300,11 +332,13 @@ class TOpenGLBackend : public TDrawBackend {
   }
 
   void Present() override {
+    const TDriverCall guard;
     if (window_) SDL_GL_SwapWindow(window_);
   }
 
   bool ReadPixels(const TPixelRect& area, TPixmap& into) override {
     if (!context_ || area.width <= 0 || area.height <= 0) return false;
+    const TDriverCall guard;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(area.width) * area.height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
@@ -326,6 +360,7 @@ class TOpenGLBackend : public TDrawBackend {
   bool WantsQuads() const override { return true; }
 
   void PumpEvents() override {
+    const TDriverCall guard;
     if (!videoStarted_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
@@ -343,6 +378,7 @@ class TOpenGLBackend : public TDrawBackend {
   }
 
   bool DesktopSize(int& width, int& height) override {
+    const TDriverCall guard;
     String cause;
     if (!StartVideo(cause)) return false;
     SDL_DisplayMode mode;

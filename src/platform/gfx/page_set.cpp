@@ -6,6 +6,7 @@ namespace gfx {
 namespace {
 
 constexpr int kWhiteBlock = 8;
+bool pagesGone = false;
 
 int AlignUp(int value) {
   return (value + 3) & ~3;
@@ -54,6 +55,14 @@ TPageSet::TPageSet() {
     for (int x = 0; x < kWhiteBlock; ++x) page.levels[0][y * kPageSize + x] = 0xffffffffu;
   }
   UpdateLevels(page, 0, 0, kWhiteBlock, kWhiteBlock);
+}
+
+TPageSet::~TPageSet() {
+  pagesGone = true;
+}
+
+bool PagesAlive() {
+  return !pagesGone;
 }
 
 bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {

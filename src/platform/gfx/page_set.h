@@ -57,6 +57,7 @@ class TPageSet {
   };
 
   TPageSet();
+  ~TPageSet();
   /// Puts a picture (straight alpha) on the pages.
   TPagePlace Add(const TPixmap& pixels);
   /// Rewrites the pixels of a place made by Add from a picture of the same size.
@@ -89,5 +90,8 @@ class TPageSet {
 
 /// The one page set of the program.
 TPageSet& Pages();
+/// False once the page set is gone at the program's end, so that pictures destroyed later
+/// have nothing to give back.
+bool PagesAlive();
 
 }  // namespace gfx

@@ -1,0 +1,185 @@
+// The drawing benchmark: a frame of the level screen's kind (a background, 600 chips of 16
+// pictures and 2,000 particles in alpha and light blending) against the same quads drawn
+// from one texture in one call, both on the OpenGL back end in the same run. Without a
+// display it draws offscreen (SDL_VIDEODRIVER=offscreen). At the end it prints the draw calls
+// of a frame and the ratio of the two times.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "platform/draw_backend.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kChips = 600;
+constexpr int kChipPictures = 16;
+constexpr int kParticles = 2000;
+
+struct TSprite {
+  int picture;
+  float x, y, rotation, scale, alpha;
+  Blend blend;
+};
+
+/// The pictures and the places of one frame, made once.
+struct TScene {
+  TImagePtr background;
+  std::vector<TImagePtr> chips;
+  std::vector<TImagePtr> particles;
+  std::vector<TSprite> chipSprites;
+  std::vector<TSprite> particleSprites;
+};
+
+TPixmap Picture(int width, int height, int seed, bool round) {
+  TPixmap pixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int dx = x - width / 2, dy = y - height / 2;
+      const bool inside = !round || dx * dx + dy * dy < width * width / 4;
+      const auto r = static_cast<std::uint32_t>((x * 255 / width + seed * 37) & 0xff);
+      const auto g = static_cast<std::uint32_t>((y * 255 / height + seed * 91) & 0xff);
+      const auto b = static_cast<std::uint32_t>((seed * 53) & 0xff);
+      pixels.WritePixel(x, y, (inside ? 0xff000000u : 0u) | r << 16 | g << 8 | b);
+    }
+  }
+  return pixels;
+}
+
+TScene& Scene() {
+  static TScene scene = [] {
+    TScene made;
+    made.background = LoadImage(Picture(1366, 768, 1, false), kFilteredImage);
+    for (int i = 0; i < kChipPictures; ++i) {
+      made.chips.push_back(LoadImage(Picture(64, 64, i, true), kFilteredImage | kMipmappedImage));
+      MidHandleImage(made.chips.back());
+    }
+    for (int i = 0; i < 4; ++i) {
+      made.particles.push_back(LoadImage(Picture(32, 32, 20 + i, true), kFilteredImage));
+      MidHandleImage(made.particles.back());
+    }
+    SeedRnd(7);
+    for (int i = 0; i < kChips; ++i) {
+      made.chipSprites.push_back({i % kChipPictures, static_cast<float>(200 + (i % 30) * 32),
+                                  static_cast<float>(60 + (i / 30) * 32), 0, 0.5f, 1,
+                                  Blend::Alpha});
+    }
+    for (int i = 0; i < kParticles; ++i) {
+      made.particleSprites.push_back({Rand(0, 3), Rnd(0.0f, 1366.0f), Rnd(0.0f, 768.0f),
+                                      Rnd(0.0f, 360.0f), Rnd(0.3f, 1.0f), Rnd(0.2f, 1.0f),
+                                      i % 2 ? Blend::Light : Blend::Alpha});
+    }
+    return made;
+  }();
+  return scene;
+}
+
+void OpenGraphics() {
+  if (GraphicsOpen()) return;
+  SetClock(std::make_unique<TSteppedClock>());
+  Graphics(1366, 768, false);
+}
+
+/// Waits until the frame has really been drawn.
+void Finish() {
+  benchmark::DoNotOptimize(GrabPixmap(0, 0, 1, 1));
+}
+
+void DrawSprite(const TImagePtr& image, const TSprite& sprite) {
+  SetBlend(sprite.blend);
+  SetAlpha(sprite.alpha);
+  SetRotation(sprite.rotation);
+  SetScale(sprite.scale, sprite.scale);
+  DrawImage(image, sprite.x, sprite.y);
+}
+
+void BM_LevelFrameBatched(benchmark::State& state) {
+  OpenGraphics();
+  auto& scene = Scene();
+  int calls = 0;
+  for (auto _ : state) {
+    CurrentDrawBackend().ResetDrawCallCount();
+    Cls();
+    SetDrawState(TDrawState{});
+    DrawImage(scene.background, 0, 0);
+    for (const auto& chip : scene.chipSprites) DrawSprite(scene.chips[chip.picture], chip);
+    for (const auto& particle : scene.particleSprites) {
+      DrawSprite(scene.particles[particle.picture], particle);
+    }
+    Flip();
+    calls = CurrentDrawBackend().DrawCallCount();
+    Finish();
+  }
+  state.counters["draw_calls"] = calls;
+}
+
+void BM_SameQuadsOneTexture(benchmark::State& state) {
+  OpenGraphics();
+  auto& scene = Scene();
+  // Every quad from the one chip picture, in alpha blending: one texture, one call.
+  const auto& one = scene.chips[0];
+  int calls = 0;
+  for (auto _ : state) {
+    CurrentDrawBackend().ResetDrawCallCount();
+    Cls();
+    SetDrawState(TDrawState{});
+    DrawImageRect(one, 0, 0, 1366, 768);
+    for (const auto& chip : scene.chipSprites) {
+      DrawSprite(one, {0, chip.x, chip.y, chip.rotation, chip.scale, chip.alpha, Blend::Alpha});
+    }
+    for (const auto& particle : scene.particleSprites) {
+      // The particle's own size, from the larger picture.
+      DrawSprite(one, {0, particle.x, particle.y, particle.rotation, particle.scale * 0.5f,
+                       particle.alpha, Blend::Alpha});
+    }
+    Flip();
+    calls = CurrentDrawBackend().DrawCallCount();
+    Finish();
+  }
+  state.counters["draw_calls"] = calls;
+}
+
+BENCHMARK(BM_LevelFrameBatched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SameQuadsOneTexture)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// Prints as the console does and keeps each benchmark's time per iteration for the ratio.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto batched = reporter.times.find("BM_LevelFrameBatched");
+  const auto one = reporter.times.find("BM_SameQuadsOneTexture");
+  if (batched != reporter.times.end() && one != reporter.times.end() && one->second > 0) {
+    std::printf("batched frame / one-texture frame = %.3f (target at most 1.3)\n",
+                batched->second / one->second);
+  }
+  EndGraphics();
+  benchmark::Shutdown();
+  return 0;
+}
