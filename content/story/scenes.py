@@ -1,0 +1,342 @@
+"""The story scenes: nine intro and four outro pictures and the six raids, 1366 x 768. Poster
+language: silhouettes, long shadows, close-ups of things, one light that tells where to look. The
+game adds the old-film look (vignette, projector light, scratches) and the caption bar over the
+bottom 120 px, so nothing that matters stands there."""
+import math
+
+from kit.palette import mix
+from kit.registry import add
+from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, radial, rect
+
+from backgrounds import paint as P
+from backgrounds.paint import INK, WARM, H, W
+
+COAT = "#0b1020"
+
+
+def figure(x, base, h, hat="fedora", coat=COAT, facing=1, coat_tail=True, lean=0):
+    """A standing silhouette of height h; hats tell people apart even as shadows."""
+    s = h / 300
+    body = (f"M{-38 * s} 0L{-44 * s} {-150 * s}Q{-46 * s} {-200 * s} {-20 * s} {-212 * s}H{20 * s}Q{46 * s} {-200 * s} {44 * s} {-150 * s}"
+            f"L{38 * s} 0H{10 * s}L{4 * s} {-90 * s}H{-4 * s}L{-10 * s} 0z")
+    out = path(body, coat)
+    if coat_tail:
+        out += path(f"M{-44 * s} {-150 * s}L{-56 * s} {-40 * s}L{-30 * s} {-60 * s}zM{44 * s} {-150 * s}L{56 * s} {-40 * s}L{30 * s} {-60 * s}z", coat)
+    out += ellipse(0, -236 * s, 22 * s, 26 * s, coat) + rect(-10 * s, -214 * s, 20 * s, 10 * s, coat)
+    hats = {
+        "fedora": path(f"M{-22 * s} {-250 * s}L{-18 * s} {-278 * s}Q0 {-286 * s} {18 * s} {-278 * s}L{22 * s} {-250 * s}z", coat)
+        + ellipse(0, -252 * s, 40 * s, 6 * s, coat),
+        "cap": path(f"M{-24 * s} {-250 * s}Q{-22 * s} {-272 * s} 0 {-274 * s}Q{22 * s} {-272 * s} {24 * s} {-250 * s}z", coat)
+        + path(f"M{8 * s} {-252 * s}L{40 * s} {-250 * s}L{22 * s} {-244 * s}z", coat),
+        "helmet": path(f"M{-22 * s} {-248 * s}Q{-22 * s} {-296 * s} 0 {-300 * s}Q{22 * s} {-296 * s} {22 * s} {-248 * s}z", coat),
+        "crest": path(f"M{-24 * s} {-246 * s}Q{-22 * s} {-280 * s} 0 {-282 * s}Q{22 * s} {-280 * s} {24 * s} {-246 * s}L{40 * s} {-238 * s}H{-24 * s}z", coat)
+        + path(f"M{-4 * s} {-282 * s}Q0 {-300 * s} {18 * s} {-296 * s}L{8 * s} {-250 * s}z", coat),
+        "bowler": ellipse(0, -262 * s, 22 * s, 20 * s, coat) + ellipse(0, -250 * s, 32 * s, 5 * s, coat),
+        "none": "",
+    }
+    out += hats[hat]
+    t = f"translate({fmt(x)} {fmt(base)}) scale({facing} 1)" + (f" rotate({lean})" if lean else "")
+    return f'<g transform="{t}">{out}</g>'
+
+
+def long_shadow(x, base, h, angle=60, opacity=.45):
+    """The figure's shadow laid flat away from the upper-left light."""
+    return f'<g transform="translate({fmt(x)} {fmt(base)}) skewX({angle}) scale(1 .28)">' + ellipse(0, -h / 2, 30, h / 2, INK, f'fill-opacity="{opacity}"') + "</g>"
+
+
+def light_cone(x, y, spread, length, turn=0, colour="#f6e7c1", opacity=.22):
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) rotate({fmt(turn)})">'
+            + path(f"M-6 0L{-spread} {length}H{spread}L6 0z", colour, f'fill-opacity="{fmt(opacity)}" filter="url(#b8)"') + "</g>")
+
+
+def sky_defs(name, *stops):
+    return linear(name, *stops)
+
+
+def night_city(r, base, planes=None):
+    planes = planes or [("#4a3a6a", 160, 340, .02), ("#2a2a52", 110, 280, .08), ("#12173a", 60, 200, .16)]
+    return at(0, base, P.skyline(r, 0, planes))
+
+
+def finish(body, defs=""):
+    return picture(W, H, body + P.grain(), P.FILTERS + defs)
+
+
+# ---------------------------------------------------------------- intro
+
+def s01():
+    r = P.rng("s01")
+    sea, d = P.water(r, 520, ("#3a3466", "#16213f", INK), "#f7c273", 220)
+    body = rect(0, 0, W, 540, "url(#k1)") + P.stars(r, 160, 320) + disc(980, 150, 160, "url(#warmglow)") + disc(980, 150, 52, "#f6e7c1")
+    body += P.beams([(300, 24), (700, -8), (1100, -30)], 520, length=600)
+    body += night_city(r, 520) + sea + P.mirror(night_city(r, 520), 520, .5, .3)
+    body += rect(0, 400, W, 140, "#8a7a9a", 'fill-opacity=".18" filter="url(#b40)"')
+    body += path("M0 700Q200 650 420 690L380 768H0z", INK) + figure(180, 700, 120, "fedora", lean=0)
+    return finish(body, d + sky_defs("k1", "#0b1330", "#2a2a58", "#6b4470", "#c8694e"))
+
+
+def s02():
+    r = P.rng("s02")
+    body = rect(0, 0, W, H, "url(#k2)")
+    for k in range(9):
+        x = 120 + k * 150
+        scale = 1 - k * .07
+        base = 700 - k * 30
+        body += P.lamp_post(x, base, 300 * scale, lit=(k == 8), glow_r=50)
+    body += path("M0 700L1366 460V768H0z", "#10142a") + "".join(rect(0, 0, 0, 0, "none") for _ in range(0))
+    body += path("M0 0H260L240 700H0z", "#1a1a36") + path("M1366 0H1160L1180 470H1366z", "#22203e")
+    for y in range(60, 640, 70):
+        body += rect(40, y, 40, 50, "#1b2140") + rect(120, y, 40, 50, "#1b2140") + rect(1220, y * .7, 30, 34, "#1b2140")
+    body += figure(1230, 490, 90, "cap", "#0b1020") + long_shadow(1230, 490, 90)
+    return finish(body, sky_defs("k2", "#1a2048", "#2c3060", "#141a36"))
+
+
+def s03():
+    r = P.rng("s03")
+    body = rect(0, 0, W, H, "url(#k3)") + disc(300, 180, 200, "url(#warmglow)", 'opacity=".4"')
+    for x, h in ((820, 560), (920, 640), (1020, 600), (1120, 680), (1220, 590)):
+        body += rect(x, 720 - h, 56, h, "#3a2428") + rect(x - 6, 720 - h, 68, 16, "#1a1014")
+        for k in range(9):
+            body += ellipse(x + 28 + k * 40, 720 - h - 30 - k * 26, 60 + k * 14, 30 + k * 6, "#2a2024", f'fill-opacity="{fmt(.8 - k * .07)}"')
+    body += rect(0, 0, W, 380, "#2a2024", 'fill-opacity=".35" filter="url(#b40)"')
+    roofs = ""
+    x = 0
+    while x < 800:
+        w = r.randint(60, 120)
+        roofs += path(f"M{x} 768V{560 + r.randint(0, 60)}L{x + w / 2} {520 + r.randint(0, 40)}L{x + w} {560 + r.randint(0, 60)}V768z", "#1a1622")
+        x += w
+    body += roofs
+    for k, x in enumerate((140, 260, 380)):
+        body += figure(x, 650, 110 - k * 6, ["fedora", "none", "cap"][k], "#0e0c16")
+    return finish(body, sky_defs("k3", "#5a4a4a", "#8a6a5a", "#4a3a3a", "#1a1418"))
+
+
+def s04():
+    r = P.rng("s04")
+    sea, d = P.water(r, 560, ("#a8402a", "#3a1a2a", INK), "#ff9c5a", 200)
+    body = rect(0, 0, W, 580, "url(#k4)") + sea
+    shed = path("M360 560V330L620 210L880 330V560z", "#1a0c10") + path("M430 560V380H820V560z", "#ff7a3a", 'fill-opacity=".85"')
+    for k in range(5):
+        shed += rect(440 + k * 76, 380, 8, 180, "#1a0c10")
+    body += disc(620, 420, 380, "url(#fireglow)") + shed
+    for k in range(30):
+        x, y = 420 + r.uniform(0, 420), 330 - r.uniform(0, 240)
+        body += path(f"M{x} {y}q{r.uniform(-20, 20)} -40 {r.uniform(-8, 8)} -80q{r.uniform(10, 30)} 40 {r.uniform(-6, 6)} 80z", "#ffb04a", f'fill-opacity="{fmt(r.uniform(.4, .9))}"')
+    body += rect(0, 0, W, 300, "#1a0c10", 'fill-opacity=".4" filter="url(#b40)"')
+    body += P.mirror(shed, 560, .4, .4) + path("M0 620H1366V640H0z", "#0b0810")
+    for k, x in enumerate((120, 170, 210, 1100, 1160)):
+        body += figure(x, 640, 100 + (k % 2) * 12, ["fedora", "none", "cap", "bowler", "none"][k], "#0b0810")
+    return finish(body, d + sky_defs("k4", "#1a1024", "#5a2030", "#c8503a"))
+
+
+def s05():
+    r = P.rng("s05")
+    body = rect(0, 0, W, H, "url(#k5)")
+    for k in range(7):
+        x = k * 220 - 60
+        body += path(f"M{x} 460A110 110 0 0 1 {x + 220} 460", "none", 'stroke="#0b1020" stroke-width="12"')
+    body += rect(0, 450, W, 20, "#0b1020") + rect(0, 600, W, 168, "#1a1830")
+    train = rect(640, 360, 726, 200, "#1f2e52") + rect(640, 352, 726, 12, "#0b1020") + disc(700, 470, 40, "#fff3d0") + disc(700, 470, 140, "url(#warmglow)")
+    for k in range(6):
+        train += rect(800 + k * 90, 400, 60, 60, WARM, 'fill-opacity=".85"')
+    body += train + rect(640, 560, 726, 40, "#0b1020")
+    for k in range(7):
+        body += ellipse(720 + k * 50, 330 - k * 30, 120 + k * 30, 60 + k * 10, "#e0e4f0", f'fill-opacity="{fmt(.45 - k * .05)}" filter="url(#b20)"')
+    body += figure(420, 640, 210, "fedora") + long_shadow(420, 640, 210, 50, .6)
+    body += rect(456, 560, 60, 46, "#3a2a1a") + rect(476, 552, 20, 8, "#3a2a1a")
+    return finish(body, sky_defs("k5", "#16213f", "#3a4a78", "#2a3058", "#10142a"))
+
+
+def s06():
+    body = rect(0, 0, W, H, "#2a1e1a")
+    for k in range(12):                                      # shadows of the blinds across the wall and the desk
+        body += path(f"M{300 + k * 70} 0L{600 + k * 90} 768H{640 + k * 90}L{330 + k * 70} 0z", "#f7c273", 'fill-opacity=".12"')
+    body += rect(0, 480, W, 288, "#3a2418") + rect(0, 470, W, 14, "#5a3a24")
+    hat = ellipse(520, 470, 190, 26, "#3d4a6b") + path("M420 470Q430 340 520 330Q610 340 620 470z", "#3d4a6b") + path("M428 440Q520 456 612 440L616 462Q520 478 424 462z", INK)
+    case = rect(760, 330, 380, 150, "#5a3a24") + rect(760, 330, 380, 16, "#7a5232") + rect(920, 300, 60, 34, "none", 'stroke="#3a2418" stroke-width="10"')
+    case += rect(780, 350, 16, 16, "#d9a441") + rect(1104, 350, 16, 16, "#d9a441")
+    body += hat + case + ellipse(520, 500, 220, 20, INK, 'fill-opacity=".35"') + ellipse(950, 500, 220, 18, INK, 'fill-opacity=".35"')
+    body += disc(200, 120, 260, "url(#warmglow)", 'opacity=".5"')
+    return finish(body)
+
+
+def s07():
+    body = rect(0, 0, W, H, "#1a1410") + rect(0, 420, W, 348, "#3a2418")
+    body += disc(683, 300, 520, "url(#warmglow)", 'opacity=".55"')
+    lamp = path("M300 0L360 220H220z", "#1f6f78") + rect(284, 0, 32, 40, "#124a52")
+    body += lamp + light_cone(290, 220, 360, 560, -10, "#ffe9b0", .25)
+    moth = (path("M683 420L560 330Q520 380 600 440L560 470Q620 500 683 450z", "#8a8a96")
+            + path("M683 420L806 330Q846 380 766 440L806 470Q746 500 683 450z", "#a8a8b4")
+            + path("M683 420L560 330L600 440z", "#6a6a76") + path("M683 420L806 330L766 440z", "#c8c8d0")
+            + line("M683 415V470M683 418L660 380M683 418L706 380", "#3a3a46", 3))
+    body += ellipse(690, 490, 170, 24, INK, 'fill-opacity=".45"') + moth
+    body += rect(900, 500, 300, 200, "#e8dcc0", 'transform="rotate(-8 1050 600)"') + line("M930 540h230M930 570h200M930 600h230", "#8a7a6a", 3, 'transform="rotate(-8 1050 600)"')
+    return finish(body)
+
+
+def s08():
+    r = P.rng("s08")
+    body = rect(0, 0, W, H, "url(#k8)")
+    for k in range(160):
+        x = r.uniform(0, W)
+        body += line(f"M{x} {r.uniform(0, 768)}l-8 30", "#8a9ac8", 1.2, 'stroke-opacity=".35"')
+    body += rect(380, 120, 600, 520, "#0b1020") + rect(420, 160, 520, 440, "#f7c273", 'fill-opacity=".9"')
+    body += rect(676, 160, 10, 440, "#0b1020") + rect(420, 376, 520, 10, "#0b1020")
+    body += figure(680, 600, 380, "bowler", "#0b1020", coat_tail=False)
+    body += path("M700 452l-12 -8l-4 10l16 2l16 -2l-4 -10z", "#b8b8c4")
+    return finish(body, sky_defs("k8", "#10142a", "#1f2850", "#0b1020"))
+
+
+def s09():
+    r = P.rng("s09")
+    sea, d = P.water(r, 560, ("#f7c273", "#c8694e", "#3a2a4a"), "#fff3d0", 160)
+    body = rect(0, 0, W, 560, "url(#k9)") + disc(240, 260, 260, "url(#warmglow)") + disc(240, 260, 70, "#fff8e6")
+    body += at(0, 560, P.skyline(r, 0, [("#c88a8a", 120, 300, 0), ("#7a5a7a", 80, 220, 0)])) + sea
+    body += path("M700 600H1366V768H620z", "#1a1424") + rect(700, 580, 666, 24, "#2a2034")
+    body += figure(1000, 600, 240, "fedora", "#1a1424") + long_shadow(1000, 600, 240, -55, .5)
+    return finish(body, d + sky_defs("k9", "#3a2a5a", "#c8694e", "#f7c273"))
+
+
+# ---------------------------------------------------------------- outro
+
+def s10():
+    r = P.rng("s10")
+    sea, d = P.water(r, 520, ("#1f4a58", "#12283a", INK), "#bfe6ff", 200)
+    body = rect(0, 0, W, 540, "url(#k10)") + sea
+    body += path("M1040 560L1060 180H1110L1130 560z", "#e8dcc0") + rect(1052, 150, 66, 34, "#fff3d0") + disc(1085, 166, 120, "url(#warmglow)")
+    body += path("M1085 166L120 380L180 520z", "#fff1c0", 'fill-opacity=".28" filter="url(#b8)"')
+    boat = path("M180 470H420L400 500H200z", "#2a2a36") + rect(250, 440, 110, 32, "#3a3a46") + figure(300, 442, 60, "bowler", "#0b1020")
+    body += boat + ellipse(300, 505, 160, 12, "#fff3d0", 'fill-opacity=".3"')
+    body += path("M980 600Q1100 540 1366 560V768H900z", "#0b1020")
+    return finish(body, d + sky_defs("k10", "#0b1020", "#1a2a44", "#2a4a5a"))
+
+
+def s11():
+    r = P.rng("s11")
+    body = rect(0, 0, W, H, "url(#k11)") + rect(0, 560, W, 208, "#141828")
+    for x in range(60, W, 180):
+        body += P.lamp_post(x, 560, 240, True, 60)
+    car = rect(760, 470, 300, 90, "#16213f") + path("M820 470L860 420H980L1020 470z", "#16213f") + rect(880, 430, 50, 30, "#bfe0ff")
+    car += disc(820, 565, 26, INK) + disc(1000, 565, 26, INK) + rect(900, 404, 30, 16, "#ff3a2a") + disc(915, 410, 80, "url(#fireglow)")
+    body += car
+    body += figure(640, 600, 230, "bowler") + figure(560, 600, 250, "helmet") + long_shadow(640, 600, 230, 40) + long_shadow(560, 600, 250, 40)
+    for k in range(8):
+        body += figure(60 + k * 46, 640, 150 + (k % 3) * 14, ["fedora", "cap", "none", "bowler"][k % 4], "#0b0e1c")
+    return finish(body, sky_defs("k11", "#16213f", "#2a3468", "#3a3a6a"))
+
+
+def s12():
+    r = P.rng("s12")
+    sea, d = P.water(r, 560, ("#5a4a7a", "#2b3560", INK), "#ffd98a", 260)
+    body = rect(0, 0, W, 560, "url(#k12)") + P.stars(r, 100, 260)
+    body += P.beams([(300, 20), (683, 0), (1066, -20)], 560, "#ffe9b0", 620, 40).replace('fill="#ffe9b0"', 'fill="#ffe9b0" fill-opacity=".12"')
+    city = P.skyline(r, 0, [("#5a4a7a", 160, 340, .5), ("#3a3868", 120, 280, .75), ("#1f2550", 60, 220, .9)])
+    body += at(0, 560, city) + sea + P.mirror(at(0, 560, city), 560, .5, .35)
+    for x in range(40, W, 90):
+        body += disc(x, 556, 6, "#fff3d0") + disc(x, 556, 26, "url(#warmglow)")
+    return finish(body, d + sky_defs("k12", "#16213f", "#3a3468", "#8a5a7a"))
+
+
+def s13():
+    body = rect(0, 0, W, H, "#2a1e1a") + disc(400, 200, 600, "url(#warmglow)", 'opacity=".35"')
+    paper = rect(260, 60, 860, 620, "#f2e6c8", 'transform="rotate(-4 690 370)"')
+    text = (label(690, 170, "THE EVENING LAMP", 56, "#1a1414") + rect(300, 190, 780, 6, "#1a1414")
+            + label(690, 400, "BRIGHT", 210, "#1a1414") + rect(300, 430, 780, 4, "#1a1414"))
+    for k in range(5):
+        text += rect(310, 460 + k * 30, 360, 8, "#8a7a6a") + rect(710, 460 + k * 30, 360, 8, "#8a7a6a")
+    body += paper + f'<g transform="rotate(-4 690 370)">{text}</g>'
+    body += path("M990 300l-40 -26l-14 34l54 8l54 -8l-14 -34z", "#8a8a96", 'transform="rotate(-4 690 370)"')
+    return finish(body)
+
+
+# ---------------------------------------------------------------- raids
+
+def raid_door(r, wall, lit_colour, inside, defs_name, stops, figures, extras=""):
+    body = rect(0, 0, W, H, f"url(#{defs_name})")
+    body += path("M300 0H1366V640H300z", wall) + rect(560, 200, 380, 440, lit_colour, 'fill-opacity=".9"') + inside
+    body += light_cone(750, 200, 420, 600, 0, "#ffe9b0", .18)
+    for x, h, hat in figures:
+        body += figure(x, 700, h, hat) + long_shadow(x, 700, h, -40, .5)
+    return finish(body + extras, sky_defs(defs_name, *stops))
+
+
+def raid1():
+    r = P.rng("r1")
+    inside = "".join(ellipse(620 + k * 70, 610 - (k % 2) * 30, 48, 34, "#3a2e26") for k in range(5))
+    inside += path("M770 560l-18 -12l-6 16l24 3l24 -3l-6 -16z", "#b8b8c4")
+    return raid_door(r, "#3a2e34", "#f7c273", inside, "r1", ("#c8694e", "#6b4470", "#1a1a36"),
+                     [(420, 300, "helmet"), (1060, 280, "fedora"), (1180, 260, "cap")])
+
+
+def raid2():
+    r = P.rng("r2")
+    body = rect(0, 0, W, H, "url(#r2)")
+    for x in (200, 1160):
+        body += rect(x, 0, 14, 500, "#1a1a24") + disc(x + 7, 40, 20, "#fff3d0") + light_cone(x + 7, 40, 300, 700, 20 if x < 600 else -20, "#fff8e6", .2)
+    for k in range(9):
+        cx, cy, rr = 300 + k * 95, 560 - (k % 3) * 40, 60 + (k % 2) * 20
+        for j in range(4):
+            body += ellipse(cx, cy, rr - j * 12, (rr - j * 12) * .55, "none", 'stroke="#c87a3a" stroke-width="9"')
+    body += rect(0, 600, W, 168, "#14121e")
+    for k in range(30):
+        body += rect(k * 48, 380, 6, 240, "#0b0b14")
+    body += figure(683, 700, 300, "helmet") + figure(540, 700, 270, "fedora") + long_shadow(683, 700, 300, 30)
+    return finish(body, sky_defs("r2", "#0b1020", "#1f2850", "#2a2a40"))
+
+
+def raid3():
+    r = P.rng("r3")
+    inside = "".join(rect(590 + (k % 4) * 80, 420 + (k // 4) * 70, 70, 60, "#7a5232", 'stroke="#3a2418" stroke-width="3"') for k in range(12))
+    inside += "".join(line(f"M{600 + k * 80} 430q20 -30 40 0", "#b3262f", 3) for k in range(4))
+    extras = path("M560 200L500 640H560z", "#2a2028")    # the door, broken in
+    return raid_door(r, "#4a4050", "#ff9c5a", inside, "r3", ("#2a2a44", "#5a3a4a", "#1a1420"),
+                     [(420, 300, "crest"), (1080, 290, "crest"), (1200, 260, "fedora")], extras)
+
+
+def raid4():
+    r = P.rng("r4")
+    body = rect(0, 0, W, H, "url(#r4)") + rect(0, 560, W, 208, "#1a1830")
+    for k in range(6):
+        body += rect(200 + k * 90, 300, 22, 280, "#3a3656") + disc(211 + k * 90, 296, 16, "#d9a441")
+        body += line(f"M211 580L{211 + k * 90} 300".replace("211 580", f"{211 + k * 90} 580"), "#0b1020", 2)
+    body += rect(120, 560, 1126, 40, "#2a2846")
+    for k in range(9):
+        body += rect(800 + (k % 3) * 120, 480 + (k // 3) * 40, 100, 30, "#e8dcc0", 'transform="rotate(%d 900 540)"' % (k * 3 - 12))
+    body += disc(1180, 160, 30, "#ff3a2a") + disc(1180, 160, 100, "url(#fireglow)") + disc(1180, 240, 30, "#3a3f52")
+    body += figure(620, 720, 280, "cap") + figure(480, 720, 300, "fedora") + long_shadow(480, 720, 300, 40)
+    return finish(body, sky_defs("r4", "#10142a", "#1f2850", "#2a3058"))
+
+
+def raid5():
+    r = P.rng("r5")
+    inside = ellipse(750, 560, 170, 40, "#1f6f78") + rect(700, 500, 100, 50, "#2a2f48") + rect(712, 490, 76, 16, "#e8dcc0")
+    inside += "".join(rect(620 + k * 26, 540 - k * 6, 40, 28, "#f6e7c1", 'transform="rotate(%d 640 550)"' % (k * 8)) for k in range(5))
+    return raid_door(r, "#3e3a4a", "#6fc8ff", inside, "r5", ("#16213f", "#2a3468", "#0b1020"),
+                     [(420, 300, "fedora"), (1080, 300, "helmet"), (1200, 260, "none")])
+
+
+def raid6():
+    r = P.rng("r6")
+    body = rect(0, 0, W, H, "url(#r6)") + rect(0, 0, W, 640, "#4a4a56")
+    for k in range(3):
+        body += rect(80 + k * 420, 160, 380, 480, "#2a2a34")
+        for s in range(0, 480, 18):
+            body += rect(80 + k * 420, 160 + s, 380, 4, "#1a1a24")
+    body += label(683, 120, "GREYLINE", 90, "#b8b8c4") + path("M683 40l-30 -20l-10 26l40 5l40 -5l-10 -26z", "#b8b8c4")
+    body += rect(430, 420, 500, 260, "#3a2418") + rect(450, 400, 460, 60, "#e8dcc0") + line("M680 400V460", "#3a2418", 4)
+    for x, col in ((150, "#ff3a2a"), (1220, "#4a8aff")):
+        body += disc(x, 300, 160, "url(#fireglow)" if col == "#ff3a2a" else "url(#coolglow)")
+    body += figure(230, 720, 320, "helmet") + figure(1130, 720, 310, "fedora") + long_shadow(230, 720, 320, 30) + long_shadow(1130, 720, 310, -30)
+    return finish(body, sky_defs("r6", "#1a1a24", "#2a2a34", "#0b1020"))
+
+
+INTRO = [s01, s02, s03, s04, s05, s06, s07, s08, s09]
+OUTRO = [s10, s11, s12, s13]
+RAIDS = [raid1, raid2, raid3, raid4, raid5, raid6]
+
+for _i, _f in enumerate(INTRO, 1):
+    add(f"gfx/story/Scene-{_i:02d}/" + ("Layer-0.jpg" if _i <= 2 else "Back.jpg"), _f)
+for _i, _f in enumerate(OUTRO, 10):
+    add(f"gfx/story/Scene-{_i:02d}/Back.jpg", _f)
+for _i, _f in enumerate(RAIDS, 1):
+    add(f"gfx/story/Raid{_i}.jpg", _f)
