@@ -9,6 +9,14 @@ std::shared_ptr<TM3Img> M3LoadImg2(const String& spec, int flags, bool queued, b
   return img;
 }
 
+std::shared_ptr<TM3Img> M3LoadAnimImg(const String& path, int cellW, int cellH, int cells) {
+  auto img = M3LoadImg2(path, -1, false, true);
+  img->cellW = cellW;
+  img->cellH = cellH;
+  img->cells = cells;
+  return img;
+}
+
 void M3MidHandleImg(TM3Img& img) {
   img.centred = true;
 }

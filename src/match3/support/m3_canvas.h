@@ -18,12 +18,19 @@ struct TM3Img {
   bool centred = false;
   float hx = 0;
   float hy = 0;
-  /// The surface's own picture, made when first drawn.
+  /// A sheet of `cells` frames of cellW × cellH (the board border); 0 for a single picture.
+  int cellW = 0;
+  int cellH = 0;
+  int cells = 0;
+  /// The surface's own picture, made when first drawn; `missing` once it could not be made.
   std::shared_ptr<void> picture;
+  bool missing = false;
 };
 
 /// Records an image by its spec, as the catalogues name them; never none.
 std::shared_ptr<TM3Img> M3LoadImg2(const String& spec, int flags, bool queued, bool lazy);
+/// A sheet of frames of one size, such as the board border's 24 pieces of 72 × 72.
+std::shared_ptr<TM3Img> M3LoadAnimImg(const String& path, int cellW, int cellH, int cells);
 void M3MidHandleImg(TM3Img& img);
 void M3SetImgHandle(TM3Img& img, float x, float y);
 

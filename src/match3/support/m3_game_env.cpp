@@ -33,15 +33,17 @@ class TM3GameCanvas : public TM3Canvas {
   void SetScale(float sx, float sy) override { ::SetScale(sx, sy); }
   void GetScale(float& sx, float& sy) override { ::GetScale(sx, sy); }
   void DrawImage(TM3Img& img, float x, float y, int frame) override {
-    const TImgPtr picture = Picture(img);
-    if (!picture) return;
-    if (frame == 0) {
-      DrawImg(picture, x, y);
+    if (img.cells > 0) {
+      if (const TImagePtr sheet = Sheet(img)) ::DrawImage(sheet, x, y, frame);
       return;
     }
-    if (const TImagePtr strip = picture->GetImage()) ::DrawImage(strip, x, y, frame);
+    if (const TImgPtr picture = Picture(img)) DrawImg(picture, x, y);
   }
   float ImageHeight(TM3Img& img) override {
+    if (img.cells > 0) {
+      const TImagePtr sheet = Sheet(img);
+      return sheet ? static_cast<float>(::ImageHeight(sheet)) : 0;
+    }
     const TImgPtr picture = Picture(img);
     return picture ? ImgHeight(picture) : 0;
   }
@@ -50,12 +52,15 @@ class TM3GameCanvas : public TM3Canvas {
   void DrawText(const String&, float, float) override {}
 
  private:
-  // A spec that names a missing atlas region gives no picture: the slot stays empty.
+  // A spec that names a missing atlas region gives no picture: the slot stays empty, and it
+  // is not asked for again.
   static TImgPtr Picture(TM3Img& img) {
-    if (!img.picture) {
-      if (img.spec.IsEmpty()) return nullptr;
-      TImgPtr made = LoadImg2(img.spec, img.flags, 0, 1);
-      if (!made) return nullptr;
+    if (!img.picture && !img.missing) {
+      TImgPtr made = img.spec.IsEmpty() ? nullptr : LoadImg2(img.spec, img.flags, 0, 1);
+      if (!made) {
+        img.missing = true;
+        return nullptr;
+      }
       if (img.centred) {
         MidHandleImg(made);
       } else {
@@ -64,6 +69,23 @@ class TM3GameCanvas : public TM3Canvas {
       img.picture = made;
     }
     return std::static_pointer_cast<TImg>(img.picture);
+  }
+
+  static TImagePtr Sheet(TM3Img& img) {
+    if (!img.picture && !img.missing) {
+      TImagePtr made = LoadAnimImage(ConvertPath(img.spec), img.cellW, img.cellH, 0, img.cells);
+      if (!made) {
+        img.missing = true;
+        return nullptr;
+      }
+      if (img.centred) {
+        MidHandleImage(made);
+      } else {
+        SetImageHandle(made, img.hx, img.hy);
+      }
+      img.picture = made;
+    }
+    return std::static_pointer_cast<TImage>(img.picture);
   }
 };
 
