@@ -37,9 +37,8 @@ int Sampling(int flags) {
 
 TImage::TImage(int width, int height, int frames, int flags)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), flags_(EffectiveFlags(flags)) {
-  TPixmap blank(width_, height_);
   for (int i = 0; i < std::max(frames, 1); ++i) {
-    frames_.push_back(std::make_unique<gfx::TPagePlace>(gfx::Pages().Add(blank)));
+    frames_.push_back(std::make_unique<gfx::TPagePlace>(gfx::Pages().Reserve(width_, height_)));
   }
 }
 
@@ -93,7 +92,10 @@ TImagePtr LoadAnimImage(const String& path, int cellWidth, int cellHeight, int f
 
 TImagePtr CreateImage(int width, int height, int frames, int flags) {
   if (width <= 0 || height <= 0 || frames <= 0) return nullptr;
-  return std::make_shared<TImage>(width, height, frames, flags);
+  auto image = std::make_shared<TImage>(width, height, frames, flags);
+  const TPixmap blank(width, height);
+  for (int i = 0; i < frames; ++i) image->SetFrame(i, blank);
+  return image;
 }
 
 int ImageWidth(const TImagePtr& image) {

@@ -25,6 +25,7 @@ struct TPagePlace;
 /// texture page, and the page is uploaded to whichever window is open.
 class TImage {
  public:
+  /// Room for the frames; their pixels are undefined until each is set.
   TImage(int width, int height, int frames, int flags);
   ~TImage();
   TImage(const TImage&) = delete;

@@ -199,3 +199,66 @@ TEST_F(GLPixels, ManyPicturesFromSharedPagesAreOneDrawCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GLPixels, MipMappedPicturesDrawnSmallKeepTheirOwnColour) {
+  const auto red = Solid(16, 16, 0xffff0000, kFilteredImage | kMipmappedImage);
+  const auto green = Solid(16, 16, 0xff00ff00, kFilteredImage | kMipmappedImage);
+  const auto blue = Solid(16, 16, 0xff0000ff, kFilteredImage | kMipmappedImage);
+  SetScale(0.25f, 0.25f);
+  for (int i = 0; i < 8; ++i) DrawImage(green, 10.0f + i * 10, 10.3f);
+  SetScale(1, 1);
+  for (int i = 0; i < 8; ++i) EXPECT_THAT(Pixel(12 + i * 10, 12), NearColor(0xff00ff00u, 2)) << i;
+  (void)red;
+  (void)blue;
+}
+
+TEST_F(GLPixels, PicturesLargerThanAPageAreCutWithoutVisibleSeams) {
+  TPixmap wide(3000, 4);
+  for (int x = 0; x < 3000; ++x) {
+    for (int y = 0; y < 4; ++y) wide.WritePixel(x, y, x < 1500 ? 0xffff0000 : 0xff0000ff);
+  }
+  const auto image = LoadImage(wide, kFilteredImage);
+  ASSERT_GT(image->Place(0).tiles.size(), 1u);
+  SetScale(256.0f / 3000, 1);
+  DrawImage(image, 0, 0);
+  SetScale(1, 1);
+  EXPECT_THAT(Pixel(0, 2), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(100, 2), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(160, 2), NearColor(0xff0000ffu, 0));
+  EXPECT_THAT(Pixel(255, 2), NearColor(0xff0000ffu, 0));
+  // Drawn at its own size across a cut, the pixels on both sides are the picture's.
+  DrawImage(image, -1000, 10);
+  EXPECT_THAT(Pixel(23, 12), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(24, 12), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(25, 12), NearColor(0xffff0000u, 0));
+}
+
+TEST_F(GLPixels, TextLandsOnWholePixelsWhereverItIsPlaced) {
+  const auto font =
+      LoadImageFont("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", 20);
+  ASSERT_NE(font, nullptr);
+  SetImageFont(font);
+  SetClsColor(0, 0, 0);
+  Cls();
+  DrawText("Wave 42", 10, 10);
+  DrawText("Wave 42", 10.4f, 50.3f);
+  const auto shot = GrabPixmap(0, 0, 120, 80);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(shot->ReadPixel(x, y), shot->ReadPixel(x, y + 40));
+  }
+  SetImageFont(nullptr);
+}
+
+TEST_F(GLPixels, FullScreenTakesTheDesktopSize) {
+  Graphics(0, 0, true);
+  EXPECT_EQ(GraphicsWidth(), DesktopWidth());
+  EXPECT_EQ(GraphicsHeight(), DesktopHeight());
+  const auto early = Solid(4, 4, 0xff00ffff);
+  Cls();
+  DrawImage(early, 0, 0);
+  EXPECT_THAT(Pixel(1, 1), NearColor(0xff00ffffu, 0));
+}
+
+}  // namespace

@@ -138,9 +138,15 @@ void TPageSet::Free(int layer, int x, int y, int width, int height) {
 }
 
 TPagePlace TPageSet::Add(const TPixmap& pixels) {
+  TPagePlace place = Reserve(pixels.Width(), pixels.Height());
+  Write(place, pixels);
+  return place;
+}
+
+TPagePlace TPageSet::Reserve(int width, int height) {
   TPagePlace place;
-  place.width = pixels.Width();
-  place.height = pixels.Height();
+  place.width = width;
+  place.height = height;
   const int limit = kPageSize - 2 * kPagePadding;
   const bool whole = place.width <= limit && place.height <= limit;
   const int step = whole ? std::max(limit, 1) : kMaxTile;
@@ -162,7 +168,6 @@ TPagePlace TPageSet::Add(const TPixmap& pixels) {
       place.tiles.push_back(tile);
     }
   }
-  Write(place, pixels);
   return place;
 }
 

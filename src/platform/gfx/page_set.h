@@ -60,6 +60,9 @@ class TPageSet {
   ~TPageSet();
   /// Puts a picture (straight alpha) on the pages.
   TPagePlace Add(const TPixmap& pixels);
+  /// Makes room for a picture of that size without writing it: its pixels are undefined
+  /// until Write.
+  TPagePlace Reserve(int width, int height);
   /// Rewrites the pixels of a place made by Add from a picture of the same size.
   void Write(const TPagePlace& place, const TPixmap& pixels);
   /// Gives the place back once the batch being collected has been drawn, since it may still
