@@ -94,16 +94,21 @@ def credits_back():
 def splash():
     # Centred on (512, 384) over black for three seconds.
     w, h = 760, 440
-    defs = radial("sp", "#24305e", "#16213f", "#0b1020", cx=.5, cy=.55, r=.6)
+    defs = (radial("sp", "#24305e", "#16213f", "#0b1020", cx=.5, cy=.55, r=.6)
+            + linear("spf", "#0b102000", "#0b1020e0"))
     out = bevel(plate(8, 8, w - 16, h - 20, 30, rim=4, fill="url(#sp)"))
     out += f'<clipPath id="sc"><path d="{cut_outline(16, 16, w - 32, h - 36, 24)}"/></clipPath>'
-    out += f'<g clip-path="url(#sc)">{sunburst(w / 2, 250, 700, 40, "#f6e7c1", .06)}</g>'
+    rng = random.Random(5)
+    city = skyline(rng, w, [("#2a3566", 60, 150, 0), ("#141c3c", 40, 110, .25)], start=0)
+    out += (f'<g clip-path="url(#sc)">{sunburst(w / 2, 250, 700, 40, "#f6e7c1", .06)}'
+            f'{at(0, h - 12, city)}{rect(0, h - 80, w, 80, "url(#spf)")}</g>')
     out += disc(w / 2, 250, 112, "none", 'stroke="url(#kit-brass)" stroke-width="3"')
     out += disc(w / 2, 250, 100, "none", 'stroke="#d9a441" stroke-opacity=".5" stroke-width="1.2"')
     out += bevel(path(star_path(5, 70, 30), "url(#kit-brass)", f'transform="translate({w / 2} 254)"'))
     out += disc(w / 2, 254, 18, "#0b1020") + disc(w / 2, 254, 10, "#e8734a")
     out += embossed(w / 2, 100, "VELMORA", 76, spacing=10)
-    out += label(w / 2, 395, "A DETECTIVE PUZZLE IN NINETY-FIVE LEVELS", 17, "#f6e7c1", spacing=4)
+    out += label(w / 2, 396, "A DETECTIVE PUZZLE IN NINETY-FIVE LEVELS", 17, "#f6e7c1", spacing=4,
+                 more='stroke="#0b1020" stroke-width="4" paint-order="stroke"')
     return picture(w, h, out, defs)
 
 
