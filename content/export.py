@@ -46,17 +46,21 @@ def load_all():
 def selected(jobs, names):
     if not names:
         return list(jobs.values())
-    out = []
+    out, used = [], set()
     for job in jobs.values():
         p = job.path.lower()
         for n in names:
-            n = n.strip("/")
-            m = n.lower().replace("/", ".")
+            key = n.strip("/").lower()
+            m = key.replace("/", ".")
             mod = job.module.lower()
-            if (mod == m or mod.endswith("." + m) or mod.startswith(m + ".") or p == n.lower()
-                    or p.startswith(n.lower() + "/") or fnmatch.fnmatch(p, n.lower())):
+            if (mod == m or mod.endswith("." + m) or mod.startswith(m + ".") or p == key
+                    or p.startswith(key + "/") or fnmatch.fnmatch(p, key)):
                 out.append(job)
+                used.add(n)
                 break
+    for n in names:
+        if n not in used:
+            print(f"export-content: nothing matches {n}", file=sys.stderr)
     return out
 
 

@@ -115,6 +115,3 @@ def field(x, y, w, h, cut=6):
     return (path(cut_outline(x, y, w, h, cut), INK, 'fill-opacity=".72" stroke="#d9a441" stroke-opacity=".55" stroke-width="1.5"')
             + rect(x + 3, y + 3, w - 6, 3, "#000000", 'fill-opacity=".35"'))
 
-
-__all__ = ["cut_outline", "plate", "sunburst", "deco_corners", "title_band", "window", "button", "socket", "field",
-           "BUTTON_FACES", "CREAM"]

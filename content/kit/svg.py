@@ -118,10 +118,11 @@ def escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
-def label(x, y, text, size, fill=CREAM, font=TITLE_FONT, spacing=2, anchor="middle", weight=700, more=""):
-    """One line of lettering with its baseline at y."""
-    w = 700 if font == TITLE_FONT else 400
-    return (f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="{font}" font-weight="{w if weight == 700 else weight}" '
+def label(x, y, text, size, fill=CREAM, font=TITLE_FONT, spacing=2, anchor="middle", more=""):
+    """One line of lettering with its baseline at y: League Spartan in its bold, Yanone Kaffeesatz
+    in its regular weight (the two faces that the game ships)."""
+    weight = 700 if font == TITLE_FONT else 400
+    return (f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="{font}" font-weight="{weight}" '
             f'font-size="{fmt(size)}" {paint(fill)} text-anchor="{anchor}" letter-spacing="{fmt(spacing)}" {more}>'
             f"{escape(text)}</text>")
 
