@@ -21,7 +21,9 @@ using TBlockFileRef = std::shared_ptr<TBlockFile>;
 /// the fixed update and draw sequences call.
 ///
 /// Nodes are shared: the parent's child list holds each child, and the screen or window that
-/// made one often holds it too. `Parent` is a back link and owns nothing.
+/// made one often holds it too, so every node is made with std::make_shared (screens and
+/// windows put themselves into lists by their own shared pointer). `Parent` is a back link and
+/// owns nothing.
 class TAppObj : public std::enable_shared_from_this<TAppObj> {
  public:
   TAppObj();
