@@ -49,7 +49,10 @@ int InitGraphics() {
 }
 
 int AppOpenGraphics_FullScreen() {
-  Graphics({.fullScreen = true, .hertz = kHertz});
+  // The desktop's size is asked for too, so that a window system that does not honour the
+  // full-screen request still gets a window that covers the screen.
+  Graphics(
+      {.width = DesktopWidth(), .height = DesktopHeight(), .fullScreen = true, .hertz = kHertz});
   SetAspectResolution(kCanvasWidth, kCanvasHeight, kCanvasMode);
   isSpecialGraphicsOpen = 1;
   return 0;

@@ -113,3 +113,9 @@ void BuildTextStyles() {
     }
   }
 }
+
+void ReleaseTextStyles() {
+  for (const TStyleRow& row : kStyles) *row.style = nullptr;
+  TextButtonClasses = {};
+  TextMenuButtonClasses = {};
+}

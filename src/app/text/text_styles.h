@@ -50,3 +50,5 @@ extern TTextStyleStates TextMenuButtonClasses;
 /// Makes every style in table order, which is the order in which their fonts first load,
 /// filling each button-state array right after its last style. Needs `bDir`.
 void BuildTextStyles();
+/// Lets go of every style and both arrays, and with them of their fonts.
+void ReleaseTextStyles();

@@ -1,0 +1,29 @@
+#include "app/debug/debug.h"
+#include "app/motion/crosser.h"
+#include "app/sound/global_snd.h"
+#include "app/system/delta_time.h"
+#include "app/system/language.h"
+#include "app/system/markers.h"
+#include "app/system/system_folders.h"
+#include "app/text/text_styles.h"
+#include "framework/core/data_folder.h"
+#include "framework/images/img.h"
+#include "framework/input/mouse.h"
+#include "startup/startup.h"
+
+void MakeProgramObjects() {
+  bDir = GetAppFolder();
+  CheatsMode = MarkerFlag("Cheats.txt");
+  SoundsAreOff = MarkerFlag("NoSound.txt");
+  deltaTime = TDeltaTime::Make();
+  deltaTime->SetFPS(60);
+  imgTextures = std::make_shared<TList<TImgTexture>>();
+  mouse = std::make_shared<TMouse>();
+  globalResourceList = std::make_shared<TList<TProgramRes>>();
+  // The fonts load here, from the data folder, before any window exists.
+  BuildTextStyles();
+  Crosser = std::make_shared<TCrosser>();
+  isDebugModeOn = true;
+  DataFolder = "Velmora";
+  ReadLanguage();
+}

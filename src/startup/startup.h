@@ -1,0 +1,23 @@
+#pragma once
+
+/// The program's start, in one explicit order. Phase one starts the platform and sets the
+/// class-level values that are not constants; phase two makes every program-wide object,
+/// screen and window once, builds the text styles, reads the language and the title and
+/// registers the tunables; then the start-up sequence opens graphics and enters the main
+/// loop, which ends the program from inside a frame.
+void RunVelmora();
+
+/// Phase one: the platform's facilities, then the class-level values.
+void StartPlatform();
+/// Phase two: the program-wide objects, in their fixed order.
+void MakeProgramObjects();
+/// Registers the tunables that "Data/GlobalVars.txt" may set, in their fixed order.
+int RegisterTunables();
+/// Seeds the random numbers, sets up the folders, the settings, the sound catalogue and the
+/// graphics, applies the tunables, fills the loading list and runs the controller.
+[[noreturn]] void InitSequence();
+/// Lets go of every program-wide object that holds pictures, fonts or sounds, while the
+/// platform that made them still stands; the program's end unwinds through it.
+void ReleaseProgramObjects();
+/// Saves the player profiles, then the settings. Every way of quitting runs it first.
+int SaveOnQuit();
