@@ -3,7 +3,7 @@
 
     export.py                 every file
     export.py NAME...         only what NAME selects: a source module or folder ("board.chips",
-                              "chips", "sound"),
+                              "chips", "sound"), a file's name without its folder ("Star"),
                               a folder or file of assets/ ("gfx/effects", "sfx/Sounds.txt"),
                               or a pattern of them ("gfx/gui/mainGame/PowerUp*")
     export.py --list [NAME]   names the files and their sources, makes nothing
@@ -53,7 +53,8 @@ def selected(jobs, names):
             key = n.strip("/").lower()
             m = key.replace("/", ".")
             mod = job.module.lower()
-            if (mod == m or mod.endswith("." + m) or mod.startswith(m + ".") or p == key
+            stem = p.rsplit("/", 1)[-1].rsplit(".", 1)[0]
+            if (mod == m or mod.endswith("." + m) or mod.startswith(m + ".") or p == key or stem == key
                     or p.startswith(key + "/") or fnmatch.fnmatch(p, key)):
                 out.append(job)
                 used.add(n)
