@@ -15,6 +15,7 @@ namespace {
 
 class Startup : public ::testing::Test {
  protected:
+  void SetUp() override { GlobalVars::RegisteredVariables.Clear(); }
   void TearDown() override {
     GlobalVars::RegisteredVariables.Clear();
     bDir = String();

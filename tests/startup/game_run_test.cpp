@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/support/temp_folder.h"
+#include "app/system/settings.h"
+#include "framework/input/mouse.h"
+#include "platform/graphics.h"
+#include "startup/startup.h"
+#include "support/rig.h"
+
+namespace {
+
+// The real game from its first line, on the rig's stepped clock with an empty home folder.
+class GameRun : public ::testing::Test {
+ protected:
+  std::string SettingsFile() const {
+    return home.Read("Library/Preferences/.Velmora/Data/Settings.txt");
+  }
+  bool Drew(const TRig& rig, const char* text) const {
+    for (const auto& call : rig.LastFrameCalls()) {
+      if (call.kind == TDrawCall::Kind::Text && call.text == text) return true;
+    }
+    return false;
+  }
+  TTempFolder home;
+  TEnvGuard env{"HOME", home.Native().string()};
+};
+
+TEST_F(GameRun, TheFirstStartWritesTheDefaultsPausesAndQuitsOnAltF4) {
+  TRig rig({.drawing = TRigOptions::Drawing::Recorded});
+  bool pausedShown = false;
+  bool runsAgain = false;
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
+    if (frame == 2) {
+      EXPECT_EQ(SettingsFile(),
+                "SoundVolume = 0.699999988\nMusicVolume = 0.699999988\nFullScreen = 1\n"
+                "MusicOn = 1\nSoundOn = 1\nTutorialOn = 1\n");
+      EXPECT_EQ(GraphicsWidth(), 1366);  // full screen on the desktop
+      r.GainFocus();
+    }
+    if (frame == 5) r.LoseFocus();
+    if (frame == 8) pausedShown = Drew(r, "Paused");
+    if (frame == 10) r.GainFocus();
+    if (frame == 13) runsAgain = Drew(r, "NO CURR SCREEN SET!");
+    if (frame == 15) {
+      Settings::MusicOn = 0;  // as the options would change it
+      r.Press(Key::LeftAlt);
+      r.Tap(Key::F4);
+    }
+  });
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.frames, 15);
+  EXPECT_TRUE(pausedShown);
+  EXPECT_TRUE(runsAgain);
+  EXPECT_NE(SettingsFile().find("MusicOn = 0\n"), std::string::npos);  // saved on quitting
+}
+
+TEST_F(GameRun, ANarrowDesktopGetsTheSmallWindowWithTheMouseMappedAndQuitsOnRequest) {
+  home.Write("Library/Preferences/.Velmora/Data/Settings.txt",
+             "SoundVolume = 0.5\nMusicVolume = 0.5\nFullScreen = 0\nMusicOn = 1\nSoundOn = 1\n"
+             "TutorialOn = 1\n");
+  TRig rig({.desktopWidth = 1280, .desktopHeight = 1024});
+  float leftEdge = -1;
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
+    if (frame == 2) {
+      EXPECT_EQ(GraphicsWidth(), 1024);
+      EXPECT_EQ(GraphicsHeight(), 768);
+      r.MovePointer(128, 96);  // the layout's top-left corner in the scaled canvas
+    }
+    if (frame == 3) {
+      leftEdge = mouse->x;
+      r.RequestQuit();
+    }
+  });
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NEAR(leftEdge, 0, 1.5f);
+  EXPECT_NE(SettingsFile().find("SoundVolume = 0.5"), std::string::npos);
+}
+
+}  // namespace
