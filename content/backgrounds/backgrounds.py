@@ -131,42 +131,69 @@ def boat_body(w, hull, cabin, funnel="#e8734a", mast=False):
 # ---------------------------------------------------------------- 2: Lamp Street in the rain
 
 def lamp_street():
+    """Lamp Street in the rain: a hotel face at the left, a cafe with an awning at the right, wet
+    cobbles shining, the street running off into mist behind the board."""
     r = P.rng("bg2")
     s = Scene("")
-    s.defs = P.sky("s2", "#141c3c", "#2c3468", "#5a4a80", offsets=[0, .6, 1]) + linear("wet", "#2a3060", "#0b1020")
-    left = (path("M0 0H300L420 300V560L300 700H0z", "#2a2446") + path("M300 0L420 300V560L300 700z", "#1e1a36"))
-    right = (path("M1366 0H1066L946 300V560L1066 700H1366z", "#3a2a4a") + path("M1066 0L946 300V560L1066 700z", "#2a2040"))
-    wins = ""
-    for x in range(30, 270, 60):
-        for y in range(60, 600, 80):
-            on = r.random() < .55
-            wins += rect(x, y, 30, 44, WARM if on else "#1b2140", f'fill-opacity="{".85" if on else "1"}"')
-            xr = 1366 - x - 30
-            on = r.random() < .55
-            wins += rect(xr, y, 30, 44, WARM if on else "#1b2140", f'fill-opacity="{".85" if on else "1"}"')
+    s.defs = (P.sky("s2", "#141c3c", "#2c3468", "#6a5a90", offsets=[0, .55, 1]) + linear("wet", "#3a3a6a", "#141830", "#0b1020")
+              + linear("hotel", "#5a2e46", "#3a1e36", x1=0, y1=0, x2=1, y2=0) + linear("cafe", "#1f4a58", "#143440", x1=1, y1=0, x2=0, y2=0))
+    far = P.skyline(r, 0, [("#6a5a8a", 80, 220, 0), ("#4a3e70", 60, 160, .15)], 330, 1040)
+    mid_left = "".join(rect(300 + k * 46, 560 - h, 46, h, c) for k, (h, c) in enumerate(((260, "#3a2e58"), (220, "#33295a"), (180, "#2e2850"))))
+    mid_right = "".join(rect(930 + k * 46, 560 - h, 46, h, c) for k, (h, c) in enumerate(((170, "#2e2850"), (210, "#33295a"), (250, "#3a2e58"))))
+    for x0 in (300, 930):
+        for k in range(3):
+            for y in range(330, 540, 28):
+                if r.random() < .5:
+                    mid_left += rect(x0 + k * 46 + 10, y, 10, 14, WARM, 'fill-opacity=".7"')
+    hotel = rect(0, 0, 300, 700, "url(#hotel)") + rect(260, 0, 40, 700, "#00001a", 'fill-opacity=".3"')
+    for y in range(40, 600, 90):
+        for x in (30, 120, 200):
+            on = r.random() < .6
+            hotel += rect(x, y, 50, 64, WARM if on else "#1b2140", f'fill-opacity="{".9" if on else "1"}"') + rect(x - 4, y + 64, 58, 6, "#2a1424")
+    hotel += rect(0, 600, 300, 100, "#2a1424") + rect(90, 610, 90, 90, WARM, 'fill-opacity=".8"') + path("M70 600H200L210 580H60z", "#b3262f")
+    hotel += rect(220, 120, 56, 300, "#0b1020") + "".join(label(248, 160 + k * 52, ch, 40, "#3d3a52") for k, ch in enumerate("HOTEL"))
+    cafe = rect(1066, 0, 300, 700, "url(#cafe)") + rect(1066, 0, 30, 700, "#00001a", 'fill-opacity=".25"')
+    for y in range(40, 480, 90):
+        for x in (1110, 1190, 1270):
+            on = r.random() < .5
+            cafe += rect(x, y, 50, 64, WARM if on else "#1b2140", f'fill-opacity="{".9" if on else "1"}"')
+    cafe += rect(1066, 500, 300, 200, "#143440") + rect(1100, 540, 240, 150, WARM, 'fill-opacity=".85"')
+    cafe += "".join(rect(1090 + k * 24, 500, 24, 34, "#e8734a" if k % 2 else "#f6e7c1") for k in range(11)) + path("M1084 534H1356L1346 546H1094z", "#b3562a")
+    cafe += rect(1120, 440, 200, 50, "#0b1020", 'rx="6"') + label(1220, 478, "CAFE", 40, "#3d3a52")
     street = path("M300 700L420 560H946L1066 700H1366V768H0V700z", "url(#wet)")
-    for k in range(8):
-        street += line(f"M{683 - 10 * k} 560L{683 - 120 * k} 768M{683 + 10 * k} 560L{683 + 120 * k} 768", "#3a4070", 1, 'stroke-opacity=".5"')
-    far = P.skyline(r, 0, [("#4a3a70", 60, 180, .1)], 380, 990)
-    lamps = "".join(P.lamp_post(x, b, h) for x, b, h in ((340, 690, 200), (450, 600, 110), (1026, 690, 200), (916, 600, 110)))
-    refl = "".join(rect(x - 6, 700, 12, 60, WARM, 'fill-opacity=".18" filter="url(#b8)"') for x in (340, 1026))
-    s.back = (rect(0, 0, W, 560, "url(#s2)") + at(0, 560, far) + street + left + right + wins + lamps + refl
-              + sign_dark(60, 300, "HOTEL") + sign_dark(1090, 260, "CAFE") + P.quiet() + P.grain())
-    s.pictures["hotel.png"] = (210, 70, neon_sign(210, 70, "HOTEL", "#ff9c74"), P.FILTERS)
-    s.pictures["cafe.png"] = (210, 70, neon_sign(210, 70, "CAFE", "#8ff0d8"), P.FILTERS)
+    for k in range(1, 9):
+        y = 560 + k * k * 2.6
+        street += line(f"M{420 - k * 16} {y}L{946 + k * 16} {y}", "#4a4a7a", 1.2, 'stroke-opacity=".45"')
+    for k in range(9):
+        street += line(f"M{683 - 30 * k} 560L{683 - 170 * k} 768M{683 + 30 * k} 560L{683 + 170 * k} 768", "#4a4a7a", 1, 'stroke-opacity=".35"')
+    refl = "".join(rect(x - 8, 705, 16, 60, c, 'fill-opacity=".22" filter="url(#b8)"') for x, c in ((135, WARM), (1220, WARM), (330, WARM), (1030, WARM), (248, "#ff9c74")))
+    lamps = "".join(P.lamp_post(x, b, h, glow_r=46) for x, b, h in ((330, 700, 230), (440, 590, 120), (1030, 700, 230), (920, 590, 120)))
+    rain = "".join(line(f"M{x} {y}l-6 22", "#aab4e0", 1.1, 'stroke-opacity=".3"') for x, y in ((r.uniform(0, W), r.uniform(0, 700)) for _ in range(260)))
+    mist = rect(330, 380, 700, 200, "#8a86b8", 'fill-opacity=".25" filter="url(#b40)"')
+    s.back = (rect(0, 0, W, 560, "url(#s2)") + at(0, 560, far) + mist + mid_left + mid_right + street + refl + hotel + cafe + lamps + rain
+              + P.quiet() + P.grain())
+    s.pictures["hotel.png"] = (60, 300, vertical_neon("HOTEL", "#ff9c74"), P.FILTERS)
+    s.pictures["cafe.png"] = (200, 50, neon_sign(200, 50, "CAFE", "#8ff0d8"), P.FILTERS)
     s.pictures["flash.png"] = (800, 300, ellipse(400, 60, 380, 200, "#bfd0ff", 'fill-opacity=".35" filter="url(#b40)"'), P.FILTERS)
     m = mists(s, 2, 256, "#c8c8e8")
     s.objects = [
         back_image(),
         obj("LIGHTNING", ("Url", '"flash.png"'), ("Dim", q(283, 0)), ("RGB", q(255, 255, 255, .8))),
-        obj("PULSEIMAGE", ("Url", '"hotel.png"'), ("Dim", q(60, 300)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.55, .45, .02))),
-        obj("PULSEIMAGE", ("Url", '"cafe.png"'), ("Dim", q(1090, 260)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.4, .6, .035))),
+        obj("PULSEIMAGE", ("Url", '"hotel.png"'), ("Dim", q(218, 120)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.55, .45, .02))),
+        obj("PULSEIMAGE", ("Url", '"cafe.png"'), ("Dim", q(1120, 440)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.4, .6, .035))),
         obj("FOG", ("Dim", q(200, 620, 966, 120)), ("Speed", nums(-.15, .15)), ("Alpha", nums(.25, .5)), ("Scale", nums(.8, 1.4)),
             ("Emission", nums(1500, 3000, 5000, 9000, 1)), images=m),
-        obj("SHINES", ("Point", "340, 492"), ("Point", "1026, 492"), ("Point", "450, 492"), ("Point", "916, 492"),
+        obj("SHINES", ("Point", "330, 472"), ("Point", "1030, 472"), ("Point", "440, 472"), ("Point", "920, 472"),
             ("Particles", 40), ("Emission", nums(300, 900, 1))),
     ]
     return s
+
+
+def vertical_neon(text, colour):
+    out = rect(0, 0, 60, 300, colour, 'fill-opacity=".10" rx="8"')
+    for k, ch in enumerate(text):
+        out += label(30, 40 + k * 52, ch, 40, colour, more='filter="url(#b3)"') + label(30, 40 + k * 52, ch, 40, mix(colour, "#ffffff", .6))
+    return out
 
 
 def sign_dark(x, y, text):
@@ -282,25 +309,42 @@ def factory_yard():
 # ---------------------------------------------------------------- 5: Central Station
 
 def station():
+    """Central Station at night: iron arches and a glass roof, a fan window, the platform clock on the
+    right, a waiting express on the left, and an engine coming in out of the dark."""
     r = P.rng("bg5")
     s = Scene("")
-    s.defs = P.sky("s5", "#16213f", "#2c3a68", "#6a7aa0", offsets=[0, .6, 1]) + linear("plat", "#3a3656", "#1a1830")
-    roof = ""
-    for k in range(9):
-        x = k * 170 - 40
-        roof += path(f"M{x} 420Q{x + 85} 60 {x + 170} 420", "none", 'stroke="#0b1020" stroke-width="10"')
-    for y in range(120, 420, 40):
-        roof += line(f"M0 {y}H1366", "#0b1020", 2, 'stroke-opacity=".5"')
-    glass = rect(0, 0, W, 440, "url(#s5)") + roof + P.beams([(300, 26), (1060, -26)], 440, length=500, width=70)
-    plat = rect(0, 440, W, 328, "url(#plat)") + path("M560 440L0 768H220L640 440z", "#2a2846") + path("M806 440L1366 768H1146L726 440z", "#2a2846")
-    for k in range(10):
-        y = 440 + k * k * 3.5
-        plat += line(f"M{640 - k * 42} {y}L{726 + k * 42} {y}", "#4a4666", 2)
-    clock = (disc(683, 140, 62, "#f6e7c1") + disc(683, 140, 54, "#fff8e6", 'stroke="#d9a441" stroke-width="5"')
-             + line("M683 140V100M683 140L710 152", INK, 5) + rect(679, 200, 8, 60, "#0b1020"))
-    pillars = "".join(rect(x, 200, 26, 568, "#1e1c38") + rect(x + 18, 200, 8, 568, "#00001a", 'fill-opacity=".3"') for x in (120, 300, 1040, 1220))
-    signs = rect(150, 330, 150, 40, "#1f6f78") + label(225, 358, "PLATFORM 9", 20, "#f6e7c1")
-    s.back = glass + plat + clock + pillars + signs + P.quiet(90, 600) + P.grain()
+    s.defs = P.sky("s5", "#16213f", "#2c3a68", "#5a6a98", offsets=[0, .6, 1]) + linear("plat", "#3a3656", "#141228") + linear("iron", "#2a2846", "#141228")
+    glass = rect(0, 0, W, 470, "url(#s5)")
+    for x in range(0, W, 38):
+        glass += line(f"M{x} 0V470", "#0b1020", 2, 'stroke-opacity=".35"')
+    for y in range(40, 470, 44):
+        glass += line(f"M0 {y}H1366", "#0b1020", 2, 'stroke-opacity=".35"')
+    fan = path("M433 470A250 250 0 0 1 933 470z", "#8a9ac8", 'fill-opacity=".35"')
+    for k in range(13):
+        a = -90 + 15 * k
+        import math
+        fan += line(f"M683 470L{683 + 250 * math.sin(math.radians(a)):.1f} {470 - 250 * math.cos(math.radians(a)):.1f}", "#0b1020", 3)
+    arches = ""
+    for cx in (-120, 683, 1486):
+        for rr, wdt in ((700, 16), (660, 6)):
+            arches += path(f"M{cx - rr} 470A{rr} {rr * .62} 0 0 1 {cx + rr} 470", "none", f'stroke="url(#iron)" stroke-width="{wdt}"')
+    pillars = "".join(rect(x, 120, 30, 648, "url(#iron)") + rect(x + 22, 120, 8, 648, "#00001a", 'fill-opacity=".3"') for x in (150, 1186))
+    plat = rect(0, 470, W, 298, "url(#plat)") + path("M560 470L160 768H420L640 470z", "#24223e") + path("M806 470L1206 768H946L726 470z", "#24223e")
+    for k in range(1, 10):
+        y = 470 + k * k * 3.6
+        plat += line(f"M{640 - k * 26} {y}L{726 + k * 26} {y}", "#5a5680", 2)
+    express = rect(0, 300, 250, 200, "#7a2f3a") + rect(0, 290, 250, 14, "#3a1f2a") + rect(0, 440, 250, 6, "#d9a441")
+    for k in range(4):
+        express += rect(14 + k * 58, 330, 40, 50, WARM, 'fill-opacity=".85"')
+    express += rect(0, 500, 250, 20, "#0b1020") + disc(60, 520, 22, INK) + disc(190, 520, 22, INK)
+    clock = (rect(1190, 120, 22, 80, "#0b1020") + disc(1201, 240, 70, "#0b1020") + disc(1201, 240, 60, "#fff8e6", 'stroke="#d9a441" stroke-width="6"')
+             + line("M1201 240V196M1201 240L1232 256", INK, 6) + disc(1201, 240, 160, "url(#warmglow)", 'opacity=".4"'))
+    board = rect(1040, 360, 220, 110, "#0b1020", 'rx="6"') + label(1150, 392, "DEPARTURES", 18, "#d9a441")
+    for k in range(3):
+        board += rect(1056, 404 + k * 20, 120, 10, "#f6e7c1", 'fill-opacity=".7"') + rect(1190, 404 + k * 20, 50, 10, "#ffd98a", 'fill-opacity=".8"')
+    signs = rect(170, 560, 170, 40, "#1f6f78") + label(255, 588, "PLATFORM 9", 20, "#f6e7c1")
+    figures = "".join(path(f"M{x - 9} 700L{x - 11} 640Q{x} 626 {x + 11} 640L{x + 9} 700z", "#0b1020") + disc(x, 622, 9, "#0b1020") for x in (240, 262, 1100, 1130, 1160))
+    s.back = glass + fan + arches + plat + express + pillars + clock + board + signs + figures + P.quiet(90, 620) + P.grain()
     loco = (rect(20, 60, 200, 180, "#1f2e52") + path("M20 60Q120 -10 220 60z", "#16213f") + disc(120, 120, 44, "#0b1020")
             + disc(120, 120, 34, "#fff3d0") + disc(120, 120, 90, "url(#warmglow)") + rect(40, 200, 160, 20, "#d9a441") + rect(0, 236, 240, 16, "#0b1020"))
     s.pictures["loco.png"] = (240, 260, loco, P.FILTERS)
@@ -310,19 +354,17 @@ def station():
     b = birds(s, 2, colour="#0b1020")
     s.objects = [
         back_image(),
-        obj("CAR", ("Url", '"loco.png"'), ("Dim", q(660, 360)), ("Target", nums(1060 - L, 420)), ("Speed", nums(.004)), ("SpeedDelta", nums(-.0000035)),
-            ("Scale", nums(.12, 1.1)), ("WaitTime", nums(5000, 9000)), ("Alpha", nums(.15, .85))),
-        obj("FOG", ("Dim", q(800, 380, 560, 180)), ("Speed", nums(.05, .3)), ("Alpha", nums(.3, .6)), ("Scale", nums(.8, 1.5)),
+        obj("CAR", ("Url", '"loco.png"'), ("Dim", q(700, 400)), ("Target", nums(1000 - L, 430)), ("Speed", nums(.004)), ("SpeedDelta", nums(-.0000035)),
+            ("Scale", nums(.12, 1.0)), ("WaitTime", nums(5000, 9000)), ("Alpha", nums(.15, .85))),
+        obj("FOG", ("Dim", q(820, 380, 540, 180)), ("Speed", nums(.05, .3)), ("Alpha", nums(.3, .6)), ("Scale", nums(.8, 1.5)),
             ("Emission", nums(800, 1600, 4000, 7000, 1)), images=m),
-        obj("ROTIMAGE", ("Url", '"lamp.png"'), ("Dim", q(225, 200)), ("Handle", nums(40, 0)), ("Rotation", nums(0, 5, .003))),
-        obj("ROTIMAGE", ("Url", '"lamp.png"'), ("Dim", q(1140, 200)), ("Handle", nums(40, 0)), ("Rotation", nums(0, 4, .0037))),
+        obj("ROTIMAGE", ("Url", '"lamp.png"'), ("Dim", q(300, 0)), ("Handle", nums(40, 0)), ("Rotation", nums(0, 5, .003))),
+        obj("ROTIMAGE", ("Url", '"lamp.png"'), ("Dim", q(1060, 0)), ("Handle", nums(40, 0)), ("Rotation", nums(0, 4, .0037))),
         obj("BIRDROUTE", ("Dim", q(-40, 120, 40, 160)), ("TargetDim", q(1366 - L + 40, 80, 40, 160)), ("Speed", nums(.0015, .003)),
             ("Rotation", nums(0)), ("Emission", nums(6000, 12000, 600, 2, 4)), images=b),
     ]
     return s
 
-
-# ---------------------------------------------------------------- 6: the Blue Lantern club
 
 def club():
     r = P.rng("bg6")
@@ -391,34 +433,51 @@ def museum_garden():
 # ---------------------------------------------------------------- 8: the waterworks dam
 
 def dam():
+    """The waterworks at dusk: a curved Deco dam with lit towers at the right, its spillway falling
+    into the river that runs across the foreground, the pump house and water tower at the left."""
     r = P.rng("bg8")
     s = Scene("")
-    s.defs = P.sky("s8", "#2c3a68", "#6a7aa0", "#f6e7c1", offsets=[0, .7, 1]) + linear("damw", "#d9c7a0", "#8a7a60") + linear("river", "#3a6a8a", "#0b1020")
-    hills = path("M0 360Q300 260 600 330Q900 260 1366 320V520H0z", "#4a5a80") + path("M0 420Q400 340 800 400Q1100 360 1366 400V520H0z", "#34446a")
-    damw = path("M980 200H1366V640H1030Q990 420 980 200z", "url(#damw)") + path("M980 200H1366V220H984z", "#f6e7c1")
-    for k in range(5):
-        damw += rect(1040 + k * 62, 230, 24, 80, "#2a3a58")
-    spill = path("M1010 300H1110V640H1030z", "#bfe6ff", 'fill-opacity=".6"')
-    river = path("M0 560Q500 520 1030 600V768H0z", "url(#river)")
-    tower = rect(120, 240, 60, 300, "#d9c7a0") + path("M110 240H190L150 200z", "#1f6f78") + rect(140, 280, 20, 30, WARM)
-    s.back = rect(0, 0, W, 520, "url(#s8)") + hills + river + damw + spill + tower + P.quiet(90, 620) + P.grain()
+    s.defs = (P.sky("s8", "#2c2a5a", "#7a5a8a", "#e8946a", "#f7c273", offsets=[0, .45, .8, 1]) + linear("damw", "#e8dcc0", "#a8987a")
+              + linear("river", "#4a6a9a", "#1f3a5a", "#0b1020"))
+    hills = (path("M0 380Q200 300 420 350Q700 280 1000 340Q1200 300 1366 330V560H0z", "#8a6a8a")
+             + path("M0 430Q300 360 600 420Q900 380 1366 420V560H0z", "#5a4a72") + path("M0 480Q400 440 800 480Q1100 450 1366 470V560H0z", "#3a3460"))
+    damw = path("M960 180Q1010 400 1040 620H1366V180z", "url(#damw)") + path("M960 180H1366V200H963z", "#fff3d0")
+    for k in range(6):
+        x = 990 + k * 64
+        damw += rect(x, 150, 30, 60, "#d9c7a0") + rect(x + 20, 150, 10, 60, "#00001a", 'fill-opacity=".2"') + rect(x + 8, 166, 14, 18, WARM)
+        damw += disc(x + 15, 175, 30, "url(#warmglow)", 'opacity=".6"')
+    for y in range(240, 620, 40):
+        damw += line(f"M{968 + (y - 180) * .16:.1f} {y}H1366", "#8a7a60", 1.5, 'stroke-opacity=".6"')
+    spill = path("M1020 210H1120V640H1044z", "#d8f2ff", 'fill-opacity=".75"') + "".join(
+        line(f"M{1030 + k * 12} 214V{600 + (k % 3) * 14}", "#ffffff", 2, 'stroke-opacity=".5"') for k in range(8))
+    river = path("M0 590Q500 560 1040 630L1366 640V768H0z", "url(#river)")
+    for _ in range(90):
+        x, y = r.uniform(0, 1300), r.uniform(600, 760)
+        river += rect(x, y, r.uniform(20, 80), 1.6, "#fff3d0", f'fill-opacity="{fmt(round(r.uniform(.08, .3), 2))}"')
+    foam = ellipse(1080, 640, 110, 22, "#ffffff", 'fill-opacity=".6" filter="url(#b8)"')
+    pump = rect(60, 380, 260, 220, "#d9c7a0") + path("M40 380L190 300L340 380z", "#1f6f78") + rect(250, 380, 70, 220, "#00001a", 'fill-opacity=".2"')
+    for k in range(3):
+        pump += path(f"M{86 + k * 70} 560V470A24 24 0 0 1 {134 + k * 70} 470V560z", WARM, 'fill-opacity=".85"')
+    tower = rect(330, 200, 14, 390, "#3a4a6a") + rect(390, 200, 14, 390, "#3a4a6a") + ellipse(367, 196, 60, 18, "#5a7aa0")
+    tower += rect(307, 140, 120, 56, "#5a7aa0") + ellipse(367, 140, 60, 16, "#7a9ac0") + label(367, 178, "VELMORA", 14, "#f6e7c1")
+    bank = path("M0 600Q200 590 420 604V640H0z", "#2a2846")
+    s.back = (rect(0, 0, W, 560, "url(#s8)") + disc(700, 300, 260, "url(#warmglow)", 'opacity=".5"') + hills + river + damw + spill + foam
+              + tower + pump + bank + P.quiet(90, 620) + P.grain())
     m = mists(s, 2, 256, "#ffffff")
     b = birds(s, 2, colour="#f6e7c1")
     s.objects = [
         back_image(),
-        obj("WATERFALL", ("Dim", q(1060, 306, 48, 4)), ("Particles", 400), ("Emission", nums(30, 6)), ("Distance", nums(280, 330)),
+        obj("WATERFALL", ("Dim", q(1070, 214, 46, 4)), ("Particles", 400), ("Emission", nums(30, 6)), ("Distance", nums(360, 420)),
             ("Spread", nums(18)), ("LifeTime", nums(800, 1200)), ("Size", 1)),
-        obj("WATERFLOW", ("Dim", q(1000, 650, 30, 20)), ("Particles", 200), ("Emission", nums(60, 3)), ("Target", q(100, 620, 80, 40)),
+        obj("WATERFLOW", ("Dim", q(1000, 660, 40, 20)), ("Particles", 200), ("Emission", nums(60, 3)), ("Target", q(80, 640, 80, 40)),
             ("LifeTime", nums(3000, 4500)), ("Size", 1), ("Alpha", nums(.6))),
-        obj("FOG", ("Dim", q(960, 560, 300, 120)), ("Speed", nums(-.25, .1)), ("Alpha", nums(.3, .55)), ("Scale", nums(.8, 1.4)),
+        obj("FOG", ("Dim", q(980, 560, 320, 120)), ("Speed", nums(-.25, .1)), ("Alpha", nums(.3, .55)), ("Scale", nums(.8, 1.4)),
             ("Emission", nums(700, 1400, 3000, 6000, 1)), images=m),
         obj("BIRDROUTE", ("Dim", q(-40, 100, 40, 100)), ("TargetDim", q(1366 - L + 40, 60, 40, 120)), ("Speed", nums(.0015, .0028)),
             ("Rotation", nums(0)), ("Emission", nums(5000, 11000, 700, 2, 5)), images=b),
     ]
     return s
 
-
-# ---------------------------------------------------------------- 9: the lighthouse in the storm
 
 def storm():
     r = P.rng("bg9")
