@@ -6,6 +6,7 @@
 #include "app/system/system_update.h"
 #include "app/text/font_cache.h"
 #include "app/text/text_styles.h"
+#include "effects/particles/particle_package.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
 #include "framework/text/text_class.h"
@@ -25,6 +26,7 @@ void ReleaseProgramObjects() {
   GlobalSnd::CurrMusic = GlobalSnd::LastMusic = nullptr;
   GlobalSnd::CurrMusicChannel = GlobalSnd::LastMusicChannel = nullptr;
   GlobalSnd::AllSoundsList.Clear();
+  DefaultParticlePackage = nullptr;
   PauseFont = nullptr;
   ReleaseTextStyles();
   ClassManager::CurrClass = nullptr;
