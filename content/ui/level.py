@@ -24,7 +24,8 @@ def top_panel():
     w, h = 1174, 90
     out = bevel(plate(2, -24, w - 4, 100, 16))
     out += bevel(plate(470, -24, 212, 112, 24))
-    out += sunburst(576, 88, 110, 18, "#f6e7c1", .05, start=-90)
+    out += (f'<clipPath id="medal"><path d="{cut_outline(476, -20, 200, 102, 20)}"/></clipPath>'
+            f'<g clip-path="url(#medal)">{sunburst(576, 88, 110, 18, "#f6e7c1", .05, start=-90)}</g>')
     out += coin(513, 33, 16)
     for cx, text in ((930, "SCORE"), (1054, "CASE")):
         out += path(cut_outline(cx - 40, 23, 80, 27, 6), "#0b1020", 'fill-opacity=".75" stroke="#d9a441" stroke-opacity=".5"')
