@@ -8,16 +8,19 @@
 
 TBlockFile::~TBlockFile() {
   // A tree read from a broken file can nest very deeply; release it without recursing once
-  // per level. Children that someone else still holds keep their subtrees.
+  // per level. Leaves go at once; children that someone else still holds keep their subtrees.
+  if (SubFiles.IsEmpty()) return;
   std::vector<TBlockFilePtr> pending;
   const auto drain = [&pending](TBlockFile& node) {
-    while (auto child = node.SubFiles.RemoveFirst()) pending.push_back(std::move(child));
+    while (auto child = node.SubFiles.RemoveFirst()) {
+      if (child.use_count() == 1 && !child->SubFiles.IsEmpty()) pending.push_back(std::move(child));
+    }
   };
   drain(*this);
   while (!pending.empty()) {
     TBlockFilePtr node = std::move(pending.back());
     pending.pop_back();
-    if (node.use_count() == 1) drain(*node);
+    drain(*node);
   }
 }
 
@@ -169,12 +172,6 @@ TBlockFilePtr CreateBlockFile(const String& name, const TBlockFilePtr& parent) {
   node->name = name;
   if (parent) parent->AddBlock(node);
   return node;
-}
-
-TBlockFilePtr ParseBlockText(const String& text, const String& name) {
-  const auto tokens = TokenCreator::CreateTokens(text);
-  TBlockParser parser;
-  return parser.Parse(name, *tokens);
 }
 
 TBlockFilePtr LoadBlockFile(const String& path) {

@@ -6,13 +6,24 @@ String TToken::ToString() const {
 }
 
 int TToken::GetEntryType() const {
-  const String stripped = T.Trim();
-  if (stripped.IsEmpty()) return kStringValue;
-  const String upper = stripped.Upper();
-  if (upper == "TRUE" || upper == "FALSE") return kBoolValue;
+  const std::u16string& units = T.Units();
+  // Blank text is a string; TRUE or FALSE in any case, blanks aside, a bool.
+  std::size_t first = 0;
+  std::size_t last = units.size();
+  while (first < last && units[first] <= 32) ++first;
+  while (last > first && units[last - 1] <= 32) --last;
+  if (first == last) return kStringValue;
+  const auto isWord = [&](std::u16string_view word) {
+    if (last - first != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (UpperUnit(units[first + i]) != word[i]) return false;
+    }
+    return true;
+  };
+  if (isWord(u"TRUE") || isWord(u"FALSE")) return kBoolValue;
   bool point = false;
-  for (int i = 0; i < T.Length(); ++i) {
-    const char16_t c = T[i];
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char16_t c = units[i];
     if (c >= u'0' && c <= u'9') continue;
     if (c == u'.') {
       point = true;
@@ -26,20 +37,31 @@ int TToken::GetEntryType() const {
 }
 
 int TToken::FindType(TToken& previous) {
-  if (T == "{") {
-    MyType = kOpenBrace;
-    previous.MyType = kBlockName;
-  } else if (T == "}") {
-    MyType = kCloseBrace;
-  } else if (T == "=") {
-    MyType = kEquals;
-    previous.MyType = kEntryName;
-  } else if (T == ";" || T == "\n") {
-    MyType = kEndOfEntry;
-  } else if (T == "\"") {
-    MyType = kQuote;
-  } else if (T == ",") {
-    MyType = kComma;
+  if (T.Length() != 1) return 0;
+  switch (T[0]) {
+    case u'{':
+      MyType = kOpenBrace;
+      previous.MyType = kBlockName;
+      break;
+    case u'}':
+      MyType = kCloseBrace;
+      break;
+    case u'=':
+      MyType = kEquals;
+      previous.MyType = kEntryName;
+      break;
+    case u';':
+    case u'\n':
+      MyType = kEndOfEntry;
+      break;
+    case u'"':
+      MyType = kQuote;
+      break;
+    case u',':
+      MyType = kComma;
+      break;
+    default:
+      break;
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "framework/formats/token_creator.h"
 
+#include "framework/formats/block_token_stream.h"
+
 std::shared_ptr<TList<TToken>> TokenCreator::TokensList;
 int TokenCreator::Char = 0;
 int TokenCreator::Line = 1;
@@ -45,7 +47,7 @@ int TokenCreator::Init(const String& /*text*/) {
 }
 
 int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
-  if (IsBlank(token->T) && !(token->T == "\n")) return 0;
+  if (IsBlank(token->T) && token->T.Units() != u"\n") return 0;
   TokensList->AddLast(token);
   if (LastToken) token->FindType(*LastToken);
   LastToken = token;
@@ -53,7 +55,8 @@ int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
 }
 
 int TokenCreator::AddText() {
-  AddToken(CreateToken(Text, Char, Line));
+  // A blank word would be dropped by AddToken; it is not made at all.
+  if (!IsBlank(Text)) AddToken(CreateToken(Text, Char, Line));
   Text = String();
   return 0;
 }
@@ -66,25 +69,32 @@ int TokenCreator::AddSpecialToken(const String& text) {
 
 int TokenCreator::AddQuote() {
   AddText();
-  AddSpecialToken("\"");
+  AddSpecialToken(String(u"\""));
   Quote = Quote ? 0 : 1;
   return 0;
 }
 
 int TokenCreator::AddChar(const String& character) {
-  const char16_t c = character[0];
+  AddUnit(character[0]);
+  return 0;
+}
+
+void TokenCreator::AddUnit(char16_t c) {
   if (Quote || !IsSeparator(c)) {
     Text += c;
     ++Char;
   } else {
     AddText();
-    AddSpecialToken(character);
+    if (c == u' ' || c == u'\t') {
+      ++Char;  // a blank separator stands for itself but makes no token
+    } else {
+      AddSpecialToken(String(std::u16string(1, c)));
+    }
   }
-  return 0;
 }
 
 int TokenCreator::AddLine() {
-  AddSpecialToken("\n");
+  AddSpecialToken(String(u"\n"));
   ++Line;
   Char = 0;
   return 0;
@@ -92,17 +102,14 @@ int TokenCreator::AddLine() {
 
 std::shared_ptr<TList<TToken>> TokenCreator::CreateTokens(const String& text) {
   Init(text);
-  for (const char16_t c : text.Units()) {
-    if (c == u'"') {
-      AddQuote();
-    } else if (c == u'\n') {
-      AddText();
-      AddLine();
-    } else {
-      AddChar(String(std::u16string(1, c)));
-    }
+  TBlockTokenStream stream(text);
+  while (const TToken* token = stream.Front()) {
+    AddToken(std::make_shared<TToken>(*token));
+    stream.Pop();
   }
-  AddText();
+  Char = stream.Char();
+  Line = stream.Line();
+  Quote = stream.Quote();
   return TokensList;
 }
 

@@ -30,6 +30,8 @@ class TokenCreator : public TObject {
   static int AddSpecialToken(const String& text);
   static int AddQuote();
   static int AddChar(const String& character);
+  /// `AddChar` of one code unit.
+  static void AddUnit(char16_t unit);
   static int AddLine();
   static std::shared_ptr<TList<TToken>> CreateTokens(const String& text);
   /// A token whose column is that of its first character, given the column of its last.

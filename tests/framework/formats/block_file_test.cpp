@@ -7,6 +7,7 @@
 #include <locale>
 #include <sstream>
 
+#include "framework/formats/block_parser.h"
 #include "framework/formats/token_creator.h"
 #include "platform/files.h"
 
@@ -286,4 +287,71 @@ TEST(BlockFiles, DeepNestingNeitherCrashesNorRecurses) {
   // Writing indents one tab per level, so only a moderate depth is written here.
   const auto shallow = Parse(String(text.substr(0, 2 * 3000)));
   EXPECT_EQ(BlockFileText(*shallow).Length(), 3000 * 3 + 2 * (3000 * 2999 / 2) + 3000 * 2);
+}
+
+namespace {
+
+// Every node with its kind, name, values and value kinds, depth first.
+std::string Dump(const TBlockFile& node, int depth = 0) {
+  std::ostringstream out;
+  out << depth << ":" << node.MyType << "[" << node.name.ToUtf8() << "]";
+  for (std::size_t i = 0; i < node.Value.size(); ++i) {
+    out << " " << node.typ[i] << ":" << node.Value[i].ToUtf8();
+  }
+  out << "\n";
+  for (const auto& child : node.SubFiles) out << Dump(*child, depth + 1);
+  return out.str();
+}
+
+}  // namespace
+
+TEST(BlockFiles, ReadingAFileGivesTheTreeOfTheTokenList) {
+  const std::vector<std::string> texts = {
+      "",
+      "a {\n x = 1, \"two words\", TRUE\r\n y = , 1\n}\n",
+      "Name\n{\nk = 1\n}\n",
+      "k = 1 2 3\nq = \"=\"\n\"{\" = 5\nz = 4 = 5\n}\nafter = 1\n",
+      "x = \"unclosed\nnext = 1\n{\n}{\nw=\\\n",
+      "= 3\n, a = b\n;;\nc = 1;d = 2\n"};
+  for (const auto& text : texts) {
+    const auto tokens = TokenCreator::CreateTokens(String(text));
+    TBlockParser parser;
+    std::string fromList;
+    std::string fromStream;
+    const std::string listOut =
+        Captured([&] { fromList = Dump(*parser.Parse("test.txt", *tokens)); });
+    const std::string streamOut = Captured([&] { fromStream = Dump(*Parse(String(text))); });
+    EXPECT_EQ(fromStream, fromList) << text;
+    EXPECT_EQ(streamOut, listOut) << text;
+  }
+}
+
+TEST(BlockFiles, EachReadingReplacesTheTokenList) {
+  const auto first = TokenCreator::CreateTokens("a = 1\n");
+  EXPECT_EQ(first->Count(), 4);
+  Parse("");
+  EXPECT_NE(TokenCreator::TokensList, first);
+  EXPECT_TRUE(TokenCreator::TokensList->IsEmpty());
+  EXPECT_EQ(first->Count(), 4);
+}
+
+TEST(BlockTokens, TheStepFunctionsCutAsTheWholeTextIsCut) {
+  const std::string text = "Key = \"a b\", 2 ;x";
+  TokenCreator::Init("");
+  for (const char c : text) {
+    if (c == '"') {
+      TokenCreator::AddQuote();
+    } else {
+      TokenCreator::AddChar(String(std::string(1, c)));
+    }
+  }
+  TokenCreator::AddText();
+  TokenCreator::AddLine();
+  std::vector<std::string> stepped;
+  for (const auto& token : *TokenCreator::TokensList) stepped.push_back(token->ToString().ToUtf8());
+  std::vector<std::string> whole;
+  for (const auto& token : *TokenCreator::CreateTokens(String(text + "\n"))) {
+    whole.push_back(token->ToString().ToUtf8());
+  }
+  EXPECT_EQ(stepped, whole);
 }

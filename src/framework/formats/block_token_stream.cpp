@@ -1,0 +1,84 @@
+#include "framework/formats/block_token_stream.h"
+
+namespace {
+
+bool IsSeparator(char16_t c) {
+  switch (c) {
+    case u' ':
+    case u',':
+    case u'\t':
+    case u'=':
+    case u'{':
+    case u'}':
+    case u'\\':
+    case u';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsBlank(const std::u16string& text) {
+  for (const char16_t c : text) {
+    if (c > 32) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const TToken* TBlockTokenStream::Front() {
+  while (ready_.size() < 2 && !ended_) {
+    if (at_ < text_.size()) {
+      Step(text_[at_++]);
+    } else {
+      EndWord();
+      ended_ = true;
+    }
+  }
+  return ready_.empty() ? nullptr : &ready_.front();
+}
+
+void TBlockTokenStream::Step(char16_t c) {
+  if (c == u'"') {
+    EndWord();
+    Special(c);
+    quote_ = !quote_;
+  } else if (c == u'\n') {
+    EndWord();
+    Special(c);
+    ++line_;
+    char_ = 0;
+  } else if (quote_ || !IsSeparator(c)) {
+    word_ += c;
+    ++char_;
+  } else {
+    EndWord();
+    if (c == u' ' || c == u'\t') {
+      ++char_;  // a blank separator makes no token
+    } else {
+      Special(c);
+    }
+  }
+}
+
+void TBlockTokenStream::EndWord() {
+  if (!IsBlank(word_)) {
+    const int column = char_ - (static_cast<int>(word_.size()) - 1);
+    Emit(std::move(word_), column);
+  }
+  word_.clear();
+}
+
+void TBlockTokenStream::Special(char16_t c) {
+  ++char_;
+  Emit(std::u16string(1, c), char_);
+}
+
+void TBlockTokenStream::Emit(std::u16string text, int column) {
+  TToken& token = ready_.emplace_back();
+  token.T = String(std::move(text));
+  token.Char = column;
+  token.Line = line_;
+  if (ready_.size() > 1) token.FindType(ready_[ready_.size() - 2]);
+}
