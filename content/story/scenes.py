@@ -76,19 +76,41 @@ def s01():
 
 
 def s02():
+    """A street running up to the left, its lamps dark one after another; only the nearest still burns."""
     r = P.rng("s02")
-    body = rect(0, 0, W, H, "url(#k2)")
+    vx, vy = 260, 300
+    body = rect(0, 0, W, H, "url(#k2)") + P.stars(r, 70, 260) + disc(1140, 110, 40, "#e8dcc0", 'opacity=".8"')
+    body += path(f"M{vx} {vy}L1366 560V768H0V{vy + 60}z", "#10142a")
+    body += path(f"M{vx} {vy}L0 {vy - 40}V{vy + 60}z", "#16163a")
+    body += rect(0, vy - 80, W, 100, "#6a5a8a", 'fill-opacity=".16" filter="url(#b40)"')
+    for k in range(16):                       # house fronts along the right, growing toward us
+        t0, t1 = (k / 16) ** 1.7, ((k + 1) / 16) ** 1.7
+        x0, x1 = vx + (1366 - vx) * t0, vx + (1366 - vx) * t1
+        top0, top1 = vy - 40 - (vy - 40) * t0 * 1.1, vy - 40 - (vy - 40) * t1 * 1.1
+        bot0, bot1 = vy + (600 - vy) * t0, vy + (600 - vy) * t1
+        wall = "#24244c" if k % 2 else "#1c1c42"
+        body += path(f"M{x0:.1f} {top0:.1f}L{x1:.1f} {top1:.1f}V{bot1:.1f}L{x0:.1f} {bot0:.1f}z", wall)
+        for j in range(4):
+            fy0 = top0 + (bot0 - top0) * (.15 + .2 * j)
+            fy1 = top1 + (bot1 - top1) * (.15 + .2 * j)
+            hh0, hh1 = (bot0 - top0) * .09, (bot1 - top1) * .09
+            lit = r.random() < .12
+            colour = "#c98a4a" if lit else "#12142e"
+            xa, xb = x0 + (x1 - x0) * .25, x0 + (x1 - x0) * .7
+            ya, yb = fy0 + (fy1 - fy0) * .25, fy0 + (fy1 - fy0) * .7
+            body += path(f"M{xa:.1f} {ya:.1f}L{xb:.1f} {yb:.1f}V{yb + hh1:.1f}L{xa:.1f} {ya + hh0:.1f}z", colour,
+                         'fill-opacity=".6"' if lit else "")
+    for k in range(1, 12):                    # the cobbles' joints running to the vanishing point
+        body += line(f"M{vx} {vy}L{k * 130} 768", "#1e2446", 1.4, 'stroke-opacity=".7"')
     for k in range(9):
-        x = 120 + k * 150
-        scale = 1 - k * .07
-        base = 700 - k * 30
-        body += P.lamp_post(x, base, 300 * scale, lit=(k == 8), glow_r=50)
-    body += path("M0 700L1366 460V768H0z", "#10142a") + "".join(rect(0, 0, 0, 0, "none") for _ in range(0))
-    body += path("M0 0H260L240 700H0z", "#1a1a36") + path("M1366 0H1160L1180 470H1366z", "#22203e")
-    for y in range(60, 640, 70):
-        body += rect(40, y, 40, 50, "#1b2140") + rect(120, y, 40, 50, "#1b2140") + rect(1220, y * .7, 30, 34, "#1b2140")
-    body += figure(1230, 490, 90, "cap", "#0b1020") + long_shadow(1230, 490, 90)
-    return finish(body, sky_defs("k2", "#1a2048", "#2c3060", "#141a36"))
+        t = (k + 1) / 9
+        x = vx + (1160 - vx) * t ** 1.5
+        base = vy + (720 - vy) * t ** 1.5
+        h = 20 + 300 * t ** 1.5
+        body += P.lamp_post(x, base, h, lit=(k == 8), glow_r=20 + 100 * t)
+    body += ellipse(1160, 720, 200, 34, "#ffe9b0", 'fill-opacity=".18" filter="url(#b8)"')
+    body += figure(1080, 720, 170, "cap") + long_shadow(1080, 720, 170, -60, .55)
+    return finish(body, sky_defs("k2", "#10142a", "#232a58", "#141a36"))
 
 
 def s03():
@@ -212,17 +234,22 @@ def s10():
 
 
 def s11():
+    """Frank led away under the harbour lamps by Sergeant Hank, the patrol car's light on them."""
     r = P.rng("s11")
-    body = rect(0, 0, W, H, "url(#k11)") + rect(0, 560, W, 208, "#141828")
-    for x in range(60, W, 180):
-        body += P.lamp_post(x, 560, 240, True, 60)
-    car = rect(760, 470, 300, 90, "#16213f") + path("M820 470L860 420H980L1020 470z", "#16213f") + rect(880, 430, 50, 30, "#bfe0ff")
-    car += disc(820, 565, 26, INK) + disc(1000, 565, 26, INK) + rect(900, 404, 30, 16, "#ff3a2a") + disc(915, 410, 80, "url(#fireglow)")
-    body += car
-    body += figure(640, 600, 230, "bowler") + figure(560, 600, 250, "helmet") + long_shadow(640, 600, 230, 40) + long_shadow(560, 600, 250, 40)
-    for k in range(8):
-        body += figure(60 + k * 46, 640, 150 + (k % 3) * 14, ["fedora", "cap", "none", "bowler"][k % 4], "#0b0e1c")
-    return finish(body, sky_defs("k11", "#16213f", "#2a3468", "#3a3a6a"))
+    sea, d = P.water(r, 500, ("#2a3468", "#16213f", INK), "#ffd98a", 140)
+    body = rect(0, 0, W, 500, "url(#k11)") + P.stars(r, 80, 240) + sea
+    body += at(0, 500, P.skyline(r, 0, [("#3a3468", 100, 240, .4), ("#22224a", 60, 170, .6)]))
+    body += rect(0, 560, W, 208, "#141828") + rect(0, 556, W, 8, "#2a2f48")
+    for x in range(80, W, 220):
+        body += P.lamp_post(x, 560, 200, True, 70)
+    car = rect(820, 440, 420, 130, "#16213f") + path("M900 440L960 370H1120L1180 440z", "#16213f") + rect(980, 384, 70, 46, "#bfe0ff")
+    car += rect(1060, 384, 70, 46, "#bfe0ff") + disc(900, 580, 36, INK) + disc(1160, 580, 36, INK) + rect(1010, 346, 50, 22, "#ff3a2a")
+    car += disc(1035, 356, 140, "url(#fireglow)") + rect(820, 500, 420, 8, "#f6e7c1")
+    body += car + light_cone(1035, 356, 260, 420, 60, "#ff8a6a", .12)
+    body += figure(560, 720, 420, "bowler") + figure(700, 720, 460, "helmet") + long_shadow(560, 720, 420, -40) + long_shadow(700, 720, 460, -40)
+    for k in range(6):
+        body += figure(60 + k * 52, 700, 170 + (k % 3) * 16, ["fedora", "cap", "none", "bowler"][k % 4], "#0b0e1c")
+    return finish(body, d + sky_defs("k11", "#16213f", "#2a3468", "#5a4a7a"))
 
 
 def s12():
