@@ -129,4 +129,30 @@ TEST_F(Letterboxing, TheLargeWindowPutsTheLayoutAtCanvasX171WithoutTheWideFlag) 
   EXPECT_EQ(OpenedGraphics::isInitialized, 0);  // only the uncalled opener sets it
 }
 
+TEST_F(Letterboxing, TheUncalledOpenerStoresItsSizesAndTheSwitchesFlipTheSettings) {
+  AppOpenGraphics(1366, 768, 1024, 768, 0, 0);
+  EXPECT_EQ(OpenedGraphics::isInitialized, 1);
+  EXPECT_EQ(OpenedGraphics::FullScreen, 0);
+  EXPECT_EQ(OpenedGraphics::DeviceWidth, 1366);
+  EXPECT_EQ(GetGraphicsWidth(), 1024);
+  EXPECT_EQ(GraphicsInitialized(), 1);
+  OpenedGraphics::isInitialized = 0;
+
+  Settings::FullScreen = 0;
+  GraphicsSwitchFullScreen();
+  EXPECT_EQ(Settings::FullScreen, 1);
+  EXPECT_EQ(isSpecialGraphicsOpen, 1);
+  GraphicsSwitchStretched();  // the window opener does not read it
+  EXPECT_EQ(Settings::Stretched, 1);
+  Settings::Stretched = 0;
+
+  SetAppViewPortEditor(10, 20, 30, 40);
+  int x = 0, y = 0, width = 0, height = 0;
+  GetAppViewPort(x, y, width, height);
+  EXPECT_EQ(x, 181);
+  GetAppViewPortEditor(x, y, width, height);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(height, 40);
+}
+
 }  // namespace

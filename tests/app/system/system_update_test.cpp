@@ -151,4 +151,21 @@ TEST_F(SystemUpdate, AnF4HitWithoutAltIsDroppedNotKeptForALaterAlt) {
   EXPECT_EQ(saves, 0);
 }
 
+TEST_F(SystemUpdate, TheLoadingTextIsOneFrameCentredOnTheLayout) {
+  LoadingText = "Loading...";
+  drawn->ClearCalls();
+  DrawLoadingText();
+  const auto& calls = drawn->Calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.front().kind, TDrawCall::Kind::Clear);
+  EXPECT_EQ(calls.back().kind, TDrawCall::Kind::Flip);
+  const auto& text = calls[calls.size() - 2];
+  ASSERT_EQ(text.kind, TDrawCall::Kind::Text);
+  EXPECT_EQ(text.text, "Loading...");
+  EXPECT_EQ(text.x, static_cast<float>(512 - TextWidth("Loading...") / 2));
+  EXPECT_EQ(text.y, static_cast<float>(384 - TextHeight("Loading...") / 2));
+  EXPECT_EQ(text.state.red, 255);
+  EXPECT_EQ(text.state.alpha, 1);
+}
+
 }  // namespace
