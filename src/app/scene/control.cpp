@@ -13,6 +13,14 @@
 
 namespace Control {
 
+namespace {
+// The 1024-wide layout starts this far into the 1366-wide canvas.
+constexpr float kLayoutShift = 171;
+constexpr float kCanvasWidth = 1366;
+constexpr float kCanvasBottomRow = 767;
+constexpr float kBandHeight = 8;
+}  // namespace
+
 void Draw() {
   Cls();
   DrawStandardSettings();
@@ -31,8 +39,8 @@ void FlipScreen() {
   SetRotation(0);
   SetAlpha(1);
   // A black band over the bottom pixel row of the whole canvas, over everything drawn.
-  DrawRect(-171, 767, 1366, 8);
-  SetAspectOrigin(isSpecialGraphicsOpen ? 171 : 0, 0);
+  DrawRect(-kLayoutShift, kCanvasBottomRow, kCanvasWidth, kBandHeight);
+  SetAspectOrigin(isSpecialGraphicsOpen ? kLayoutShift : 0, 0);
   Flip();
 }
 

@@ -141,6 +141,7 @@ void TScreen::DrawPopUpDarkFade() {
   SetRotation(0);
   SetScale(1, 1);
   SetAlpha(PopUpFade * 0.5f);
+  // Wide enough to cover the whole canvas wherever the letterbox puts the origin.
   DrawRect(-200, 0, 2000, 768);
 }
 
