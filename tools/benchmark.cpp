@@ -5,11 +5,11 @@
 // of a frame and the ratio of the two times.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/clock.h"
@@ -103,81 +103,100 @@ void DrawSprite(const TImagePtr& image, const TSprite& sprite) {
   DrawImage(image, sprite.x, sprite.y);
 }
 
+/// One frame of the level screen's kind; answers its draw calls.
+int BatchedFrame(TScene& scene) {
+  CurrentDrawBackend().ResetDrawCallCount();
+  Cls();
+  SetDrawState(TDrawState{});
+  DrawImage(scene.background, 0, 0);
+  for (const auto& chip : scene.chipSprites) DrawSprite(scene.chips[chip.picture], chip);
+  for (const auto& particle : scene.particleSprites) {
+    DrawSprite(scene.particles[particle.picture], particle);
+  }
+  Flip();
+  const int calls = CurrentDrawBackend().DrawCallCount();
+  Finish();
+  return calls;
+}
+
+/// The same quads, every one cut from the background picture, in alpha blending: one
+/// texture, one call.
+int OneTextureFrame(TScene& scene) {
+  const auto& one = scene.background;
+  CurrentDrawBackend().ResetDrawCallCount();
+  Cls();
+  SetDrawState(TDrawState{});
+  DrawImage(one, 0, 0);
+  for (const auto& chip : scene.chipSprites) {
+    SetScale(chip.scale, chip.scale);
+    DrawSubImageRect(one, chip.x, chip.y, 64, 64, 600, 300, 64, 64, 32, 32);
+  }
+  for (const auto& particle : scene.particleSprites) {
+    SetAlpha(particle.alpha);
+    SetRotation(particle.rotation);
+    SetScale(particle.scale, particle.scale);
+    DrawSubImageRect(one, particle.x, particle.y, 32, 32, 900, 200, 32, 32, 16, 16);
+  }
+  Flip();
+  const int calls = CurrentDrawBackend().DrawCallCount();
+  Finish();
+  return calls;
+}
+
 void BM_LevelFrameBatched(benchmark::State& state) {
   OpenGraphics();
-  auto& scene = Scene();
   int calls = 0;
-  for (auto _ : state) {
-    CurrentDrawBackend().ResetDrawCallCount();
-    Cls();
-    SetDrawState(TDrawState{});
-    DrawImage(scene.background, 0, 0);
-    for (const auto& chip : scene.chipSprites) DrawSprite(scene.chips[chip.picture], chip);
-    for (const auto& particle : scene.particleSprites) {
-      DrawSprite(scene.particles[particle.picture], particle);
-    }
-    Flip();
-    calls = CurrentDrawBackend().DrawCallCount();
-    Finish();
-  }
+  for (auto _ : state) calls = BatchedFrame(Scene());
   state.counters["draw_calls"] = calls;
 }
 
 void BM_SameQuadsOneTexture(benchmark::State& state) {
   OpenGraphics();
-  auto& scene = Scene();
-  // Every quad from the one chip picture, in alpha blending: one texture, one call.
-  const auto& one = scene.chips[0];
   int calls = 0;
-  for (auto _ : state) {
-    CurrentDrawBackend().ResetDrawCallCount();
-    Cls();
-    SetDrawState(TDrawState{});
-    DrawImageRect(one, 0, 0, 1366, 768);
-    for (const auto& chip : scene.chipSprites) {
-      DrawSprite(one, {0, chip.x, chip.y, chip.rotation, chip.scale, chip.alpha, Blend::Alpha});
-    }
-    for (const auto& particle : scene.particleSprites) {
-      // The particle's own size, from the larger picture.
-      DrawSprite(one, {0, particle.x, particle.y, particle.rotation, particle.scale * 0.5f,
-                       particle.alpha, Blend::Alpha});
-    }
-    Flip();
-    calls = CurrentDrawBackend().DrawCallCount();
-    Finish();
-  }
+  for (auto _ : state) calls = OneTextureFrame(Scene());
   state.counters["draw_calls"] = calls;
 }
 
-BENCHMARK(BM_LevelFrameBatched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SameQuadsOneTexture)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+double& MeasuredRatio() {
+  static double ratio = 0;
+  return ratio;
+}
 
-/// Prints as the console does and keeps each benchmark's time per iteration for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
+/// The two frames in turn, each timed on its own, so that a machine whose load changes during
+/// the run weighs on both alike.
+void BM_BatchedAgainstOneTexture(benchmark::State& state) {
+  OpenGraphics();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration batched{}, one{};
+  for (auto _ : state) {
+    auto start = Clock::now();
+    BatchedFrame(Scene());
+    batched += Clock::now() - start;
+    start = Clock::now();
+    OneTextureFrame(Scene());
+    one += Clock::now() - start;
   }
-  std::map<std::string, double> times;
-};
+  const auto frames = static_cast<double>(state.iterations());
+  const double batchedMs = std::chrono::duration<double, std::milli>(batched).count() / frames;
+  const double oneMs = std::chrono::duration<double, std::milli>(one).count() / frames;
+  state.counters["batched_ms"] = batchedMs;
+  state.counters["one_texture_ms"] = oneMs;
+  state.counters["ratio"] = batchedMs / oneMs;
+  MeasuredRatio() = batchedMs / oneMs;
+}
+
+BENCHMARK(BM_LevelFrameBatched)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_SameQuadsOneTexture)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_BatchedAgainstOneTexture)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto batched = reporter.times.find("BM_LevelFrameBatched");
-  const auto one = reporter.times.find("BM_SameQuadsOneTexture");
-  if (batched != reporter.times.end() && one != reporter.times.end() && one->second > 0) {
-    std::printf("batched frame / one-texture frame = %.3f (target at most 1.3)\n",
-                batched->second / one->second);
+  benchmark::RunSpecifiedBenchmarks();
+  if (MeasuredRatio() > 0) {
+    std::printf("batched frame / one-texture frame = %.3f (target at most 1.3)\n", MeasuredRatio());
   }
   EndGraphics();
   benchmark::Shutdown();
