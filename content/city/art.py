@@ -22,7 +22,7 @@ DEFS = "".join([
     linear("road", "#3a3f5a", "#22263c"),
     linear("brass", "#fff0b8", "#e2b04a", "#9a6a1e", "#d9a441"),
     linear("steel", "#c9d2e0", "#7d8aa3", "#48536b"),
-    linear("rust", "#6d3a30", "#4a2a2a", "#2a1a22"),
+    linear("rust", "#4a3036", "#34222c", "#1e1420"),
     linear("hull_new", "#f6e7c1", "#d8c6a0"),
     linear("beam", "#fff1c000", "#fff1c055", "#fff1c000", x1=0, y1=0, x2=1, y2=0),
     linear("beamv", "#f6e7c100", "#f6e7c148"),
@@ -175,7 +175,7 @@ def ship(x, base, length, hull, deck, funnels=1, funnel_colour="#b3262f", lit=Fa
     out += rect(x + 6, base - h * .2, length - 12, h * .2, "#000010", 'fill-opacity=".35"')
     if rust:
         for k in range(6):
-            out += rect(x + length * (.1 + .14 * k), base - h, 3, h * .8, "#8a4a2e", 'fill-opacity=".7"')
+            out += rect(x + length * (.1 + .14 * k), base - h, 3, h * .8, "#7a4030", 'fill-opacity=".55"')
     dx, dw = x + length * .28, length * .52
     out += rect(dx, base - h - h * .55, dw, h * .55, deck) + rect(dx + dw * .18, base - h - h * 1.0, dw * .6, h * .45, deck)
     out += windows(random.Random(int(x)), dx + 2, base - h - h * .5, dw - 4, h * .4, lit, (7, 8), (3, 3), .8)

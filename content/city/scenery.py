@@ -51,7 +51,7 @@ def far_city():
 
 def smog():
     rng = rng_for("smog")
-    out = rect(0, 130, W, 340, "url(#smog)")
+    out = rect(0, 130, W, 340, "url(#smog)") + rect(0, 250, W, 220, "#5c4c40", 'fill-opacity=".22"')
     for _ in range(26):
         x, y = rng.uniform(-40, W), rng.uniform(170, 420)
         out += ellipse(x, y, rng.uniform(90, 220), rng.uniform(18, 40), "#4e4236", f'fill-opacity="{fmt(round(rng.uniform(.2, .45), 2))}" filter="url(#softer)"')
@@ -551,10 +551,19 @@ def quay():
 
 
 def plaza():
-    out = rect(760, 638, 1288, 130, "#1c1e36") + rect(760, 638, 1288, 8, "#30324e") + rect(760, 700, 1288, 68, "#101226", 'fill-opacity=".6"')
-    for x in range(770, W, 36):
-        out += rect(x, 646, 2, 122, "#181a30")
-    out += rect(760, 690, 1288, 2, "#181a30")
+    """The harbour promenade in front of the city: paving, benches, planters and a news kiosk."""
+    out = rect(760, 638, 1288, 130, "#1c1e36") + rect(760, 638, 1288, 10, "#30324e") + rect(760, 704, 1288, 64, "#101226", 'fill-opacity=".6"')
+    for x in range(770, W, 44):
+        out += path(f"M{x} 648L{x - 30} 768", "none", 'stroke="#16182e" stroke-width="2"')
+    out += rect(760, 676, 1288, 2, "#16182e") + rect(760, 704, 1288, 2, "#16182e")
+    for x in range(800, W, 210):
+        out += rect(x, 656, 44, 5, "#4a3a34") + rect(x + 2, 661, 3, 8, "#2a2030") + rect(x + 39, 661, 3, 8, "#2a2030")
+        out += rect(x, 650, 44, 3, "#4a3a34")
+        out += rect(x + 90, 652, 26, 16, "#3a3046") + ellipse(x + 103, 652, 15, 6, "#2f5a4a")
+    for x in range(780, W, 64):
+        out += rect(x, 642, 5, 10, "#2a2846") + disc(x + 2.5, 642, 3, "#2a2846")
+    kiosk = rect(1480, 630, 46, 40, "#1f6f78") + path("M1474 632H1532L1526 620H1480z", "#e8734a") + rect(1486, 640, 34, 14, "#f6e7c1")
+    out += kiosk + label(1503, 628, "NEWS", 7, "#f6e7c1")
     return out
 
 
