@@ -9,18 +9,16 @@
 std::shared_ptr<TM3Img> TSwapHint::arrow;
 
 float TM3Pulsar::Update() {
-  if (p == dp) {
-    dp = dp == 0 ? 1.0f : 0.0f;
-  } else {
-    const float step = speed * M3Env().Delta();
-    if (p < dp) {
-      p += step;
-      if (p > dp) p = dp;
-    } else {
-      p -= step;
-      if (p < dp) p = dp;
-    }
+  const float step = speed * M3Env().Delta();
+  if (p < dp) {
+    p += step;
+    if (p > dp) p = dp;
   }
+  if (p > dp) {
+    p -= step;
+    if (p < dp) p = dp;
+  }
+  if (p == dp) dp = dp == 0 ? 1.0f : 0.0f;
   return p;
 }
 

@@ -9,6 +9,35 @@
 #include "match3/support/m3_env.h"
 #include "platform/random.h"
 
+/// A drawing surface that records what is drawn, with the drawing state of each draw.
+class TRecordingCanvas : public TM3NullCanvas {
+ public:
+  struct TDraw {
+    String what;
+    float x, y;
+    int frame;
+    float alpha;
+    M3Blend blend;
+    float sx, rotation;
+    int r, g, b;
+  };
+  std::vector<TDraw> draws;
+  int rects = 0, lines = 0;
+  std::vector<String> texts;
+
+  void DrawImage(TM3Img& img, float x, float y, int frame) override {
+    draws.push_back({img.spec, x, y, frame, alpha_, blend_, sx_, rotation_, r_, g_, b_});
+  }
+  void DrawRect(float, float, float, float) override { ++rects; }
+  void DrawLine(float, float, float, float) override { ++lines; }
+  void DrawText(const String& text, float, float) override { texts.push_back(text); }
+  int Count(const String& what) const {
+    int n = 0;
+    for (const auto& d : draws) n += d.what == what ? 1 : 0;
+    return n;
+  }
+};
+
 /// A world for a board inside a test: clocks that advance only when told, a seeded generator,
 /// a scripted pointer and keys, and records of the console, message boxes and cues.
 class TTestEnv : public TM3Env {
