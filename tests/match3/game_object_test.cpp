@@ -108,7 +108,8 @@ TEST(Queries, TheGroupFinderJoinsIdleNeighboursOfAKindOnly) {
 TEST(Queries, FreeChipsAreThoseOnTilesTheyMayMoveFrom) {
   TestBoard board{"1 2# 3L", "4 . 5"};
   std::vector<int> kinds;
-  for (const auto& chip : *board.game.GetAllFreeChips()) kinds.push_back(chip->cd->id);
+  const auto free = board.game.GetAllFreeChips();
+  for (const auto& chip : *free) kinds.push_back(chip->cd->id);
   EXPECT_EQ(kinds, (std::vector<int>{1, 4, 5}));
 }
 
@@ -142,14 +143,13 @@ TEST(Events, TheHoverAndActivityEventsFollowTheirCycle) {
   EXPECT_TRUE(board.game.M3EVENT_ChangedOverTile);
   EXPECT_EQ(board.game.oTile, board.Tile({0, 1}));
   EXPECT_TRUE(board.game.M3EVENT_SomethingIshappening);  // the 1 starts to fall
+  // The fall goes on, but only starting one is activity: the next update reports the end.
   board.Frame();
   EXPECT_FALSE(board.game.M3EVENT_ChangedOverTile);
-  bool nothingStarts = false;
-  for (int i = 0; i < 60; ++i) {
-    board.Frame();
-    nothingStarts = nothingStarts || board.game.M3EVENT_NothingHappeningStarts;
-  }
-  EXPECT_TRUE(nothingStarts);
+  EXPECT_FALSE(board.game.M3EVENT_SomethingIshappening);
+  EXPECT_TRUE(board.game.M3EVENT_NothingHappeningStarts);
+  board.Frame();
+  EXPECT_FALSE(board.game.M3EVENT_NothingHappeningStarts);
   board.env.mouseX = -500;
   board.Frame();
   EXPECT_TRUE(board.game.M3EVENT_ChangedOverTile);

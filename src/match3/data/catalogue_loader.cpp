@@ -268,7 +268,8 @@ void TM3Game::LoadM3Characters(const String& path, bool queued, bool lazy) {
 // ---- images of the level's types ------------------------------------------------------------
 
 void TM3Game::_LoadNeededTiles() {
-  for (const auto& type : *GetAllUsedTilesFromLevel()) type->LoadGFX();
+  const auto used = GetAllUsedTilesFromLevel();
+  for (const auto& type : *used) type->LoadGFX();
 }
 
 void TM3Game::_LoadNeededChips() {
@@ -277,11 +278,13 @@ void TM3Game::_LoadNeededChips() {
 }
 
 void TM3Game::_LoadNeededCharacters() {
-  for (const auto& type : *GetAllUsedCharactersFromLevel()) type->LoadGFX();
+  const auto used = GetAllUsedCharactersFromLevel();
+  for (const auto& type : *used) type->LoadGFX();
 }
 
 void TM3Game::_LoadNeededObstacles() {
-  for (const auto& type : *GetAllUsedObstaclesFromLevel()) type->LoadGFX();
+  const auto used = GetAllUsedObstaclesFromLevel();
+  for (const auto& type : *used) type->LoadGFX();
 }
 
 void TM3Game::LoadNeeded() {

@@ -91,12 +91,13 @@ std::unique_ptr<TList<TM3Tile>> TM3Game::GetRandomChipsList(int n) {
   for (const auto& cell : level->tile) {
     if (cell->chip && !cell->isObstaclesBlocking()) pool.push_back(cell);
   }
+  // The count is tested after each draw, so n of 0 or less shuffles every eligible tile.
   int draws = 0;
-  while (!pool.empty() && draws != n) {
+  while (!pool.empty()) {
     const int j = M3Env().Rand(1, static_cast<int>(pool.size()));
     result->AddLast(pool[static_cast<std::size_t>(j - 1)]);
     pool.erase(pool.begin() + (j - 1));
-    ++draws;
+    if (++draws == n) break;
   }
   return result;
 }
