@@ -264,8 +264,25 @@ def comping(plan, symbols, rng, low=52):
     return out
 
 
-def drums(plan, bars):
-    """Brushes: swirl on every beat, taps on 2 and 4, the ride's skip beat, a soft foot on 1."""
+def harmony(mel, notes, symbols, bar):
+    """A second voice under the melody: for each note the chord-scale note a third (or, failing
+    that, a sixth) below, so the two move together in the key."""
+    out, tick = [], 0
+    for pitch, d in notes:
+        if pitch is None:
+            out.append((None, d))
+        else:
+            root, ivs = chord_at(symbols[min(len(symbols) - 1, tick // bar)], tick % bar, bar)
+            scale = mel.chord_scale(root, ivs, pitch - 10, pitch - 1)
+            below = [m for m in scale if 3 <= pitch - m <= 4] or [m for m in scale if 8 <= pitch - m <= 9] or [pitch - 5]
+            out.append((below[-1], d))
+        tick += d
+    return out
+
+
+def drums(plan, bars, fill_bars=()):
+    """Brushes: swirl on every beat, taps on 2 and 4, the ride's skip beat, a soft foot on 1; the
+    last bar of every section ends with a fill of taps that leads into the next."""
     ride, tap, swirl, kick, hat = 51, 38, 40, 36, 44
     per_bar = []
     if plan.swing:
@@ -274,9 +291,13 @@ def drums(plan, bars):
     else:
         per_bar = [([kick, ride], 2), ([ride], 2), ([tap], 2), ([ride], 2), ([kick, ride], 2), ([ride, tap], 2),
                    ([ride], 2), ([tap, hat], 2)]
+    if plan.swing:
+        fill = per_bar[:4] + [([tap], 1), ([tap], 1), ([tap, kick], 1)]
+    else:
+        fill = per_bar[:4] + [([tap], 1)] * 7 + [([tap, kick], 1)]
     out = []
-    for _ in range(bars):
-        out += per_bar
+    for b in range(bars):
+        out += fill if b in fill_bars else per_bar
     return out
 
 
@@ -306,15 +327,22 @@ def abc(plan, passes=1):
     # The melody: each section is made once and repeats where the form repeats it.
     made = {}
     lead_events, answer_events = [], []
-    for name in plan.form:
+    seen = 0
+    for k, name in enumerate(plan.form):
         if name not in made:
             ans = name not in (plan.form[0],)
             made[name] = mel.section(plan.sections[name], register=3 if ans else 0, answer=ans)
         notes = made[name]
         n_ticks = len(plan.sections[name]) * plan.bar
         if name == plan.form[0]:
+            seen += 1
             lead_events += notes
-            answer_events.append((None, n_ticks))
+            # The last return of the theme, in a form of three or more, gets a second voice in
+            # thirds and sixths below it, so the repeat builds instead of only repeating.
+            if seen >= 3 or (seen == 2 and len(plan.form) == 2 and k == len(plan.form) - 1):
+                answer_events += harmony(mel, notes, plan.sections[name], plan.bar)
+            else:
+                answer_events.append((None, n_ticks))
         else:
             answer_events += notes
             lead_events.append((None, n_ticks))
@@ -341,11 +369,11 @@ def abc(plan, passes=1):
         body += [f"V:{i}", f"%%MIDI channel {ch + 1}", f"%%MIDI program {program}", f"%%MIDI control 7 {vol}",
                  f"%%MIDI control 10 {[64, 84, 60, 44][i - 1]}", split_bars(events, plan.bar)]
     if plan.drums:
-        dr = drums(plan, total_bars)
-        text = " ".join(abc_chord(notes, d) for notes, d in dr)
-        # Bar lines every bar.
-        chunks = text.split(" ")
-        per = len(drums(plan, 1))
-        text = " | ".join(" ".join(chunks[k:k + per]) for k in range(0, len(chunks), per)) + " |"
+        ends, at_bar = set(), 0
+        for _ in range(passes):
+            for name in plan.form:
+                at_bar += len(plan.sections[name])
+                ends.add(at_bar - 1)
+        text = split_bars(drums(plan, total_bars, ends), plan.bar)
         body += [f"V:{len(parts) + 1}", "%%MIDI channel 10", "%%MIDI program 40", f"%%MIDI control 7 {v.get('drums', 70)}", text]
     return "\n".join(header + body) + "\n"
