@@ -1,4 +1,5 @@
 #include "app/debug/debug.h"
+#include "app/loading/loader.h"
 #include "app/motion/crosser.h"
 #include "app/sound/global_snd.h"
 #include "app/system/delta_time.h"
@@ -16,6 +17,7 @@ void MakeProgramObjects() {
   bDir = GetAppFolder();
   CheatsMode = MarkerFlag("Cheats.txt");
   SoundsAreOff = MarkerFlag("NoSound.txt");
+  ToLoadList = std::make_unique<TList<TScreen>>();
   deltaTime = TDeltaTime::Make();
   deltaTime->SetFPS(60);
   imgTextures = std::make_shared<TList<TImgTexture>>();

@@ -16,7 +16,7 @@ void ReleaseProgramObjects() {
   Control::CurrScreen = nullptr;
   Control::Screens.Clear();
   Control::PopUps.Clear();
-  ToLoadList->Clear();
+  ToLoadList = nullptr;
   LoadersList.Clear();
   AppLoadingScreen = nullptr;
   Crosser = nullptr;

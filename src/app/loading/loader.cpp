@@ -7,7 +7,7 @@
 #include "app/system/delta_time.h"
 #include "app/system/system_update.h"
 
-std::unique_ptr<TList<TScreen>> ToLoadList = std::make_unique<TList<TScreen>>();
+std::unique_ptr<TList<TScreen>> ToLoadList;
 TList<TLoader> LoadersList;
 int StartLoadingCounter = 20;
 int AreProfilesAllreadyLoaded = 0;
@@ -37,7 +37,7 @@ int InitLoader() {
 }
 
 int LoadNextLoader() {
-  if (!ToLoadList->IsEmpty()) {
+  if (ToLoadList && !ToLoadList->IsEmpty()) {
     const auto item = ToLoadList->RemoveFirst();
     PrintDebug("Setting Up '" + item->Name + "'...");
     item->Setup();
@@ -55,5 +55,6 @@ int LoadNextLoader() {
 float LoaderPer() {
   // An empty queue is all done.
   if (StartLoadingCounter <= 0) return 1.0f;
+  if (!ToLoadList) return 0.0f;
   return 1.0f - static_cast<float>(ToLoadList->Count()) / static_cast<float>(StartLoadingCounter);
 }

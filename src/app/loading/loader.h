@@ -16,7 +16,7 @@ class TLoader : public TScreen {
 };
 
 /// The loading queue: the registered screens, then the loaders, then the registered
-/// windows, each set up while the loading screen shows.
+/// windows, each set up while the loading screen shows. Made empty at start.
 extern std::unique_ptr<TList<TScreen>> ToLoadList;
 /// Every loader, in the order of their `Init`.
 extern TList<TLoader> LoadersList;
