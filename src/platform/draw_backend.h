@@ -68,6 +68,10 @@ class TDrawBackend {
   virtual void Present() = 0;
   /// Reads pixels of the frame being drawn; false where nothing is drawn.
   virtual bool ReadPixels(const gfx::TPixelRect&, TPixmap&) { return false; }
+  /// With capture on, each frame is read back as it is shown, for screenshots of what the
+  /// player saw (the frame being drawn after a flip starts undefined).
+  virtual void SetFrameCapture(bool) {}
+  virtual TPixmapPtr CapturedFrame() const { return nullptr; }
   /// Whether quads are worth making (false for back ends that show nothing).
   virtual bool WantsQuads() const { return false; }
   virtual void Record(const TDrawCall&) {}

@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/graphics.h"
 #include "platform/input_events.h"
+#include "platform/pixmap.h"
 
 TRig::TRig(TRigOptions options) : options_(options) {
   std::unique_ptr<TDrawBackend> backend;
@@ -23,6 +24,7 @@ TRig::TRig(TRigOptions options) : options_(options) {
     }
     case TRigOptions::Drawing::OpenGL:
       backend = MakeOpenGLDrawBackend();
+      backend->SetFrameCapture(true);
       break;
   }
   UseDrawBackend(std::move(backend));
@@ -159,5 +161,5 @@ std::vector<TDrawCall> TRig::LastFrameCalls() const {
 }
 
 TPixmapPtr TRig::Screenshot() const {
-  return GrabPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
+  return CurrentDrawBackend().CapturedFrame();
 }

@@ -77,7 +77,8 @@ class TRig {
   const std::vector<TDrawCall>& Calls() const;
   /// The calls of the last shown frame: those between the last two flips.
   std::vector<TDrawCall> LastFrameCalls() const;
-  /// The frame being drawn, read back (offscreen OpenGL only; empty otherwise).
+  /// The frame last shown (OpenGL only; none before the first flip and for the other back
+  /// ends).
   TPixmapPtr Screenshot() const;
 
  private:

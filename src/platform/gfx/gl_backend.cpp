@@ -333,8 +333,16 @@ class TOpenGLBackend : public TDrawBackend {
 
   void Present() override {
     const TDriverCall guard;
+    if (capture_ && context_) {
+      auto frame = std::make_shared<TPixmap>(width_, height_);
+      ReadPixels({0, 0, width_, height_}, *frame);
+      captured_ = frame;
+    }
     if (window_) SDL_GL_SwapWindow(window_);
   }
+
+  void SetFrameCapture(bool capture) override { capture_ = capture; }
+  TPixmapPtr CapturedFrame() const override { return captured_; }
 
   bool ReadPixels(const TPixelRect& area, TPixmap& into) override {
     if (!context_ || area.width <= 0 || area.height <= 0) return false;
@@ -617,6 +625,8 @@ class TOpenGLBackend : public TDrawBackend {
   GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, pages_ = 0;
   GLint screenUniform_ = -1;
   int capacity_ = 0;
+  bool capture_ = false;
+  TPixmapPtr captured_;
 };
 
 }  // namespace

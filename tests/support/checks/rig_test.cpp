@@ -100,13 +100,7 @@ TEST(Rig, DrawsOffscreenWithOpenGLForScreenshots) {
         DrawRect(100, 100, 20, 20);
         Flip();
       },
-      [&](TRig& r, int) {
-        // After the flip the back buffer is undefined; draw again to look at it.
-        Cls();
-        SetColor(255, 0, 0);
-        DrawRect(100, 100, 20, 20);
-        shot = r.Screenshot();
-      });
+      [&](TRig& r, int) { shot = r.Screenshot(); });
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->Width(), 320);
   EXPECT_EQ(shot->ReadPixel(110, 110), 0xffff0000u);
