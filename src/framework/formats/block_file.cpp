@@ -94,8 +94,13 @@ namespace {
 void AppendValue(String& out, const String& text, int kind) {
   switch (kind) {
     case TToken::kStringValue:
+      // The format has no escape: a double quote would end the quoted text early and a line
+      // feed would end the entry, and either would garble every line after it. They are
+      // written as a single quote and a space, so that the file always reads back.
       out += "\"";
-      out += text;
+      for (const char16_t c : text.Units()) {
+        out += c == u'"' ? u'\'' : c == u'\n' ? u' ' : c;
+      }
       out += "\"";
       break;
     case TToken::kIntValue:

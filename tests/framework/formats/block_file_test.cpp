@@ -355,3 +355,12 @@ TEST(BlockTokens, TheStepFunctionsCutAsTheWholeTextIsCut) {
   }
   EXPECT_EQ(stepped, whole);
 }
+
+TEST(BlockWriter, QuotesAndLineFeedsInTextsCannotBreakTheFile) {
+  const auto root = CreateBlockFile("p.txt", nullptr);
+  AddStringToBlock(root, "Name", "Bob \"the\"\nBuilder", 0, 0);
+  AddIntToBlock(root, "Money", 5, 0, 0);
+  const auto back = Parse(BlockFileText(*root));
+  EXPECT_EQ(GetBFString(back, "name", 0), String("Bob 'the' Builder"));
+  EXPECT_EQ(GetBFInt(back, "money", 0), 5);
+}
