@@ -2,10 +2,16 @@
 
 #include <filesystem>
 
+#include "app/motion/orvel_pop_up.h"
+#include "app/scene/control.h"
+#include "app/sound/global_snd.h"
+#include "app/sound/sound_cues.h"
 #include "app/support/temp_folder.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
+#include "match3/board/tile.h"
 #include "platform/graphics.h"
+#include "platform/message_box.h"
 #include "startup/startup.h"
 #include "support/rig.h"
 
@@ -78,6 +84,26 @@ TEST_F(GameRun, ANarrowDesktopGetsTheSmallWindowWithTheMouseMappedAndQuitsOnRequ
   EXPECT_EQ(outcome.status, 0);
   EXPECT_NEAR(leftEdge, 0, 1.5f);
   EXPECT_NE(SettingsFile().find("SoundVolume = 0.5"), std::string::npos);
+}
+
+TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurn) {
+  SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());  // the tunes are missing
+  TRig rig;
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
+    if (frame != 1) return;
+    EXPECT_EQ(TOrvelPopUp::OrvelPopUpSpeed, 0.05f);
+    EXPECT_TRUE(TM3Tile::CrushTilesEffect);
+    EXPECT_EQ(Control::SpeedFPS, 120);  // registered after the file was applied
+    ASSERT_EQ(isMusicContinued, 1);
+    PlayGameMusic();
+    PlayGameMusic();
+    EXPECT_EQ(GlobalSnd::CurrMusic->id, 302);
+    EXPECT_EQ(GlobalSnd::LastMusic->id, 301);
+    r.RequestQuit();
+  });
+  SetMessageBoxBackend(nullptr);
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(outcome.frames, 1);
 }
 
 }  // namespace
