@@ -376,12 +376,20 @@ def club():
     curtains += path("M0 0H1366V70Q683 130 0 70z", "#7a1a2a") + "".join(disc(60 + k * 82, 86 - abs(8 - k) * 2, 6, "#d9a441") for k in range(16))
     stage = rect(0, 600, W, 168, "url(#stage)") + rect(0, 596, W, 8, "#d9a441")
     band = ""
-    for x, hh, kind in ((380, 170, "bass"), (470, 150, "sax"), (900, 160, "piano"), (1000, 150, "drum")):
-        band += path(f"M{x - 26} 600L{x - 20} {600 - hh + 50}Q{x} {600 - hh + 30} {x + 20} {600 - hh + 50}L{x + 26} 600z", "#0b1020")
-        band += disc(x, 600 - hh + 28, 17, "#0b1020")
-    band += rect(330, 420, 24, 170, "#3a1f1a") + path("M354 430Q380 500 350 590", "none", 'stroke="#0b1020" stroke-width="4"')
-    band += path("M500 470q30 40 10 80l-16 -4q10 -30 -10 -60z", "#d9a441") + rect(850, 520, 120, 80, "#0b1020") + disc(1030, 560, 34, "#0b1020")
-    s.back = (rect(0, 0, W, 600, "url(#wall6)") + P.stars(r, 60, 500, "#6fc8ff") + curtains + stage + band + P.quiet(110, 600)
+    for x, hh in ((205, 200), (315, 180), (1085, 190), (1215, 175)):
+        band += path(f"M{x - 30} 600L{x - 24} {600 - hh + 60}Q{x} {600 - hh + 36} {x + 24} {600 - hh + 60}L{x + 30} 600z", "#0b1020")
+        band += disc(x, 600 - hh + 32, 20, "#0b1020")
+    band += path("M240 360Q200 420 230 480Q250 540 226 596H262Q290 540 270 480Q250 420 258 360z", "#3a1f1a")      # the upright bass
+    band += line("M246 300V596", "#0b1020", 3) + line("M226 470H270", "#d9a441", 2)
+    band += path("M340 470q34 44 12 92l-18 -4q12 -34 -12 -68z", "#d9a441") + disc(336, 468, 6, "#d9a441")           # saxophone
+    band += path("M990 520H1140V600H990z", "#0b1020") + path("M990 520Q1060 470 1140 520z", "#0b1020")             # piano
+    band += "".join(rect(996 + k * 10, 522, 6, 10, "#f6e7c1") for k in range(14))
+    band += disc(1250, 560, 38, "#0b1020") + disc(1250, 560, 30, "#1f2e52") + ellipse(1190, 520, 26, 6, "#d9a441")   # drums and cymbal
+    band += line("M1190 520V600", "#0b1020", 3)
+    for x in (205, 315, 1085, 1215):
+        band += ellipse(x, 604, 90, 10, "#ffe9b0", 'fill-opacity=".12"')
+    from kit.panel import sunburst
+    s.back = (rect(0, 0, W, 600, "url(#wall6)") + sunburst(683, 600, 560, 40, "#d9a441", .06) + P.stars(r, 60, 500, "#6fc8ff") + curtains + stage + band + P.quiet(110, 600)
               + rect(583, 6, 200, 44, "#0b1020", 'rx="8"') + label(683, 40, "BLUE LANTERN", 26, "#23304a") + P.grain())
     s.pictures["neon.png"] = (200, 44, neon_sign(200, 44, "", "#6fc8ff") + label(100, 34, "BLUE LANTERN", 26, "#6fc8ff", more='filter="url(#b3)"')
                               + label(100, 34, "BLUE LANTERN", 26, "#d8f2ff"), P.FILTERS)
@@ -393,7 +401,7 @@ def club():
         obj("ROTIMAGE", ("Url", '"spot.png"'), ("Dim", q(330, 60)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(30, 0)), ("Rotation", nums(-18, 16, .0025))),
         obj("ROTIMAGE", ("Url", '"spot.png"'), ("Dim", q(1036, 60)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(30, 0)), ("Rotation", nums(18, 16, .003))),
         obj("PULSEIMAGE", ("Url", '"neon.png"'), ("Dim", q(583, 6)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.6, .4, .03))),
-        obj("SHINES", ("Point", "505, 500"), ("Point", "340, 430"), ("Point", "1030, 540"), ("Particles", 40), ("Emission", nums(300, 800, 1))),
+        obj("SHINES", ("Point", "352, 520"), ("Point", "1190, 520"), ("Point", "250, 480"), ("Particles", 40), ("Emission", nums(300, 800, 1))),
     ]
     return s
 
@@ -492,7 +500,13 @@ def storm():
     lh += "".join(rect(1166 + k, 300 + k * 64, 52 - 2 * k, 22, "#b3262f") for k in range(4))
     lh += rect(1164, 220, 52, 30, "#fff3d0") + path("M1158 220L1190 190L1222 220z", "#16213f") + disc(1190, 235, 90, "url(#warmglow)")
     clouds_back = "".join(ellipse(r.uniform(0, W), r.uniform(40, 260), r.uniform(120, 260), r.uniform(30, 60), "#1a2a3a", 'fill-opacity=".8"') for _ in range(14))
-    s.back = rect(0, 0, W, 520, "url(#s9)") + clouds_back + sea + waves + rock + lh + P.quiet(90, 620) + P.grain()
+    coast = at(0, 522, P.skyline(r, 0, [("#1c3444", 40, 120, .05), ("#12242f", 20, 80, .12)]))
+    rain = "".join(line(f"M{x:.0f} {y:.0f}l-14 34", "#9ab8d0", 1.2, 'stroke-opacity=".28"') for x, y in ((r.uniform(0, W + 200), r.uniform(0, 740)) for _ in range(320)))
+    foam = "".join(ellipse(1000 + k * 60, 640 - (k % 2) * 20, 70, 14, "#e8f6ff", 'fill-opacity=".45" filter="url(#b3)"') for k in range(6))
+    jetty = path("M0 668H330L346 690V768H0z", "#141c2a") + rect(0, 660, 336, 10, "#24303e") + rect(250, 640, 16, 24, "#24303e") + disc(258, 640, 9, "#24303e")
+    jetty += P.lamp_post(120, 664, 190, True, 50)
+    s.back = (rect(0, 0, W, 520, "url(#s9)") + clouds_back + coast + sea + waves + rock + foam + lh + jetty + rain
+              + P.quiet(90, 620) + P.grain())
     bolt = path("M120 0L80 120L110 120L60 260L150 100L118 100L160 0z", "#e8f4ff")
     s.pictures["bolt.png"] = (220, 280, ellipse(110, 120, 100, 130, "#bfd0ff", 'fill-opacity=".25" filter="url(#b20)"') + bolt, P.FILTERS)
     s.pictures["launch.png"] = (180, 90, boat_body(180, "#3a3a46", "#6a6a7a", funnel="#3a3a46"), "")
@@ -504,7 +518,7 @@ def storm():
         obj("LIGHTNING", ("Url", '"bolt.png"'), ("Dim", q(180, 30))),
         obj("ROTIMAGE", ("Url", '"beam.png"'), ("Dim", q(1190, 235)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(0, 60)), ("Rotation", nums(180, 25, .002))),
         obj("WATERFIELD", ("Dim", q(0, 540, 1366, 220)), ("Particles", 160), ("Emission", nums(80, 3))),
-        obj("BOAT", ("Url", '"launch.png"'), ("Dim", q(200, 620)), ("Handle", nums(90, 80)), ("Angle", nums(7, .009)), ("Jump", nums(6, .01))),
+        obj("BOAT", ("Url", '"launch.png"'), ("Dim", q(470, 640)), ("Handle", nums(90, 80)), ("Angle", nums(7, .009)), ("Jump", nums(6, .01))),
     ]
     return s
 
