@@ -28,6 +28,8 @@ class EffectsTest : public ::testing::Test {
     Graphics(1024, 768, false);
     AppMillisecsTotal = AppMillisecsCurrent = AppMillisecsReference = 0;
     AppMilliSecs();
+    // The application clock starts well past 0, which several timers take for "not yet".
+    Advance(1000);
     SeedRnd(1234);
     delta = 1;
     TParticle::standardImg.clear();
