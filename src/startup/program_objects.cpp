@@ -11,6 +11,7 @@
 #include "framework/core/data_folder.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
+#include "platform/graphics.h"
 #include "startup/startup.h"
 
 void MakeProgramObjects() {
@@ -30,4 +31,6 @@ void MakeProgramObjects() {
   isDebugModeOn = true;
   DataFolder = "Velmora";
   ReadLanguage();
+  // The window shows the title from when it opens; a line break at its end is not shown.
+  SetAppTitle(AppTitle.Trim());
 }
