@@ -278,83 +278,115 @@ def s13():
 
 # ---------------------------------------------------------------- raids
 
-def raid_door(r, wall, lit_colour, inside, defs_name, stops, figures, extras=""):
-    body = rect(0, 0, W, H, f"url(#{defs_name})")
-    body += path("M300 0H1366V640H300z", wall) + rect(560, 200, 380, 440, lit_colour, 'fill-opacity=".9"') + inside
-    body += light_cone(750, 200, 420, 600, 0, "#ffe9b0", .18)
-    for x, h, hat in figures:
-        body += figure(x, 700, h, hat) + long_shadow(x, 700, h, -40, .5)
-    return finish(body + extras, sky_defs(defs_name, *stops))
+def officer(x, base, h, hat, torch=None, coat=COAT):
+    """A figure with its arms; `torch` turns a flashlight's beam by that many degrees from straight ahead."""
+    sc = h / 300
+    out = figure(x, base, h, hat, coat)
+    arm_y = base - 196 * sc
+    out += path(f"M{x - 40 * sc} {arm_y}L{x - 56 * sc} {arm_y + 90 * sc}L{x - 44 * sc} {arm_y + 96 * sc}L{x - 30 * sc} {arm_y + 20 * sc}z", coat)
+    if torch is not None:
+        hx, hy = x + 70 * sc, arm_y + 30 * sc
+        out += path(f"M{x + 36 * sc} {arm_y}L{hx} {hy}L{hx - 8 * sc} {hy + 12 * sc}L{x + 30 * sc} {arm_y + 24 * sc}z", coat)
+        out += (f'<g transform="translate({fmt(hx)} {fmt(hy)}) rotate({fmt(torch)})">'
+                + path(f"M0 -5L{420 * sc} -90L{420 * sc} 90L0 5z", "#fff3d0", 'fill-opacity=".2" filter="url(#b3)"') + "</g>")
+        out += disc(hx, hy, 6 * sc, "#fff3d0")
+    else:
+        out += path(f"M{x + 40 * sc} {arm_y}L{x + 56 * sc} {arm_y + 90 * sc}L{x + 44 * sc} {arm_y + 96 * sc}L{x + 30 * sc} {arm_y + 20 * sc}z", coat)
+    return out
+
+
+def facade(kind, x0, x1, top, base, colour):
+    out = rect(x0, top, x1 - x0, base - top, colour)
+    if kind == "planks":
+        for x in range(int(x0), int(x1), 22):
+            out += rect(x, top, 2, base - top, "#00001a", 'fill-opacity=".35"')
+    elif kind == "bricks":
+        for k, y in enumerate(range(int(top), int(base), 14)):
+            out += rect(x0, y, x1 - x0, 1.5, "#00001a", 'fill-opacity=".3"')
+            for x in range(int(x0) + (k % 2) * 18, int(x1), 36):
+                out += rect(x, y, 1.5, 14, "#00001a", 'fill-opacity=".25"')
+    elif kind == "shutters":
+        for y in range(int(top), int(base), 12):
+            out += rect(x0, y, x1 - x0, 3, "#00001a", 'fill-opacity=".3"')
+    out += rect(x1 - 80, top, 80, base - top, "#00001a", 'fill-opacity=".25"')
+    return out
+
+
+def raid_scene(key, stops, city, kind, wall, roof, sign, glow_colour, inside, people, extra="", sirens=True):
+    r = P.rng(key)
+    body = rect(0, 0, W, H, f"url(#{key}sky)")
+    body += at(0, 470, P.skyline(r, 0, [(city, 120, 300, .08), (mix(city, INK, .4), 80, 220, .15)]))
+    body += rect(0, 470, W, 300, "#141828")
+    body += facade(kind, 250, 1250, 170, 640, wall) + path("M230 176L750 60L1270 176z", roof) + path("M750 60L1270 176H750z", "#00001a", 'fill-opacity=".2"')
+    body += rect(540, 250, 420, 390, glow_colour) + inside
+    body += rect(530, 240, 440, 14, "#0b1020") + rect(530, 240, 14, 400, "#0b1020") + rect(956, 240, 14, 400, "#0b1020")
+    body += label(750, 220, sign, 34, "#d9c7a0") if sign else ""
+    body += path("M540 640L300 768H1200L960 640z", glow_colour, 'fill-opacity=".22" filter="url(#b8)"')
+    for x in (310, 1120):
+        body += rect(x, 300, 90, 70, "#1b2140") + rect(x + 43, 300, 4, 70, "#0b1020")
+    if sirens:
+        body += disc(60, 560, 230, "url(#fireglow)", 'opacity=".8"') + disc(1310, 560, 230, "url(#coolglow)", 'opacity=".9"')
+    body += extra
+    for x, h, hat, torch in people:
+        body += long_shadow(x, 720, h, 30 if x < 683 else -30, .55) + officer(x, 720, h, hat, torch)
+    return finish(body, sky_defs(f"{key}sky", *stops))
+
+
+def sacks():
+    out = ""
+    for k in range(6):
+        x, y = 590 + (k % 3) * 110, 600 - (k // 3) * 62
+        out += path(f"M{x} {y}Q{x - 8} {y - 50} {x + 20} {y - 62}L{x + 40} {y - 74}L{x + 60} {y - 62}Q{x + 88} {y - 50} {x + 80} {y}z", "#5a4a3a")
+        out += rect(x + 32, y - 78, 16, 8, "#3a2e26") + path(f"M{x + 40} {y - 40}l-12 -8l-4 10l16 2l16 -2l-4 -10z", "#b8b8c4")
+    return out
 
 
 def raid1():
-    r = P.rng("r1")
-    inside = "".join(ellipse(620 + k * 70, 610 - (k % 2) * 30, 48, 34, "#3a2e26") for k in range(5))
-    inside += path("M770 560l-18 -12l-6 16l24 3l24 -3l-6 -16z", "#b8b8c4")
-    return raid_door(r, "#3a2e34", "#f7c273", inside, "r1", ("#c8694e", "#6b4470", "#1a1a36"),
-                     [(420, 300, "helmet"), (1060, 280, "fedora"), (1180, 260, "cap")])
+    return raid_scene("r1", ("#f7c273", "#c8694e", "#3a2a4a"), "#7a5a7a", "planks", "#4a3a38", "#2a2028", "", "#f7c273", sacks(),
+                      [(180, 330, "helmet", -20), (400, 300, "helmet", None), (1130, 320, "fedora", 200), (1260, 280, "cap", None)])
 
 
 def raid2():
-    r = P.rng("r2")
-    body = rect(0, 0, W, H, "url(#r2)")
-    for x in (200, 1160):
-        body += rect(x, 0, 14, 500, "#1a1a24") + disc(x + 7, 40, 20, "#fff3d0") + light_cone(x + 7, 40, 300, 700, 20 if x < 600 else -20, "#fff8e6", .2)
-    for k in range(9):
-        cx, cy, rr = 300 + k * 95, 560 - (k % 3) * 40, 60 + (k % 2) * 20
+    coils = ""
+    for k in range(7):
+        cx, cy, rr = 600 + (k % 4) * 100, 600 - (k // 4) * 70, 44
         for j in range(4):
-            body += ellipse(cx, cy, rr - j * 12, (rr - j * 12) * .55, "none", 'stroke="#c87a3a" stroke-width="9"')
-    body += rect(0, 600, W, 168, "#14121e")
-    for k in range(30):
-        body += rect(k * 48, 380, 6, 240, "#0b0b14")
-    body += figure(683, 700, 300, "helmet") + figure(540, 700, 270, "fedora") + long_shadow(683, 700, 300, 30)
-    return finish(body, sky_defs("r2", "#0b1020", "#1f2850", "#2a2a40"))
+            coils += ellipse(cx, cy, rr - j * 9, (rr - j * 9) * .55, "none", 'stroke="#d88a4a" stroke-width="7"')
+    fence = "".join(rect(x, 430, 5, 210, "#0b0b14") for x in range(250, 1260, 26)) + rect(250, 430, 1010, 6, "#0b0b14")
+    return raid_scene("r2", ("#0b1020", "#1f2850", "#2a2a48"), "#2a3060", "shutters", "#3a3440", "#24202c", "SCRAP", "#ffe9b0", coils,
+                      [(200, 320, "helmet", -15), (1150, 330, "fedora", 195), (1270, 300, "helmet", None)], fence)
 
 
 def raid3():
-    r = P.rng("r3")
-    inside = "".join(rect(590 + (k % 4) * 80, 420 + (k // 4) * 70, 70, 60, "#7a5232", 'stroke="#3a2418" stroke-width="3"') for k in range(12))
-    inside += "".join(line(f"M{600 + k * 80} 430q20 -30 40 0", "#b3262f", 3) for k in range(4))
-    extras = path("M560 200L500 640H560z", "#2a2028")    # the door, broken in
-    return raid_door(r, "#4a4050", "#ff9c5a", inside, "r3", ("#2a2a44", "#5a3a4a", "#1a1420"),
-                     [(420, 300, "crest"), (1080, 290, "crest"), (1200, 260, "fedora")], extras)
+    crates = "".join(rect(580 + (k % 4) * 88, 450 + (k // 4) * 62, 78, 56, "#7a5232", 'stroke="#3a2418" stroke-width="4"')
+                     + line(f"M{586 + (k % 4) * 88} {478 + (k // 4) * 62}q20 -24 40 0", "#b3262f", 3) for k in range(12))
+    door = path("M540 250L470 660L540 640z", "#2a2028")
+    return raid_scene("r3", ("#2a2a44", "#5a3a4a", "#1a1420"), "#4a3a5a", "bricks", "#5a3a3a", "#2a1a1e", "BOLTS", "#ff9c5a", crates,
+                      [(190, 330, "crest", -18), (380, 300, "crest", None), (1150, 320, "crest", 200), (1270, 290, "fedora", None)], door)
 
 
 def raid4():
-    r = P.rng("r4")
-    body = rect(0, 0, W, H, "url(#r4)") + rect(0, 560, W, 208, "#1a1830")
-    for k in range(6):
-        body += rect(200 + k * 90, 300, 22, 280, "#3a3656") + disc(211 + k * 90, 296, 16, "#d9a441")
-        body += line(f"M211 580L{211 + k * 90} 300".replace("211 580", f"{211 + k * 90} 580"), "#0b1020", 2)
-    body += rect(120, 560, 1126, 40, "#2a2846")
-    for k in range(9):
-        body += rect(800 + (k % 3) * 120, 480 + (k // 3) * 40, 100, 30, "#e8dcc0", 'transform="rotate(%d 900 540)"' % (k * 3 - 12))
-    body += disc(1180, 160, 30, "#ff3a2a") + disc(1180, 160, 100, "url(#fireglow)") + disc(1180, 240, 30, "#3a3f52")
-    body += figure(620, 720, 280, "cap") + figure(480, 720, 300, "fedora") + long_shadow(480, 720, 300, 40)
-    return finish(body, sky_defs("r4", "#10142a", "#1f2850", "#2a3058"))
+    inside = "".join(rect(600 + k * 44, 330, 12, 230, "#3a3656") + disc(606 + k * 44, 326, 11, "#d9a441") for k in range(7))
+    inside += "".join(rect(610 + (k % 3) * 110, 580 + (k // 3) * 24, 90, 20, "#e8dcc0", f'transform="rotate({k * 5 - 10} 750 600)"') for k in range(6))
+    signal = rect(1300, 80, 12, 500, "#0b1020") + rect(1280, 80, 52, 110, "#0b1020") + disc(1306, 108, 16, "#ff3a2a") + disc(1306, 108, 70, "url(#fireglow)")
+    return raid_scene("r4", ("#10142a", "#1f2850", "#3a4a78"), "#2a3468", "planks", "#3a3850", "#1f1e34", "", "#ffe9b0", inside,
+                      [(200, 320, "cap", -12), (400, 300, "fedora", None), (1160, 320, "helmet", 195)], signal, sirens=False)
 
 
 def raid5():
-    r = P.rng("r5")
-    inside = ellipse(750, 560, 170, 40, "#1f6f78") + rect(700, 500, 100, 50, "#2a2f48") + rect(712, 490, 76, 16, "#e8dcc0")
-    inside += "".join(rect(620 + k * 26, 540 - k * 6, 40, 28, "#f6e7c1", 'transform="rotate(%d 640 550)"' % (k * 8)) for k in range(5))
-    return raid_door(r, "#3e3a4a", "#6fc8ff", inside, "r5", ("#16213f", "#2a3468", "#0b1020"),
-                     [(420, 300, "fedora"), (1080, 300, "helmet"), (1200, 260, "none")])
+    inside = ellipse(750, 600, 190, 40, "#1f6f78") + rect(690, 536, 120, 56, "#2a2f48") + rect(700, 522, 100, 18, "#e8dcc0")
+    inside += "".join(rect(600 + k * 30, 560 - k * 8, 44, 30, "#f6e7c1", f'transform="rotate({k * 9} 640 560)"') for k in range(5))
+    inside += "".join(rect(850 + k * 14, 575 - k * 3, 30, 40, "#b3262f" if k % 2 else "#f6e7c1", 'rx="3"') for k in range(4))
+    return raid_scene("r5", ("#16213f", "#2a3468", "#0b1020"), "#2a3468", "bricks", "#2e2a44", "#1a1830", "PRIVATE", "#6fc8ff", inside,
+                      [(190, 320, "fedora", -16), (390, 310, "helmet", None), (1150, 320, "helmet", 198), (1270, 270, "none", None)])
 
 
 def raid6():
-    r = P.rng("r6")
-    body = rect(0, 0, W, H, "url(#r6)") + rect(0, 0, W, 640, "#4a4a56")
-    for k in range(3):
-        body += rect(80 + k * 420, 160, 380, 480, "#2a2a34")
-        for s in range(0, 480, 18):
-            body += rect(80 + k * 420, 160 + s, 380, 4, "#1a1a24")
-    body += label(683, 120, "GREYLINE", 90, "#b8b8c4") + path("M683 40l-30 -20l-10 26l40 5l40 -5l-10 -26z", "#b8b8c4")
-    body += rect(430, 420, 500, 260, "#3a2418") + rect(450, 400, 460, 60, "#e8dcc0") + line("M680 400V460", "#3a2418", 4)
-    for x, col in ((150, "#ff3a2a"), (1220, "#4a8aff")):
-        body += disc(x, 300, 160, "url(#fireglow)" if col == "#ff3a2a" else "url(#coolglow)")
-    body += figure(230, 720, 320, "helmet") + figure(1130, 720, 310, "fedora") + long_shadow(230, 720, 320, 30) + long_shadow(1130, 720, 310, -30)
-    return finish(body, sky_defs("r6", "#1a1a24", "#2a2a34", "#0b1020"))
+    ledger = rect(600, 500, 300, 120, "#3a2418") + rect(610, 470, 280, 50, "#e8dcc0") + line("M750 470V520", "#3a2418", 4)
+    ledger += "".join(line(f"M{622 + (k % 2) * 140} {480 + (k // 2) * 9}h{110}", "#8a7a6a", 2) for k in range(8))
+    ledger += path("M750 440l-20 -14l-7 18l27 4l27 -4l-7 -18z", "#b8b8c4")
+    return raid_scene("r6", ("#1a1a24", "#2a2a3a", "#0b1020"), "#3a3a4a", "shutters", "#4a4a56", "#2a2a34", "GREYLINE", "#ffe9b0", ledger,
+                      [(170, 340, "helmet", -20), (380, 320, "helmet", None), (1130, 330, "fedora", 200), (1260, 300, "bowler", None)])
 
 
 INTRO = [s01, s02, s03, s04, s05, s06, s07, s08, s09]
