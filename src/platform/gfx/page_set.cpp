@@ -57,9 +57,7 @@ TPageSet::TPageSet() {
   UpdateLevels(page, 0, 0, kWhiteBlock, kWhiteBlock);
 }
 
-TPageSet::~TPageSet() {
-  pagesGone = true;
-}
+TPageSet::~TPageSet() = default;
 
 bool PagesAlive() {
   return !pagesGone;
@@ -76,10 +74,10 @@ bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {
     }
     TPage& page = pages_[p];
     for (auto& shelf : page.shelves) {
-      // A shelf in use takes pictures of about its height; an empty one takes any that fit.
-      const bool fits = shelf.live > 0
-                            ? shelf.height >= blockHeight && shelf.height <= blockHeight * 3 / 2 + 8
-                            : shelf.height >= blockHeight;
+      // A shelf takes pictures of about its height, an empty one also those down to half of
+      // it, so that small pictures do not take over the rows that large ones left.
+      const int lowest = shelf.live > 0 ? shelf.height * 2 / 3 - 8 : shelf.height / 2;
+      const bool fits = shelf.height >= blockHeight && blockHeight >= lowest;
       if (!fits) continue;
       for (auto& run : shelf.free) {
         if (run.second < blockWidth) continue;
@@ -232,8 +230,12 @@ void TPageSet::ReleaseRemoved() {
 }
 
 TPageSet& Pages() {
-  static TPageSet pages;
-  return pages;
+  struct TProgramPages {
+    TPageSet pages;
+    ~TProgramPages() { pagesGone = true; }
+  };
+  static TProgramPages program;
+  return program.pages;
 }
 
 }  // namespace gfx

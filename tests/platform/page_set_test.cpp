@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/gfx/page_set.h"
+
+namespace {
+
+using gfx::kPagePadding;
+using gfx::kPageSize;
+using gfx::TPageSet;
+
+TPixmap Filled(int width, int height, std::uint32_t argb) {
+  TPixmap pixels(width, height);
+  pixels.Fill(argb);
+  return pixels;
+}
+
+TEST(PageSet, SmallPicturesShareAPageWithoutOverlapping) {
+  TPageSet pages;
+  std::vector<gfx::TPagePlace> places;
+  for (int i = 0; i < 200; ++i) places.push_back(pages.Add(Filled(20 + i % 7, 30, 0xff102030)));
+  EXPECT_EQ(pages.PageCount(), 1);
+  for (std::size_t a = 0; a < places.size(); ++a) {
+    const auto& p = places[a].tiles[0];
+    for (std::size_t b = a + 1; b < places.size(); ++b) {
+      const auto& q = places[b].tiles[0];
+      const bool apart = p.u + p.width + kPagePadding <= q.u - kPagePadding ||
+                         q.u + q.width + kPagePadding <= p.u - kPagePadding ||
+                         p.v + p.height + kPagePadding <= q.v - kPagePadding ||
+                         q.v + q.height + kPagePadding <= p.v - kPagePadding;
+      ASSERT_TRUE(apart) << a << " and " << b;
+    }
+  }
+}
+
+TEST(PageSet, EdgePixelsRepeatIntoThePaddingPremultiplied) {
+  TPageSet pages;
+  TPixmap pixels(2, 1);
+  pixels.WritePixel(0, 0, 0x80ff0000);
+  pixels.WritePixel(1, 0, 0xff0000ff);
+  const auto place = pages.Add(pixels);
+  const auto& tile = place.tiles[0];
+  const auto& texels = pages.Page(tile.layer).levels[0];
+  const auto at = [&](int u, int v) { return texels[static_cast<std::size_t>(v) * kPageSize + u]; };
+  // Memory order red, green, blue, alpha; red at half alpha premultiplies to 128.
+  EXPECT_EQ(at(tile.u, tile.v), 0x80000080u);
+  EXPECT_EQ(at(tile.u - kPagePadding, tile.v - kPagePadding), 0x80000080u);
+  EXPECT_EQ(at(tile.u + 1 + kPagePadding - 1, tile.v + kPagePadding - 1), 0xffff0000u);
+}
+
+TEST(PageSet, FreedPlacesAreReusedSoLoadingAgainDoesNotGrow) {
+  TPageSet pages;
+  for (int round = 0; round < 50; ++round) {
+    std::vector<gfx::TPagePlace> places;
+    places.push_back(pages.Add(Filled(1366, 768, 0xff000000)));
+    for (int i = 0; i < 40; ++i) places.push_back(pages.Add(Filled(64, 64, 0xffffffff)));
+    places.push_back(pages.Add(Filled(800, 600, 0xff000000)));
+    for (const auto& place : places) pages.Remove(place);
+    pages.ReleaseRemoved();
+  }
+  EXPECT_LE(pages.PageCount(), 2);
+}
+
+TEST(PageSet, APictureLargerThanAPageIsCutIntoTilesThatCoverIt) {
+  TPageSet pages;
+  const auto place = pages.Add(Filled(3000, 2100, 0xff00ff00));
+  int area = 0;
+  for (const auto& tile : place.tiles) area += tile.width * tile.height;
+  EXPECT_EQ(area, 3000 * 2100);
+  EXPECT_GT(place.tiles.size(), 4u);
+}
+
+}  // namespace
