@@ -6,10 +6,12 @@
 #include "app/system/system_update.h"
 #include "app/text/font_cache.h"
 #include "app/text/text_styles.h"
+#include "effects/debris/board_effect.h"
 #include "effects/particles/particle_package.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
 #include "framework/text/text_class.h"
+#include "match3/pieces/fantom.h"
 #include "startup/startup.h"
 
 void ReleaseProgramObjects() {
@@ -26,6 +28,8 @@ void ReleaseProgramObjects() {
   GlobalSnd::CurrMusic = GlobalSnd::LastMusic = nullptr;
   GlobalSnd::CurrMusicChannel = GlobalSnd::LastMusicChannel = nullptr;
   GlobalSnd::AllSoundsList.Clear();
+  BoardEffectsList.Clear();
+  ChipFantomsList.Clear();
   DefaultParticlePackage = nullptr;
   PauseFont = nullptr;
   ReleaseTextStyles();
