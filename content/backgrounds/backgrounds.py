@@ -420,8 +420,16 @@ def museum_garden():
     pond = ellipse(250, 660, 220, 60, "url(#pond)") + ellipse(250, 660, 220, 60, "none", 'stroke="#e8dcc0" stroke-width="8"')
     basin = rect(236, 520, 28, 130, "#e8dcc0") + ellipse(250, 520, 60, 14, "#e8dcc0") + ellipse(250, 518, 52, 9, "#8fd0e0")
     trees = ""
-    for x, y, sc in ((1100, 470, 1.2), (1260, 500, 1.4), (60, 470, 1.1)):
-        trees += rect(x - 6, y - 40, 12, 80, "#3a2a2a") + ellipse(x, y - 110, 80 * sc, 100 * sc, "#1f5a4a") + ellipse(x + 20, y - 100, 50 * sc, 80 * sc, "#00001a", 'fill-opacity=".15"')
+    for x, y, sc in ((1100, 500, 1.0), (1250, 540, 1.3), (70, 500, 1.0)):
+        trees += rect(x - 6, y - 40, 12, 60, "#3a2a2a")
+        for k, (w, h) in enumerate(((70, 60), (56, 52), (40, 44))):        # clipped topiary, three tiers
+            cy = y - 60 - k * 52 * sc
+            trees += ellipse(x, cy, w * sc, h * sc * .6, "#1f5a4a") + ellipse(x + w * sc * .35, cy + 4, w * sc * .55, h * sc * .5, "#00001a", 'fill-opacity=".18"')
+            trees += ellipse(x - w * sc * .3, cy - h * sc * .2, w * sc * .3, h * sc * .15, "#4a9a7a", 'fill-opacity=".5"')
+    for x in (470, 900, 1180):
+        trees += P.lamp_post(x, 470 if x < 1000 else 600, 130, True, 34)
+    trees += path("M560 768L640 470H726L806 768z", "#cbb890", 'fill-opacity=".35"')
+    trees += rect(1010, 620, 120, 8, "#4a3a34") + rect(1016, 628, 4, 14, "#2a2030") + rect(1120, 628, 4, 14, "#2a2030")
     hedges = rect(0, 460, W, 20, "#1f4a3a")
     s.back = (rect(0, 0, W, 460, "url(#s7)") + disc(300, 120, 150, "url(#warmglow)") + museum + lawn + hedges + pond + basin + trees
               + P.quiet(90, 640) + P.grain())
@@ -530,7 +538,10 @@ def dawn():
     s = Scene("")
     s.defs = P.sky("s10", "#f6b0a0", "#f7c273", "#f6e7c1", offsets=[0, .6, 1]) + linear("sea10", "#f7c273", "#e8734a", "#7a4a6e")
     city = P.skyline(r, 0, [("#e8b0a0", 140, 300, 0), ("#c88a8a", 100, 260, 0), ("#7a5a7a", 60, 200, .0)])
-    bridge = rect(0, 600, W, 14, "#3a2e4a") + "".join(path(f"M{x} 614Q{x + 60} 640 {x + 120} 614V680H{x}z", "#3a2e4a") for x in range(0, W, 120))
+    bridge = rect(0, 596, W, 16, "#3a2e4a") + rect(0, 588, W, 3, "#5a4a6a") + "".join(rect(x, 580, 3, 16, "#3a2e4a") for x in range(0, W, 24))
+    for x in range(-60, W, 240):
+        bridge += path(f"M{x} 612H{x + 240}V700Q{x + 200} 630 {x + 120} 628Q{x + 40} 630 {x} 700z", "#3a2e4a")
+        bridge += rect(x - 14, 612, 28, 156, "#2e2440")
     sea = rect(0, 540, W, 228, "url(#sea10)") + "".join(rect(r.uniform(0, W), r.uniform(550, 760), r.uniform(20, 90), 1.6, "#fff3d0",
                                                               f'fill-opacity="{fmt(round(r.uniform(.1, .4), 2))}"') for _ in range(120))
     s.back = (rect(0, 0, W, 540, "url(#s10)") + disc(280, 190, 220, "url(#warmglow)") + disc(280, 190, 70, "#fff8e6")

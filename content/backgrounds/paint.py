@@ -79,7 +79,7 @@ def mirror(body, axis, squash=.45, opacity=.35):
 
 def quiet(top=90, bottom=640):
     """Calms the middle, where the board stands."""
-    return rect(300, top, 766, bottom - top, "url(#quiet)")
+    return rect(300, top + 30, 766, bottom - top - 60, "url(#quiet)", 'filter="url(#b40)"')
 
 
 def grain():
