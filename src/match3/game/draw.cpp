@@ -24,7 +24,7 @@ void TM3Game::_drawChips() {
   }
 }
 
-void TM3Game::____drawChainLine(int x1, int y1, int x2, int y2) {
+void TM3Game::_drawChainLine(int x1, int y1, int x2, int y2) {
   TM3Canvas& canvas = M3Env().Canvas();
   canvas.SetColor(255, 0, 255);
   canvas.SetBlend(M3Blend::Alpha);
@@ -44,7 +44,7 @@ void TM3Game::_drawChain() {
     chip->drawInChain();
     const int x = M3Int(chip->actDrawX);
     const int y = M3Int(chip->actDrawY);
-    if (lastCDrawX != kNone) ____drawChainLine(lastCDrawX, lastCDrawY, x, y);
+    if (lastCDrawX != kNone) _drawChainLine(lastCDrawX, lastCDrawY, x, y);
     lastCDrawX = x;
     lastCDrawY = y;
   }

@@ -188,7 +188,7 @@ class TM3Game {
   void _drawChips();
   void _drawObstacles();
   void _drawPairs();
-  void ____drawChainLine(int x1, int y1, int x2, int y2);
+  void _drawChainLine(int x1, int y1, int x2, int y2);
   void _drawChain();
   void _drawGroup();
   void _drawCharacters();

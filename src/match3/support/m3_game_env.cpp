@@ -49,7 +49,7 @@ class TM3GameCanvas : public TM3Canvas {
   }
   void DrawRect(float x, float y, float w, float h) override { ::DrawRect(x, y, w, h); }
   void DrawLine(float x1, float y1, float x2, float y2) override { ::DrawLine(x1, y1, x2, y2); }
-  void DrawText(const String&, float, float) override {}
+  void DrawText(const String& text, float x, float y) override { ::DrawText(text, x, y); }
 
  private:
   // A spec that names a missing atlas region gives no picture: the slot stays empty, and it
