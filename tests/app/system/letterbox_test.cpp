@@ -129,6 +129,29 @@ TEST_F(Letterboxing, TheLargeWindowPutsTheLayoutAtCanvasX171WithoutTheWideFlag) 
   EXPECT_EQ(OpenedGraphics::isInitialized, 0);  // only the uncalled opener sets it
 }
 
+TEST_F(Letterboxing, ClearingWithClippedBordersClearsTheAreaInTheBorderColourThenTheCanvas) {
+  auto backend = std::make_unique<TRecordingDrawBackend>();
+  const auto* recorded = backend.get();
+  UseDrawBackend(std::move(backend));
+  Area(1440, 900);
+  SetAspectColor(0, 0, 255);
+  SetClsColor(10, 20, 30);
+  SetAspectResolution(1366, 768, 3);
+  const auto before = recorded->Calls().size();
+  AspectCls();
+  EXPECT_EQ(recorded->Calls().size() - before, 2u);
+  int red = 0, green = 0, blue = 0;
+  GetClsColor(red, green, blue);
+  EXPECT_EQ(blue, 30);  // the clear colour is kept
+  ExpectViewport(0, 42, 1366, 768);
+  SwitchAspectMode(2);  // the borders are left alone: one clear
+  const auto plain = recorded->Calls().size();
+  AspectCls();
+  EXPECT_EQ(recorded->Calls().size() - plain, 1u);
+  EXPECT_EQ(AspectResolutionWidth(), 1366);
+  SetAspectColor(0, 0, 0);
+}
+
 TEST_F(Letterboxing, TheUncalledOpenerStoresItsSizesAndTheSwitchesFlipTheSettings) {
   AppOpenGraphics(1366, 768, 1024, 768, 0, 0);
   EXPECT_EQ(OpenedGraphics::isInitialized, 1);
