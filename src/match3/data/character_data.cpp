@@ -73,6 +73,10 @@ void LoadM3CharacterHeader(TM3CharacterData& cd, const TM3DataFile& file) {
   }
 }
 
+void TM3CharacterData::LoadGFX() {
+  M3LoadImages(gfx);
+}
+
 TM3CharacterData* GetCharData(TM3Game* game, int id) {
   return game ? game->GetCharDataById(id) : nullptr;
 }

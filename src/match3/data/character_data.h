@@ -32,7 +32,7 @@ class TM3CharacterData : public std::enable_shared_from_this<TM3CharacterData> {
   std::vector<std::shared_ptr<TM3CharAnim>> charAnims;
   TM3CharAnim* standardAnim = nullptr;
 
-  virtual void LoadGFX() {}
+  virtual void LoadGFX();
   virtual void FreeGFX() {}
 };
 

@@ -8,7 +8,10 @@ int TM3ChipData::RemR = 255;
 int TM3ChipData::RemG = 255;
 int TM3ChipData::RemB = 255;
 
-void TM3ChipData::LoadGFX() {}
+void TM3ChipData::LoadGFX() {
+  M3LoadImages(gfx);
+  M3LoadImages(gfxShadow);
+}
 
 void TM3ChipData::FreeGFX() {}
 

@@ -29,7 +29,7 @@ class TM3Obstacle : public std::enable_shared_from_this<TM3Obstacle> {
   TM3Obstacle* LowerObstacle = nullptr;
   TM3Game* myM3Game = nullptr;
 
-  virtual void LoadGFX() {}
+  virtual void LoadGFX() { M3LoadImages({gfx}); }
   virtual void FreeGFX() {}
   virtual void draw(float x, float y);
 };

@@ -21,7 +21,7 @@ class TM3TileData : public std::enable_shared_from_this<TM3TileData> {
   TM3TileData* younger = nullptr;
   TM3Game* myM3Game = nullptr;
 
-  virtual void LoadGFX() {}
+  virtual void LoadGFX() { M3LoadImages({gfx}); }
   virtual void FreeGFX() {}
   virtual void Draw(int x, int y);
 };

@@ -1,5 +1,7 @@
 #include "match3/support/m3_canvas.h"
 
+#include "match3/support/m3_env.h"
+
 std::shared_ptr<TM3Img> M3LoadImg2(const String& spec, int flags, bool queued, bool lazy) {
   auto img = std::make_shared<TM3Img>();
   img->spec = spec;
@@ -25,4 +27,10 @@ void M3SetImgHandle(TM3Img& img, float x, float y) {
   img.hx = x;
   img.hy = y;
   img.centred = false;
+}
+
+void M3LoadImages(const std::vector<std::shared_ptr<TM3Img>>& images) {
+  for (const auto& img : images) {
+    if (img) M3Env().Canvas().LoadImage(*img);
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/string.h"
 
@@ -27,6 +28,9 @@ struct TM3Img {
   bool missing = false;
 };
 
+/// Loads each image of the list now, skipping empty slots.
+void M3LoadImages(const std::vector<std::shared_ptr<TM3Img>>& images);
+
 /// Records an image by its spec, as the catalogues name them; never none.
 std::shared_ptr<TM3Img> M3LoadImg2(const String& spec, int flags, bool queued, bool lazy);
 /// A sheet of frames of one size, such as the board border's 24 pieces of 72 × 72.
@@ -50,6 +54,8 @@ class TM3Canvas {
   /// Draws the image, or frame `frame` of a strip image, with its handle at (x, y).
   virtual void DrawImage(TM3Img& img, float x, float y, int frame = 0) = 0;
   virtual float ImageHeight(TM3Img& img) = 0;
+  /// Loads the picture behind the image now (a whole file is read again; a region stays).
+  virtual void LoadImage(TM3Img&) {}
   virtual void DrawRect(float x, float y, float w, float h) = 0;
   virtual void DrawLine(float x1, float y1, float x2, float y2) = 0;
   virtual void DrawText(const String& text, float x, float y) = 0;

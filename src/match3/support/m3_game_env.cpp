@@ -47,6 +47,13 @@ class TM3GameCanvas : public TM3Canvas {
     const TImgPtr picture = Picture(img);
     return picture ? ImgHeight(picture) : 0;
   }
+  void LoadImage(TM3Img& img) override {
+    if (img.cells > 0) {
+      Sheet(img);
+    } else if (const TImgPtr picture = Picture(img)) {
+      picture->Reload();
+    }
+  }
   void DrawRect(float x, float y, float w, float h) override { ::DrawRect(x, y, w, h); }
   void DrawLine(float x1, float y1, float x2, float y2) override { ::DrawLine(x1, y1, x2, y2); }
   void DrawText(const String& text, float x, float y) override { ::DrawText(text, x, y); }
