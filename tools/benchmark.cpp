@@ -157,6 +157,36 @@ void BM_SameQuadsOneTexture(benchmark::State& state) {
   state.counters["draw_calls"] = calls;
 }
 
+/// For comparison only: the batched frame with every quad in a call of its own, as drawing
+/// without batching would do (a change of the clip rectangle ends a batch).
+void BM_LevelFrameOneCallPerQuad(benchmark::State& state) {
+  OpenGraphics();
+  auto& scene = Scene();
+  int calls = 0;
+  for (auto _ : state) {
+    CurrentDrawBackend().ResetDrawCallCount();
+    Cls();
+    SetDrawState(TDrawState{});
+    int n = 0;
+    const auto alternate = [&n] { SetViewport(0, 0, 1366, 768 - (++n & 1)); };
+    alternate();
+    DrawImage(scene.background, 0, 0);
+    for (const auto& chip : scene.chipSprites) {
+      alternate();
+      DrawSprite(scene.chips[chip.picture], chip);
+    }
+    for (const auto& particle : scene.particleSprites) {
+      alternate();
+      DrawSprite(scene.particles[particle.picture], particle);
+    }
+    Flip();
+    calls = CurrentDrawBackend().DrawCallCount();
+    Finish();
+  }
+  SetViewport(0, 0, 1366, 768);
+  state.counters["draw_calls"] = calls;
+}
+
 double& MeasuredRatio() {
   static double ratio = 0;
   return ratio;
@@ -187,6 +217,7 @@ void BM_BatchedAgainstOneTexture(benchmark::State& state) {
 
 BENCHMARK(BM_LevelFrameBatched)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_SameQuadsOneTexture)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LevelFrameOneCallPerQuad)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_BatchedAgainstOneTexture)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 
 }  // namespace
