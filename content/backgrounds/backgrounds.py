@@ -485,7 +485,7 @@ def dam():
         back_image(),
         obj("WATERFALL", ("Dim", q(1070, 214, 46, 4)), ("Particles", 400), ("Emission", nums(30, 6)), ("Distance", nums(360, 420)),
             ("Spread", nums(18)), ("LifeTime", nums(800, 1200)), ("Size", 1)),
-        obj("WATERFLOW", ("Dim", q(1000, 660, 40, 20)), ("Particles", 200), ("Emission", nums(60, 3)), ("Target", q(80, 640, 80, 40)),
+        obj("WATERFLOW", ("Dim", q(1000, 660, 40, 20)), ("Particles", 260), ("Emission", nums(60, 3)), ("Target", q(80, 640, 80, 40)),
             ("LifeTime", nums(3000, 4500)), ("Size", 1), ("Alpha", nums(.6))),
         obj("FOG", ("Dim", q(980, 560, 320, 120)), ("Speed", nums(-.25, .1)), ("Alpha", nums(.3, .55)), ("Scale", nums(.8, 1.4)),
             ("Emission", nums(700, 1400, 3000, 6000, 1)), images=m),

@@ -60,10 +60,11 @@ def upper_panel():
 def shop_window():
     w, h = 682, 460
     body = window(w, h)
-    body += field(80, 122, 144, 112) + field(228, 124, 388, 178)
-    body += path("M92 268H600", "none", 'stroke="#d9a441" stroke-opacity=".5" stroke-width="1.5"')
+    body += path(cut_outline(16, 16, w - 32, h - 36, 16), INK, 'fill-opacity=".45"')
+    body += sunburst(w / 2, h + 40, 420, 36, "#d9a441", .025)
+    body += field(80, 122, 144, 112) + field(228, 124, 390, 168)
     body += path("M92 70H600", "none", 'stroke="#d9a441" stroke-opacity=".5" stroke-width="1.5"')
-    body += sunburst(w / 2, h + 40, 420, 36, "#d9a441", .05)
+    body += path("M92 292H222", "none", 'stroke="#d9a441" stroke-opacity=".5" stroke-width="1.5"')
     return picture(w, h, body, DEFS)
 
 
