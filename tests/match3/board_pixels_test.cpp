@@ -3,12 +3,16 @@
 #include <cstdlib>
 
 #include "framework/core/data_folder.h"
+#include "framework/core/frame_delta.h"
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
+#include "match3/data/chip_data.h"
 #include "match3/game/game.h"
 #include "match3/level/level.h"
+#include "match3/pieces/fantom.h"
 #include "match3/support/m3_canvas.h"
 #include "match3/support/m3_data_file.h"
+#include "match3/support/test_env.h"
 #include "platform/draw.h"
 #include "platform/draw_backend.h"
 #include "platform/graphics.h"
@@ -60,7 +64,30 @@ TEST(BoardPixels, TheShippedPicturesDrawTheBoard) {
   EXPECT_EQ(shot->ReadPixel(static_cast<int>(hole->ActDrawX), static_cast<int>(hole->actDrawY)) &
                 0xffffff,
             0u);
+
+  // Mid-play: a swap that lines up six makes a lightning while five fantoms spiral into it.
+  delta = 1;
+  TTestHost host;
+  game.host = &host;
+  TM3Chip::ChipLight = M3LoadImg2(bDir + "gfx/gui/mainGame/ChipLight.png", -1, false, true);
+  M3MidHandleImg(*TM3Chip::ChipLight);
+  for (const int c : {0, 1, 2, 3, 5}) level->At(4, c)->SetChip(game.CreateChipById(1));
+  level->At(4, 4)->SetChip(game.CreateChipById(2));
+  level->At(3, 4)->SetChip(game.CreateChipById(1));
+  game.SwapTiles(level->At(3, 4), level->At(4, 4));
+  for (int frame = 0; frame < 42; ++frame) {
+    Cls();
+    game.update();
+    game.draw();
+    DrawChipFantoms();
+    host.Draw();
+  }
+  SavePixmapPNG(*GrabPixmap(0, 0, 420, 340), String(source) + "/build/match3_board_play.png");
+  EXPECT_EQ(ChipFantomsList.Count(), 5);
+  EXPECT_EQ(level->At(4, 4)->chip->NextCD, game.GetChipDataById(TM3ChipData::kLightning));
+  TM3Chip::ChipLight = nullptr;
   TM3Game::Frame = nullptr;
+  ChipFantomsList.Clear();
   level->Free();
   EndGraphics();
 }

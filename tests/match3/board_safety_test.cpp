@@ -4,14 +4,14 @@
 
 using Rows = std::vector<std::string>;
 
-TEST(Faults, AChipThatComesToRestOnAnObstacledTileDoesNotSlideOut) {
+TEST(BoardSafety, AChipThatComesToRestOnAnObstacledTileDoesNotSlideOut) {
   // The 1 falls into the chained tile below it; with a hole beneath, it may not slip sideways.
   TestBoard board{"1 _", "_# _", ". _"};
   ASSERT_TRUE(board.Settle());
   EXPECT_EQ(board.Rows(), (Rows{"_ _", "1 _", ". _"}));
 }
 
-TEST(Faults, ATileDropsItsChipFromItsPlaceOnScreen) {
+TEST(BoardSafety, ATileDropsItsChipFromItsPlaceOnScreen) {
   TestBoard board{"1 2"};
   board.level->mx = 100;
   board.level->my = 50;
@@ -22,7 +22,7 @@ TEST(Faults, ATileDropsItsChipFromItsPlaceOnScreen) {
   EXPECT_NEAR(drop->y, 49, 0.5);
 }
 
-TEST(Faults, ARouteWithADeadEndStopsWhereItEnds) {
+TEST(BoardSafety, ARouteWithADeadEndStopsWhereItEnds) {
   TestBoard board{"1"};
   const auto level = CreateM3LevelFrom(*M3DataFileFromText(R"(level { data { size = 2, 3 } tile {
       row0 = "1 0 0 2", "1 0 0 1", "1"  row1 = "1", "1", "1 0 0 3" } })"),
@@ -33,13 +33,13 @@ TEST(Faults, ARouteWithADeadEndStopsWhereItEnds) {
   EXPECT_EQ(level->At(1, 2)->traceN, 0);
 }
 
-TEST(Faults, TwoTilesThatNeitherCanBePickedAreNoMove) {
+TEST(BoardSafety, TwoTilesThatNeitherCanBePickedAreNoMove) {
   TestBoard locked{"1 1 2L 1L"};
   EXPECT_FALSE(locked.game.isAnyMoveAvailable_SWAP());
   EXPECT_EQ(locked.game.GetSwapHint(), nullptr);
 }
 
-TEST(Faults, ACreatorOnALevelWithoutKindsMakesNothing) {
+TEST(BoardSafety, ACreatorOnALevelWithoutKindsMakesNothing) {
   TestBoard board({"_*", "_"}, 1, "  ");
   ASSERT_TRUE(board.level->availableChips.IsEmpty());
   for (int i = 0; i < 10; ++i) board.Frame();
