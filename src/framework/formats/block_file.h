@@ -96,6 +96,7 @@ int GetBFBool(const TBlockFilePtr& node, const String& path, int index);
 std::unique_ptr<TList<TBlockFile>> GetBlockFilesList(const TBlockFilePtr& node,
                                                      const String& childName);
 std::unique_ptr<TList<TBlockFile>> GetBlockFilesOnly(const TBlockFilePtr& node);
-/// The direct children of kind entry with that name, or all of them for an empty name.
+/// The direct children of kind entry (the name says "Entrys") with that name, or all of them
+/// for an empty name.
 std::unique_ptr<TList<TBlockFile>> GetBlockFileEntrysList(const TBlockFilePtr& node,
                                                           const String& childName);

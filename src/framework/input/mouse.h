@@ -15,7 +15,7 @@ class TMouse : public TObject {
   int leftPressed = 0;
   int rightPressed = 0;
   int midPressed = 0;
-  int leftHolded = 0;
+  int leftHolded = 0;  // "held"
   int rightHolded = 0;
   int midHolded = 0;
   int leftTime = 0;

@@ -6,8 +6,8 @@
 #include "framework/text/text_class.h"
 #include "platform/font.h"
 
-/// A text broken once into lines that fit a pixel width in a font, ready to be drawn line
-/// under line in a box of that width. Words split at single spaces; a word wider than the
+/// A "formatted" text: broken once into lines that fit a pixel width in a font, ready to be drawn
+/// line under line in a box of that width. Words split at single spaces; a word wider than the
 /// width stands alone on its line and is never broken.
 class TFormatedText : public TObject {
  public:

@@ -47,7 +47,8 @@ void DrawTextClass(const String& text, float x, float y);
 /// The text's width in the current style's font, which becomes the current font.
 int TextClassWidth(const String& text);
 int TextClassHeight(const String& text);
-/// A style holding exactly these four; a null colour stays null.
+/// A style holding exactly these four; a null colour stays null. (The capital E is the
+/// name's own.)
 TTextClassPtr CreateTExtClass(const TImageFontPtr& font, const TRGBPtr& color,
                               const TRGBPtr& outline, const TDimPtr& shadow);
 /// Styles with no font, colour, outline or shadow, for their owner to fill.

@@ -39,7 +39,7 @@ class TAdvTimePulsar : public TPulsar {
   float Update() override;
   /// Advances toward the target over the duration and keeps the value within 0…1.
   void UpdatePer(int duration);
-  float Update_Raise();
+  float Update_Raise();  // "rise"
   float Update_Show();
   float Update_LieDown();
   float Update_Hide();
