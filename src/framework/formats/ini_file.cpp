@@ -4,65 +4,6 @@
 
 #include "platform/files.h"
 
-String TIniParam::ToString() const {
-  return id + " = " + data;
-}
-
-int TIniParam::GetBool() const {
-  return data.Upper() == "TRUE" ? 1 : 0;
-}
-
-float TIniParam::GetFloat() const {
-  return data.ToFloat();
-}
-
-int TIniParam::GetInt() const {
-  return data.ToInt();
-}
-
-String TIniBlock::ToString() const {
-  String out = "[" + name + "]\n";
-  for (const auto& param : params) out += param->ToString() + "\n";
-  return out;
-}
-
-String TIniBlock::GetParam(const String& key) const {
-  for (const auto& param : params) {
-    if (param->id.EqualsIgnoreCase(key)) return param->data;
-  }
-  return String();
-}
-
-int TIniBlock::GetParamInt(const String& key) const {
-  return GetParam(key).ToInt();
-}
-
-float TIniBlock::GetParamFloat(const String& key) const {
-  return GetParam(key).ToFloat();
-}
-
-int TIniBlock::SetParamInt(const String& key, int value) {
-  return SetParam(key, String::FromInt(value));
-}
-
-int TIniBlock::SetParamFloat(const String& key, float value) {
-  return SetParam(key, String::FromFloat(value));
-}
-
-int TIniBlock::SetParam(const String& key, const String& value) {
-  for (const auto& param : params) {
-    if (param->id.EqualsIgnoreCase(key)) {
-      param->data = value;
-      return 0;
-    }
-  }
-  auto param = std::make_shared<TIniParam>();
-  param->id = key;
-  param->data = value;
-  params.AddLast(param);
-  return 0;
-}
-
 std::unique_ptr<TIniBlocks> LoadIniFile(const String& path) {
   const auto tokens = CreateIniTokensList(LoadText(path));
   auto blocks = std::make_unique<TIniBlocks>();

@@ -3,49 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/object.h"
-#include "platform/list.h"
-
-/// The two kinds of RCM entry.
-inline constexpr int _RCM_string = 0;
-inline constexpr int _RCM_number = 1;
-
-/// One entry of an RCM file: a key and its values, all numbers or all strings. Values are
-/// kept as their text; a number's text keeps the blanks of its piece.
-class TRCMEntry : public TObject {
- public:
-  String _id;
-  std::vector<String> _value;
-  int _type = _RCM_string;
-
-  /// The entry's line without indent and line end.
-  String toTxt() const;
-  /// Stores the value at the index, growing the values; a negative index stores nothing.
-  int setValue(const String& value, int index);
-  std::vector<String> createArray(int count) const;
-};
-
-/// A group of an RCM file: a name, its entries and its subgroups in order. Names compare
-/// without regard to case and the first match wins.
-class TRCMGroup : public TObject {
- public:
-  String _id;
-  /// Set by the reader: the place just past this group's "}" in the text it was read from,
-  /// or 0 when that text ended first.
-  int _pos = 0;
-  TList<TRCMGroup> _listaGrup;    // "group list"
-  TList<TRCMEntry> _listaWpisow;  // "entry list"
-
-  ~TRCMGroup() override;
-  /// The group's text, its entries before its subgroups.
-  String save(const String& indent) const;
-  int showGroup(const String& indent) const;
-  std::shared_ptr<TRCMGroup> getGroup(const String& name) const;
-  std::shared_ptr<TRCMEntry> getEntry(const String& key) const;
-  int setStringEntry(const String& key, const String& value, int index);
-  int setFloatEntry(const String& key, float value, int index);
-  std::shared_ptr<TRCMEntry> _addEntry(const String& key, const String& value, int index);
-};
+#include "framework/formats/rcm_entry.h"
+#include "framework/formats/rcm_group.h"
 
 /// A file of the second brace format: groups in braces holding entries "key = values", read
 /// and written by "::" paths whose last part is the key. A missing file, an empty one or one

@@ -1,38 +1,16 @@
 #include "framework/images/img.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/console.h"
 #include "platform/draw.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
 
 float TImg::pomSX = 1;
 float TImg::pomSY = 1;
-std::shared_ptr<TList<TImgTexture>> imgTextures;
-std::shared_ptr<TList<TProgramRes>> globalResourceList;
 
 namespace {
-
-TList<TImgTexture>& Textures() {
-  if (!imgTextures) imgTextures = std::make_shared<TList<TImgTexture>>();
-  return *imgTextures;
-}
-
-TList<TProgramRes>& Resources() {
-  if (!globalResourceList) globalResourceList = std::make_shared<TList<TProgramRes>>();
-  return *globalResourceList;
-}
 
 void TakeSize(TImg& img) {
   img.w = static_cast<float>(ImageWidth(img.image));
   img.h = static_cast<float>(ImageHeight(img.image));
-}
-
-// The region list lies beside the atlas picture, with ".txt" for the picture's extension.
-String RegionListPath(const String& path) {
-  const int slash = std::max(path.FindLast("/"), path.FindLast("\\"));
-  const int dot = path.FindLast(".");
-  return dot > slash ? path.Left(dot) + ".txt" : path + ".txt";
 }
 
 }  // namespace
@@ -74,78 +52,6 @@ void TImg::Reload() {
   TakeSize(*this);
 }
 
-void TImgTexture::loadTex(const String& path, int imageFlags, int defer, int lazy) {
-  if (FileType(path) == FileKind::None) {
-    Notify("TEXTURE FILE NOT FOUND: " + path);
-    return;
-  }
-  if (defer) {
-    CreateResourceToLoad(shared_from_this(), path, imageFlags);
-  } else if (!lazy) {
-    img = LoadImage(path, imageFlags);
-  }
-  // A put-off or queued picture is loaded at the first draw of one of its regions.
-  if (defer || lazy) {
-    myUrl = path;
-    pendingFlags = imageFlags;
-  }
-  url = path.Upper();
-  const auto lines = splitString(LoadString(RegionListPath(path)))->ToVector();
-  const auto self = shared_from_this();
-  for (std::size_t at = 1; at + 5 <= lines.size(); at += 5) {
-    auto region = std::make_shared<TImg>();
-    region->name = lines[at]->Trim().Upper();
-    region->x = static_cast<float>(lines[at + 1]->Trim().ToInt());
-    region->y = static_cast<float>(lines[at + 2]->Trim().ToInt());
-    region->w = static_cast<float>(lines[at + 3]->Trim().ToInt());
-    region->h = static_cast<float>(lines[at + 4]->Trim().ToInt());
-    region->tex = self;
-    imgs.AddLast(region);
-  }
-}
-
-TImgPtr TImgTexture::getImg(const String& regionName) const {
-  const String wanted = regionName.Trim().Upper();
-  for (const auto& region : imgs) {
-    if (region->name.Upper() == wanted) return region;
-  }
-  return nullptr;
-}
-
-void TImgTexture::EnsureImage() {
-  if (img || pendingTried || myUrl.IsEmpty()) return;
-  pendingTried = true;
-  img = LoadImage(myUrl, pendingFlags);
-}
-
-void TProgramRes::Load() {
-  if (As<TImg>(obj)) {
-    Load_Img();
-  } else if (As<TImgTexture>(obj)) {
-    Load_Tex();
-  }
-}
-
-void TProgramRes::Load_Tex() {
-  if (const auto atlas = As<TImgTexture>(obj)) atlas->img = LoadImage(url, flags);
-}
-
-void TProgramRes::Load_Img() {
-  const auto img = As<TImg>(obj);
-  if (!img) return;
-  img->image = LoadImage(url, flags);
-  if (!img->image) {
-    Notify("NO IMAGE (LoadResource): " + url);
-    return;
-  }
-  TakeSize(*img);
-  if (img->HandledMiddle) {
-    MidHandleImg(img);
-  } else {
-    SetImgHandle(img, img->hx, img->hy);
-  }
-}
-
 TImgPtr LoadImg2(const String& spec, int flags, int defer, int lazy) {
   const auto pieces = rozbijTekst(spec, "|", "", "");
   if (pieces.size() > 1) return LoadImg(pieces[0], pieces[1], flags, defer, lazy);
@@ -168,17 +74,10 @@ TImgPtr LoadImg(const String& path, const String& region, int flags, int defer, 
   if (!atlas) {
     atlas = std::make_shared<TImgTexture>();
     atlas->loadTex(path, flags, defer, lazy);
-    Textures().AddLast(atlas);
+    if (!imgTextures) imgTextures = std::make_shared<TList<TImgTexture>>();
+    imgTextures->AddLast(atlas);
   }
   return atlas->getImg(region);
-}
-
-TImgTexturePtr getImgTexture(const String& path) {
-  const String key = path.Upper();
-  for (const auto& atlas : Textures()) {
-    if (atlas->url == key) return atlas;
-  }
-  return nullptr;
 }
 
 void DrawImg(const TImgPtr& image, float x, float y) {
@@ -211,24 +110,6 @@ void MidHandleImg(const TImgPtr& image) {
 
 void SetImgDrawingScale(const TImgPtr& image, float scale) {
   if (image) image->drawScale = scale;
-}
-
-std::shared_ptr<TProgramRes> CreateResourceToLoad(const std::shared_ptr<TObject>& object,
-                                                  const String& path, int flags) {
-  auto entry = std::make_shared<TProgramRes>();
-  entry->obj = object;
-  entry->url = path;
-  entry->flags = flags;
-  Resources().AddLast(entry);
-  return entry;
-}
-
-void LoadWaitingResources() {
-  const String rule = "=============================================";
-  Print(rule);
-  Print("       RESOURCES: " + String::FromInt(Resources().Count()));
-  Print(rule);
-  for (const auto& entry : Resources()) entry->Load();
 }
 
 void ClearImageCaches() {

@@ -47,53 +47,11 @@ class TImg : public TObject {
 
 using TImgPtr = std::shared_ptr<TImg>;
 
-/// One texture atlas: its picture and its regions in the order of its region list. The
-/// picture of an atlas whose load was put off is loaded at the first draw of one of its
-/// regions.
-class TImgTexture : public TObject, public std::enable_shared_from_this<TImgTexture> {
- public:
-  TList<TImg> imgs;
-  TImagePtr img;
-  /// The atlas path upper-cased, the key of the cache; empty when the file was missing.
-  String url;
-  /// The atlas path as given, kept when the picture's load is put off.
-  String myUrl;
-  /// The flags for a picture loaded later, and whether that load was tried.
-  int pendingFlags = -1;
-  bool pendingTried = false;
-
-  void loadTex(const String& path, int imageFlags, int defer, int lazy);
-  /// The region of that name (trimmed, any case), or the null object.
-  TImgPtr getImg(const String& regionName) const;
-  /// Loads the picture of a put-off atlas; nothing when it has one or none can be read.
-  void EnsureImage();
-};
-
-using TImgTexturePtr = std::shared_ptr<TImgTexture>;
-
-/// One entry of the queue of resources loaded in a batch.
-class TProgramRes : public TObject {
- public:
-  std::shared_ptr<TObject> obj;
-  String url;
-  int flags = 0;
-
-  void Load_Img();
-  void Load_Tex();
-  void Load();
-};
-
-/// Every atlas made, in creation order, for the whole run.
-extern std::shared_ptr<TList<TImgTexture>> imgTextures;
-/// The queued resources, in the order they were queued.
-extern std::shared_ptr<TList<TProgramRes>> globalResourceList;
-
 /// An image by its spec: a file path, or a path and a region name joined by "|".
 TImgPtr LoadImg2(const String& spec, int flags, int defer, int lazy);
 /// A whole image (empty region name) or an atlas region; the null object for a region that
 /// is not there. With `defer` the load is queued, with `lazy` it waits for the first draw.
 TImgPtr LoadImg(const String& path, const String& region, int flags, int defer, int lazy);
-TImgTexturePtr getImgTexture(const String& path);
 /// Drawing and measuring take the null object too: it draws nothing and measures 0.
 void DrawImg(const TImgPtr& image, float x, float y);
 float ImgWidth(const TImgPtr& image);
@@ -101,8 +59,9 @@ float ImgHeight(const TImgPtr& image);
 void SetImgHandle(const TImgPtr& image, float hx, float hy);
 void MidHandleImg(const TImgPtr& image);
 void SetImgDrawingScale(const TImgPtr& image, float scale);
-std::shared_ptr<TProgramRes> CreateResourceToLoad(const std::shared_ptr<TObject>& object,
-                                                  const String& path, int flags);
-void LoadWaitingResources();
 /// Lets go of every cached atlas and queued resource, before the graphics close at the end.
 void ClearImageCaches();
+
+// The atlases and the load queue come with the images.
+#include "framework/images/img_texture.h"  // NOLINT(build/include_order)
+#include "framework/images/program_res.h"  // NOLINT(build/include_order)

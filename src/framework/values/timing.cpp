@@ -24,3 +24,7 @@ float MoveTowards(float value, float target, float step, float factor) {
 float StepPerFrame(int duration, float fps) {
   return 1.0f / (fps * static_cast<float>(duration) / 1000.0f);
 }
+
+float AdvanceOver(float value, float target, int duration) {
+  return MoveTowards(value, target, StepPerFrame(duration, 60), -1);
+}

@@ -12,6 +12,9 @@
 float MoveTowards(float value, float target, float step, float factor);
 /// The step per frame at which a progress from 0 to 1 takes `duration` milliseconds.
 float StepPerFrame(int duration, float fps);
+/// Advances a value toward a target over a duration in milliseconds: `MoveTowards` with the
+/// step of that duration at 60 frames a second, scaled by the frame delta.
+float AdvanceOver(float value, float target, int duration);
 void SetColorAlphaFromRGB(const TRGB& colour);
 void SetScaleRotationFromTFR(const TTFR& key);
 

@@ -2,8 +2,12 @@
 
 #include "framework/core/frame_delta.h"
 #include "framework/formats/temp_folder.h"
+#include "framework/values/adv_time_pulsar.h"
+#include "framework/values/app_per_timer.h"
 #include "framework/values/key_arrays.h"
+#include "framework/values/percenter.h"
 #include "framework/values/pulsar.h"
+#include "framework/values/time_pulsar.h"
 #include "framework/values/timing.h"
 #include "framework/values/track.h"
 #include "framework/values/transform.h"
