@@ -154,14 +154,22 @@ def s04():
 def s05():
     r = P.rng("s05")
     body = rect(0, 0, W, H, "url(#k5)")
-    for k in range(7):
-        x = k * 220 - 60
-        body += path(f"M{x} 460A110 110 0 0 1 {x + 220} 460", "none", 'stroke="#0b1020" stroke-width="12"')
+    for x in range(0, W, 46):
+        body += line(f"M{x} 0V450", "#0b1020", 2, 'stroke-opacity=".3"')
+    for y in range(30, 450, 42):
+        body += line(f"M0 {y}H1366", "#0b1020", 2, 'stroke-opacity=".3"')
+    for cx, rr in ((683, 760), (683, 720)):
+        body += path(f"M{cx - rr} 460A{rr} {rr * .55} 0 0 1 {cx + rr} 460", "none", f'stroke="#0b1020" stroke-width="{18 if rr == 760 else 6}"')
+    for x in (120, 1246):
+        body += rect(x, 160, 30, 608, "#0b1020")
     body += rect(0, 450, W, 20, "#0b1020") + rect(0, 600, W, 168, "#1a1830")
-    train = rect(640, 360, 726, 200, "#1f2e52") + rect(640, 352, 726, 12, "#0b1020") + disc(700, 470, 40, "#fff3d0") + disc(700, 470, 140, "url(#warmglow)")
+    train = path("M1366 360H780Q660 366 632 470Q626 540 660 560H1366z", "#1f2e52")
+    train += path("M1366 360H780Q700 364 668 420H1366z", "#2c4070") + rect(640, 500, 726, 10, "#d9a441") + rect(660, 520, 706, 4, "#d9a441")
+    train += path("M660 560L620 600H760L740 560z", "#0b1020") + disc(690, 470, 34, "#fff3d0") + disc(690, 470, 150, "url(#warmglow)")
     for k in range(6):
-        train += rect(800 + k * 90, 400, 60, 60, WARM, 'fill-opacity=".85"')
-    body += train + rect(640, 560, 726, 40, "#0b1020")
+        train += rect(860 + k * 84, 400, 56, 56, WARM, 'fill-opacity=".85"')
+    body += train + rect(640, 560, 726, 40, "#0b1020") + "".join(disc(820 + k * 130, 584, 22, "#16213f") for k in range(5))
+    body += rect(0, 600, W, 6, "#d9a441", 'fill-opacity=".5"') + ellipse(690, 640, 200, 20, "#fff3d0", 'fill-opacity=".18" filter="url(#b8)"')
     for k in range(7):
         body += ellipse(720 + k * 50, 330 - k * 30, 120 + k * 30, 60 + k * 10, "#e0e4f0", f'fill-opacity="{fmt(.45 - k * .05)}" filter="url(#b20)"')
     body += figure(420, 640, 210, "fedora") + long_shadow(420, 640, 210, 50, .6)
