@@ -44,6 +44,10 @@ struct TDrawCall {
   const TImage* image = nullptr;
   int frame = 0;
   float x = 0, y = 0, width = 0, height = 0;
+  /// For pictures: the part of the frame drawn and the handle it was drawn with (the image's
+  /// own, or the one given with a sub-rectangle).
+  float sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
+  float imageHandleX = 0, imageHandleY = 0;
   String text;
   TDrawState state;
   float originX = 0, originY = 0;

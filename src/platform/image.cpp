@@ -167,7 +167,12 @@ void DrawFrame(const TImage& image, int frame, float x, float y, float width, fl
   }
 }
 
-void Record(const TImage& image, int frame, float x, float y, float width, float height) {
+struct TSource {
+  float x, y, width, height, handleX, handleY;
+};
+
+void Record(const TImage& image, int frame, float x, float y, float width, float height,
+            const TSource& source) {
   auto& renderer = gfx::Renderer();
   if (!renderer.open) return;
   TDrawCall call;
@@ -178,6 +183,12 @@ void Record(const TImage& image, int frame, float x, float y, float width, float
   call.y = y;
   call.width = width;
   call.height = height;
+  call.sourceX = source.x;
+  call.sourceY = source.y;
+  call.sourceWidth = source.width;
+  call.sourceHeight = source.height;
+  call.imageHandleX = source.handleX;
+  call.imageHandleY = source.handleY;
   call.state = renderer.state;
   call.originX = renderer.originX;
   call.originY = renderer.originY;
@@ -193,14 +204,15 @@ bool Drawable(const TImagePtr& image, int frame) {
 void DrawImage(const TImagePtr& image, float x, float y, int frame) {
   if (!Drawable(image, frame)) return;
   const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
-  Record(*image, frame, x, y, w, h);
+  Record(*image, frame, x, y, w, h, {0, 0, w, h, image->HandleX(), image->HandleY()});
   DrawFrame(*image, frame, x, y, w, h, 0, 0, w, h, image->HandleX(), image->HandleY());
 }
 
 void DrawImageRect(const TImagePtr& image, float x, float y, float width, float height, int frame) {
   if (!Drawable(image, frame) || image->Width() == 0 || image->Height() == 0) return;
-  Record(*image, frame, x, y, width, height);
   const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
+  Record(*image, frame, x, y, width, height,
+         {0, 0, w, h, image->HandleX() * width / w, image->HandleY() * height / h});
   // The image's handle is in its own pixels; stretched, it moves with the picture.
   DrawFrame(*image, frame, x, y, width, height, 0, 0, w, h, image->HandleX() * width / w,
             image->HandleY() * height / h);
@@ -209,7 +221,7 @@ void DrawImageRect(const TImagePtr& image, float x, float y, float width, float 
 void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, float height, float sx,
                       float sy, float sw, float sh, float handleX, float handleY, int frame) {
   if (!Drawable(image, frame)) return;
-  Record(*image, frame, x, y, width, height);
+  Record(*image, frame, x, y, width, height, {sx, sy, sw, sh, handleX, handleY});
   const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
   // Only the part of the source inside the picture is drawn, where it would have been.
   const float left = std::max(sx, 0.0f), top = std::max(sy, 0.0f);

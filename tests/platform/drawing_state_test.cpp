@@ -73,9 +73,10 @@ TEST_F(Recorded, EveryCallIsKeptWithTheStateItWasDrawnWith) {
   DrawRect(1, 2, 3, 4);
   DrawText("Hi", 7, 8);
   DrawImage(nullptr, 0, 0);
+  DrawSubImageRect(image, 1, 2, 10, 12, 3, 4, 5, 6, 7, 8);
   Flip();
   const auto& calls = recording_->Calls();
-  ASSERT_EQ(calls.size(), 5u);
+  ASSERT_EQ(calls.size(), 6u);
   EXPECT_EQ(calls[0].kind, TDrawCall::Kind::Clear);
   EXPECT_EQ(calls[1].kind, TDrawCall::Kind::Image);
   EXPECT_EQ(calls[1].image, image.get());
@@ -86,7 +87,14 @@ TEST_F(Recorded, EveryCallIsKeptWithTheStateItWasDrawnWith) {
   EXPECT_EQ(calls[2].state.blue, 3);
   EXPECT_EQ(calls[3].text, String("Hi"));
   EXPECT_EQ(calls[3].width, 12);
-  EXPECT_EQ(calls[4].kind, TDrawCall::Kind::Flip);
+  EXPECT_EQ(calls[1].imageHandleX, 16);
+  EXPECT_EQ(calls[1].sourceWidth, 33);
+  EXPECT_EQ(calls[4].kind, TDrawCall::Kind::Image);
+  EXPECT_EQ(calls[4].width, 10);
+  EXPECT_EQ(calls[4].sourceX, 3);
+  EXPECT_EQ(calls[4].sourceHeight, 6);
+  EXPECT_EQ(calls[4].imageHandleY, 8);
+  EXPECT_EQ(calls[5].kind, TDrawCall::Kind::Flip);
 }
 
 TEST_F(Recorded, NoImageHasNoSize) {
