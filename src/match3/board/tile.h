@@ -77,7 +77,13 @@ class TM3Tile : public std::enable_shared_from_this<TM3Tile> {
 
   bool IsFlying() const { return myM3FlyingTile != nullptr; }
   bool isObstacledByChest() const;
-  bool isObstaclesBlocking() const { return !obstacles.empty(); }
+  /// Some obstacle lies on the tile (a freed tile keeps empty entries, which block nothing).
+  bool isObstaclesBlocking() const {
+    for (const auto* obstacle : obstacles) {
+      if (obstacle) return true;
+    }
+    return false;
+  }
   bool isChipOfType(const TM3ChipData* type) const;
   bool isNonMatchObstacled() const;
   bool isChestObstacleTop() const;
