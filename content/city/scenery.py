@@ -182,17 +182,42 @@ def water():
     return out
 
 
-def ground():
-    """The city's ground and, behind the street front, a row of low back-street roofs."""
+def back_houses():
+    """The low back-street houses behind the street front: (x, width, height, wall, gabled)."""
     rng = rng_for("ground")
-    out = rect(700, 470, 1348, 298, "#1a1c34") + rect(700, 470, 1348, 50, "#24263f")
-    x = 700
+    out, x = [], 700
     while x < 2048:
         w, h = rng.randint(34, 70), rng.randint(26, 64)
-        wall = mix("#2a2a48", "#3a2e44", rng.random())
-        out += roof_gable(x, FRONT, w, h, wall, "#1c1c34") if rng.random() < .5 else block(x, FRONT, w, h, wall)
-        out += windows(rng, x + 3, FRONT - h + 4, w - 6, h - 12, False, (9, 11), (4, 5))
+        out.append((x, w, h, mix("#2a2a48", "#3a2e44", rng.random()), rng.random() < .5))
         x += w + rng.randint(0, 6)
+    return out
+
+
+def ground():
+    """The city's ground and, behind the street front, a row of low back-street roofs."""
+    rng = rng_for("ground-windows")
+    out = rect(700, 470, 1348, 298, "#1a1c34") + rect(700, 470, 1348, 50, "#24263f")
+    for x, w, h, wall, gabled in back_houses():
+        out += roof_gable(x, FRONT, w, h, wall, "#1c1c34") if gabled else block(x, FRONT, w, h, wall)
+        out += windows(rng, x + 3, FRONT - h + 4, w - 6, h - 12, False, (9, 11), (4, 5))
+    return out
+
+
+def back_street_lights():
+    rng = rng_for("ground-lit")
+    out = ""
+    for x, w, h, _, _ in back_houses():
+        out += windows(rng, x + 3, FRONT - h + 4, w - 6, h - 12, True, (9, 11), (4, 5), .65)
+    return out
+
+
+def shops_lit():
+    rng = rng_for("shops-lit")
+    out = ""
+    for k, colour in enumerate(("#e8734a", "#1f6f78", "#d9a441")):
+        x = 1910 + k * 46
+        out += windows(rng, x + 2, FRONT - 54, 42, 24, True, (12, 12), (8, 8), .8)
+        out += rect(x + 6, FRONT - 24, 34, 20, WARM, 'fill-opacity=".85"') + awning(x + 3, FRONT - 30, 40, colour)
     return out
 
 
