@@ -70,10 +70,10 @@ int TBlockFile::AddBlock(const TBlockFilePtr& node) {
   return 0;
 }
 
-int TBlockFile::AddEntry(const String& text, int index, int kind) {
+int TBlockFile::AddEntry(String text, int index, int kind) {
   if (index < 0) return 0;
   if (index >= GetSize()) Resize(index + 1);
-  Value[static_cast<std::size_t>(index)] = text;
+  Value[static_cast<std::size_t>(index)] = std::move(text);
   typ[static_cast<std::size_t>(index)] = kind;
   return 0;
 }

@@ -42,7 +42,7 @@ class TBlockFile : public TObject {
   int AddBlock(const std::shared_ptr<TBlockFile>& node);
   /// Stores the text and kind at the index, growing the values as needed; a negative index
   /// stores nothing.
-  int AddEntry(const String& text, int index, int kind);
+  int AddEntry(String text, int index, int kind);
   int Resize(int size);
   int GetSize() const;
   /// The node and everything under it in the block-file text form.

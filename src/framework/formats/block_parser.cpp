@@ -19,6 +19,7 @@ class ListSource {
     return held_.get();
   }
   void Pop() { tokens_.RemoveFirst(); }
+  String TakeText() { return held_->T; }
 
  private:
   TList<TToken>& tokens_;
@@ -74,7 +75,8 @@ void ReadEntry(TBlockFile& block, const String& entryName, Source& tokens) {
       continue;
     }
     if (valueRead || closesBlock) return take();
-    entry->AddEntry(token->T, index, token->GetEntryType());
+    const int valueKind = token->GetEntryType();
+    entry->AddEntry(tokens.TakeText(), index, valueKind);
     valueRead = true;
     take();
   }

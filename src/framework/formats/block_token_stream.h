@@ -16,6 +16,8 @@ class TBlockTokenStream {
   /// The next token, or none at the end of the text. Valid until `Pop`.
   const TToken* Front();
   void Pop() { ready_.pop_front(); }
+  /// The front token's text, which it gives up; the token is popped next.
+  String TakeText() { return std::move(ready_.front().T); }
 
   /// The tokenizer's counters where the text ended.
   int Char() const { return char_; }
