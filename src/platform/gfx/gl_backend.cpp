@@ -257,6 +257,17 @@ class TOpenGLBackend : public TDrawBackend {
                 String& cause) override {
     const TDriverCall guard;
     if (!StartVideo(cause)) return false;
+    if (fullScreen) {
+      // The window is made at the desktop's size too: a window made empty stays so to the
+      // driver, whatever the full screen shows.
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+      }
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
     if (window_) {
       // A new window for the new mode, drawn by the same context: every texture and buffer
       // stays as it is.
