@@ -12,7 +12,7 @@ from kit.panel import cut_outline, plate, sunburst
 from kit.raster import from_array, grid
 from kit.registry import export
 from kit.svg import at, bevel, disc, embossed, grain, label, linear, path, picture, radial, rect, star_path
-from kit.tower import skyline
+from kit.tower import skyline, tower
 
 W, H = 1366, 768
 
@@ -34,12 +34,20 @@ def loading_back():
             + radial("sun", "#fff3d0", "#f7c273", "#e8734a00", offsets=[0, .5, 1]) + linear("floor", "#151b3c", "#0b1020"))
     horizon = 560
     out = rect(0, 0, W, horizon + 2, "url(#sky)") + stars(rng, 90, 0, 230)
-    out += disc(683, horizon - 40, 260, "url(#sun)", 'fill-opacity=".55"') + disc(683, horizon - 40, 120, "#f7c273", 'fill-opacity=".85"')
-    out += sunburst(683, horizon - 40, 900, 40, "#fff3d0", .05, start=0)
+    sun_y = horizon - 230
+    out += disc(683, sun_y, 300, "url(#sun)", 'fill-opacity=".5"') + disc(683, sun_y, 92, "#f7c273", 'fill-opacity=".9"')
+    out += sunburst(683, sun_y, 900, 40, "#fff3d0", .05, start=0)
     out += beams([(240, horizon, 16), (1120, horizon, -18), (1200, horizon, 8)])
-    city = skyline(rng, W + 60, [("#8a4f6a", 160, 330, 0), ("#4a3a66", 110, 280, .06), ("#1c2248", 70, 220, .22)])
-    out += at(0, horizon, city) + rect(0, horizon - 120, W, 120, "url(#haze)", 'opacity=".35"')
+    far = skyline(rng, W + 60, [("#8a4f6a", 120, 300, 0)])
+    # The one thing to look at: the harbour's tallest tower, stepped, with a beacon on its spire,
+    # standing in front of the sun.
+    hero = tower(rng, 628, 110, 290, "#3a2f5e", .12, tiers=(.55, .25, .2), spire=1.1)
+    hero += disc(683, -336, 4, "#ff9c74") + disc(683, -336, 13, "#ff9c74", 'fill-opacity=".3"')
+    near = skyline(rng, W + 60, [("#4a3a66", 100, 260, .06), ("#1c2248", 70, 210, .22)])
+    city = far + hero + near
+    out += at(0, horizon, city) + rect(0, horizon - 120, W, 120, "url(#haze)", 'opacity=".3"')
     out += rect(0, horizon, W, H - horizon, "url(#floor)")
+    out += f'<g opacity=".3">{at(0, horizon, city, "scale(1 -.42)")}</g>'
     out += "".join(rect(rng.randint(0, W), rng.randint(horizon + 8, H - 110), rng.randint(30, 140), 1.5, "#f7c273",
                         f'opacity="{rng.uniform(.06, .3):.2f}"') for _ in range(120))
     out += embossed(683, 150, "VELMORA", 110, spacing=14)
