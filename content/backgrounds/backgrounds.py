@@ -3,11 +3,12 @@ at least three kinds of moving object. The middle stays quiet for the board; the
 the sides. Each folder holds back.jpg (opaque, drawn first), its moving pictures and Background.txt.
 
 Coordinates: `Dim` x is canvas (0 to 1366); the values marked layout are canvas x - 171."""
+import math
 from dataclasses import dataclass, field
 
 from kit.palette import mix
 from kit.registry import add
-from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, radial, rect
+from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, rect
 
 from . import paint as P
 from .paint import INK, WARM, H, W
@@ -287,7 +288,7 @@ def factory_yard():
         hall += rect(wx, 300, 30, 120, "#ff9c5a", 'fill-opacity=".35"')
     ground = rect(0, 620, W, 148, "url(#yard)") + "".join(line(f"M{x} 620L{x - 200} 768", "#5a3a3a", 2) for x in range(0, W + 200, 140))
     gantry = rect(1000, 180, 366, 16, "#2a1a22") + line("M1200 196V360", "#2a1a22", 3)
-    s.back = (rect(0, 0, W, 620, "url(#s4)") + disc(420, 160, 200, "url(#warmglow)") + P.skyline(r, 0, [])
+    s.back = (rect(0, 0, W, 620, "url(#s4)") + disc(420, 160, 200, "url(#warmglow)")
               + at(0, 620, P.skyline(r, 0, [("#8a5a5a", 120, 260, 0)], 320, 980)) + chimneys + hall + ground + gantry + P.quiet(90, 620) + P.grain())
     hook = line("M20 0V150", "#2a1a22", 3) + path("M8 150H32L36 176H4z", "#2a1a22") + rect(-30, 176, 100, 60, "#7a4a2a") + rect(-30, 176, 100, 8, "#5a3420")
     s.pictures["crate.png"] = (120, 240, at(30, 0, hook), "")
@@ -311,7 +312,6 @@ def factory_yard():
 def station():
     """Central Station at night: iron arches and a glass roof, a fan window, the platform clock on the
     right, a waiting express on the left, and an engine coming in out of the dark."""
-    r = P.rng("bg5")
     s = Scene("")
     s.defs = P.sky("s5", "#16213f", "#2c3a68", "#5a6a98", offsets=[0, .6, 1]) + linear("plat", "#3a3656", "#141228") + linear("iron", "#2a2846", "#141228")
     glass = rect(0, 0, W, 470, "url(#s5)")
@@ -322,7 +322,6 @@ def station():
     fan = path("M433 470A250 250 0 0 1 933 470z", "#8a9ac8", 'fill-opacity=".35"')
     for k in range(13):
         a = -90 + 15 * k
-        import math
         fan += line(f"M683 470L{683 + 250 * math.sin(math.radians(a)):.1f} {470 - 250 * math.cos(math.radians(a)):.1f}", "#0b1020", 3)
     arches = ""
     for cx in (-120, 683, 1486):

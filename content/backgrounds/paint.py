@@ -1,11 +1,9 @@
 """Shared painting for the level backgrounds and the story scenes (1366 x 768): skies of an hour and
 a weather, skylines of several planes paler with distance, water with reflections, beams of light,
 soft clouds and mist, and the quiet middle that keeps the board readable."""
-import math
 import random
 
-from kit.palette import mix
-from kit.svg import disc, ellipse, fmt, line, linear, path, radial, rect
+from kit.svg import disc, ellipse, fmt, linear, path, radial, rect
 from kit.tower import tower
 
 W, H = 1366, 768

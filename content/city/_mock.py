@@ -9,7 +9,6 @@ from PIL import Image
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 from city import map as M  # noqa: E402
-from city import scenery as S  # noqa: E402
 
 ASSETS = HERE.parents[1] / "assets"
 

@@ -8,7 +8,7 @@ import math
 import random
 
 from kit.palette import mix
-from kit.svg import disc, ellipse, fmt, label, line, linear, path, radial, rect
+from kit.svg import disc, fmt, label, line, linear, path, radial, rect
 
 INK = "#0b1020"
 WARM = "#ffd98a"

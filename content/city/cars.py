@@ -2,7 +2,7 @@
 picture's line h - 4 (the game puts that line on the road). Cars 5, 6 and 10 face right, the others
 left; 1 (the patrol car) and 2 (the fire engine) have a second frame with the other light on."""
 from kit.registry import add
-from kit.svg import at, disc, fmt, path, picture, rect
+from kit.svg import disc, path, picture, rect
 
 from .art import DEFS, INK, glow
 

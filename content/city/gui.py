@@ -3,11 +3,11 @@ the buy window with its Buy button, the slot padlock, the coin, the tutorial arr
 pictures that the map's decorations draw (fire under flames, police-light glows)."""
 import numpy as np
 
-from kit.palette import BRASS, CORAL, CREAM, INK, NAVY, TEAL
+from kit.palette import CORAL, CREAM, INK
 from kit.panel import button, cut_outline, deco_corners, field, plate, sunburst, window
 from kit.raster import from_array, radial_falloff
 from kit.registry import add, export
-from kit.svg import at, bevel, disc, ellipse, label, line, linear, path, picture, rect, star_path
+from kit.svg import at, bevel, disc, ellipse, line, linear, path, picture, rect, star_path
 
 from .art import DEFS
 

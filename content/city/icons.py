@@ -8,7 +8,6 @@ from kit.registry import add
 from kit.svg import bevel, disc, label, path, picture, star_path, at
 
 from . import map as M
-from . import scenery as S
 from .art import DEFS
 
 W, H = 128, 96

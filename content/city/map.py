@@ -4,7 +4,7 @@ purchase changes, and the files that describe them (object file, names, chapter 
 The start map is grey: smog, dark windows, a warehouse burning on the quay, broken lamps and six
 hideouts. Thirty-two purchases in eight chapters rebuild it into the bright city of the last case;
 each chapter's fourth purchase closes its case (six of them are raids on a hideout)."""
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 from kit.registry import add
 from kit.svg import at, picture

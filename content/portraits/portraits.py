@@ -248,7 +248,7 @@ PORTRAITS = {"Bill": portrait_bill, "Bobby": portrait_bobby, "Carlos": portrait_
 
 def portrait(name):
     body = PORTRAITS[name]()
-    return picture(W, H, f'<g filter="url(#pshadow)">' + at(W / 2, H, body, f"scale({SCALE})") + "</g>", DEFS)
+    return picture(W, H, '<g filter="url(#pshadow)">' + at(W / 2, H, body, f"scale({SCALE})") + "</g>", DEFS)
 
 
 for _name in PORTRAITS:

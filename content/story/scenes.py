@@ -2,11 +2,10 @@
 language: silhouettes, long shadows, close-ups of things, one light that tells where to look. The
 game adds the old-film look (vignette, projector light, scratches) and the caption bar over the
 bottom 120 px, so nothing that matters stands there."""
-import math
 
 from kit.palette import mix
 from kit.registry import add
-from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, radial, rect
+from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, rect
 
 from backgrounds import paint as P
 from backgrounds.paint import INK, WARM, H, W
@@ -152,7 +151,6 @@ def s04():
 
 
 def s05():
-    r = P.rng("s05")
     body = rect(0, 0, W, H, "url(#k5)")
     for x in range(0, W, 46):
         body += line(f"M{x} 0V450", "#0b1020", 2, 'stroke-opacity=".3"')
