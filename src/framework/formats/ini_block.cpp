@@ -1,5 +1,7 @@
 #include "framework/formats/ini_block.h"
 
+#include "framework/core/float_text.h"
+
 String TIniBlock::ToString() const {
   String out = "[" + name + "]\n";
   for (const auto& param : params) out += param->ToString() + "\n";
@@ -26,7 +28,7 @@ int TIniBlock::SetParamInt(const String& key, int value) {
 }
 
 int TIniBlock::SetParamFloat(const String& key, float value) {
-  return SetParam(key, String::FromFloat(value));
+  return SetParam(key, FloatText(value));
 }
 
 int TIniBlock::SetParam(const String& key, const String& value) {

@@ -1,5 +1,6 @@
 #include "framework/formats/rcm_group.h"
 
+#include "framework/core/float_text.h"
 #include "platform/console.h"
 
 TRCMGroup::~TRCMGroup() {
@@ -98,7 +99,7 @@ int TRCMGroup::setStringEntry(const String& key, const String& value, int index)
 }
 
 int TRCMGroup::setFloatEntry(const String& key, float value, int index) {
-  const String text = String::FromFloat(value);
+  const String text = FloatText(value);
   if (const auto entry = getEntry(key)) {
     entry->setValue(text, index);
   } else {

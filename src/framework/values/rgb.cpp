@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/core/float_text.h"
 #include "framework/text/string_helpers.h"
 #include "platform/random.h"
 
 String TRGB::ToString() const {
   return String::FromInt(r) + "," + String::FromInt(g) + "," + String::FromInt(b) + "," +
-         String::FromFloat(a) + "," + String::FromFloat(position);
+         FloatText(a) + "," + FloatText(position);
 }
 
 TRGBPtr TRGB::GetClose(int range) const {

@@ -1,11 +1,12 @@
 #include "framework/values/tfr.h"
 
+#include "framework/core/float_text.h"
 #include "framework/text/string_helpers.h"
 #include "platform/math.h"
 
 String TTFR::ToString() const {
-  return String::FromFloat(sx) + "," + String::FromFloat(sy) + "," + String::FromFloat(Rotation) +
-         "," + String::FromFloat(Position) + "," + String::FromInt(isSplaszczenie);
+  return FloatText(sx) + "," + FloatText(sy) + "," + FloatText(Rotation) + "," +
+         FloatText(Position) + "," + String::FromInt(isSplaszczenie);
 }
 
 TTFRPtr TTFR::Copy() const {
