@@ -70,7 +70,6 @@ bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {
   for (int p = 0;; ++p) {
     if (p == PageCount()) {
       pages_.push_back(NewPage());
-      ++generation_;
     }
     TPage& page = pages_[p];
     for (auto& shelf : page.shelves) {

@@ -74,11 +74,6 @@ class TPageSet {
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TPage& Page(int layer) { return pages_[layer]; }
   const TPage& Page(int layer) const { return pages_[layer]; }
-  /// A texel that is opaque white, for shapes drawn without a picture.
-  int WhiteU() const { return 2; }
-  int WhiteV() const { return 2; }
-  /// Counts changes of the page list, so a back end knows when to upload everything.
-  int Generation() const { return generation_; }
 
  private:
   bool Allocate(int width, int height, int& layer, int& x, int& y);
@@ -88,7 +83,6 @@ class TPageSet {
 
   std::vector<TPage> pages_;
   std::vector<TTile> removed_;
-  int generation_ = 0;
 };
 
 /// The one page set of the program.

@@ -51,7 +51,6 @@ class TRenderer {
   void Flush();
   void Clear();
   TPixelRect ClipRect() const;
-  void ResetFrameCount() { backend_->ResetDrawCallCount(); }
 
  private:
   std::unique_ptr<TDrawBackend> backend_;
