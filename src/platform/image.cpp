@@ -13,9 +13,13 @@ int EffectiveFlags(int flags) {
 }
 
 /// A masked picture without an alpha channel loses the pixels of the mask colour.
+bool NeedsMask(const TPixmap& pixels, int flags) {
+  return (flags & kMaskedImage) && !pixels.HasAlpha();
+}
+
 TPixmap Masked(const TPixmap& pixels, int flags) {
   TPixmap out = pixels;
-  if ((flags & kMaskedImage) && !pixels.HasAlpha()) {
+  if (NeedsMask(pixels, flags)) {
     int r, g, b;
     GetMaskColor(r, g, b);
     const std::uint32_t mask = (static_cast<std::uint32_t>(r) << 16) |
@@ -54,7 +58,11 @@ const gfx::TPagePlace& TImage::Place(int frame) const {
 void TImage::SetFrame(int frame, const TPixmap& pixels) {
   if (frame < 0 || frame >= Frames()) return;
   if (pixels.Width() != width_ || pixels.Height() != height_) return;
-  gfx::Pages().Write(*frames_[frame], Masked(pixels, flags_));
+  if (NeedsMask(pixels, flags_)) {
+    gfx::Pages().Write(*frames_[frame], Masked(pixels, flags_));
+  } else {
+    gfx::Pages().Write(*frames_[frame], pixels);
+  }
 }
 
 TImagePtr LoadImage(const TPixmap& pixmap, int flags) {
@@ -74,6 +82,10 @@ TImagePtr LoadAnimImage(const TPixmap& pixmap, int cellWidth, int cellHeight, in
   const int rows = pixmap.Height() / cellHeight;
   if (first + count > columns * rows) return nullptr;
   auto image = std::make_shared<TImage>(cellWidth, cellHeight, count, flags);
+  if (count == 1 && first == 0 && cellWidth == pixmap.Width() && cellHeight == pixmap.Height()) {
+    image->SetFrame(0, pixmap);
+    return image;
+  }
   for (int i = 0; i < count; ++i) {
     const int cell = first + i;
     const auto window = pixmap.Window(cell % columns * cellWidth, cell / columns * cellHeight,
