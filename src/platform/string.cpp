@@ -140,7 +140,16 @@ String String::FromInt(long long value) {
 }
 
 String String::FromFloat(float value) {
-  return String(fmt::format("{:#.9g}", static_cast<double>(value)));
+  std::string text = fmt::format("{:#.9g}", static_cast<double>(value));
+  // With nine digits before the point the nine significant digits are all there, and C's
+  // "%#.9g" writes nothing after the point; {fmt} adds one zero, which is taken off here.
+  const std::size_t digitsStart = text.starts_with('-') ? 1 : 0;
+  if (text.size() == digitsStart + 11 && text.ends_with(".0") &&
+      std::all_of(text.begin() + digitsStart, text.end() - 2,
+                  [](char c) { return c >= '0' && c <= '9'; })) {
+    text.pop_back();
+  }
+  return String(text);
 }
 
 std::string String::ToUtf8() const {

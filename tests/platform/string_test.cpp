@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 TEST(String, Utf8LiteralsBecomeUtf16UnitsAndBack) {
   const String text = "Zoë €𝄞";
@@ -149,4 +151,13 @@ TEST(String, ConcatenatesAndOrders) {
   EXPECT_TRUE(String("a") < String("b"));
   EXPECT_TRUE(text == "gfx/font.");
   EXPECT_EQ(std::hash<String>{}(String("x")), std::hash<String>{}(String(u"x")));
+}
+
+TEST(String, FloatsAreWrittenAsNineSignificantDigitsLikeC) {
+  const std::vector<std::pair<float, const char*>> cases = {
+      {0, "0.00000000"},        {1, "1.00000000"},           {0.5f, "0.500000000"},
+      {60, "60.0000000"},       {100, "100.000000"},         {0.1f, "0.100000001"},
+      {-2.5f, "-2.50000000"},   {1e8f, "100000000."},        {-123456792, "-123456792."},
+      {1e9f, "1.00000000e+09"}, {0.0001f, "9.99999975e-05"}, {1e-5f, "9.99999975e-06"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(String::FromFloat(value), String(text)) << text;
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "framework/core/float_text.h"
 #include "framework/formats/block_parser.h"
 #include "framework/formats/token_creator.h"
 #include "platform/files.h"
@@ -108,7 +107,7 @@ void AppendValue(String& out, const String& text, int kind) {
       out += String::FromInt(text.ToInt());
       break;
     case TToken::kFloatValue:
-      out += FloatText(text.ToFloat());
+      out += String::FromFloat(text.ToFloat());
       break;
     case TToken::kBoolValue:
       out += text;
@@ -231,7 +230,7 @@ int AddStringToBlock(const TBlockFilePtr& block, const String& entryName, const 
 
 int AddFloatToBlock(const TBlockFilePtr& block, const String& entryName, float value, int index,
                     int forceNew) {
-  return SetValue(block, entryName, FloatText(value), index, forceNew, TToken::kFloatValue);
+  return SetValue(block, entryName, String::FromFloat(value), index, forceNew, TToken::kFloatValue);
 }
 
 int AddIntToBlock(const TBlockFilePtr& block, const String& entryName, int value, int index,

@@ -1,7 +1,5 @@
 #include "framework/formats/ini_block.h"
 
-#include "framework/core/float_text.h"
-
 String TIniBlock::ToString() const {
   String out = "[" + name + "]\n";
   for (const auto& param : params) out += param->ToString() + "\n";
@@ -28,7 +26,7 @@ int TIniBlock::SetParamInt(const String& key, int value) {
 }
 
 int TIniBlock::SetParamFloat(const String& key, float value) {
-  return SetParam(key, FloatText(value));
+  return SetParam(key, String::FromFloat(value));
 }
 
 int TIniBlock::SetParam(const String& key, const String& value) {

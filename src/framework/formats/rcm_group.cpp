@@ -1,6 +1,5 @@
 #include "framework/formats/rcm_group.h"
 
-#include "framework/core/float_text.h"
 #include "platform/console.h"
 
 TRCMGroup::~TRCMGroup() {
@@ -99,7 +98,7 @@ int TRCMGroup::setStringEntry(const String& key, const String& value, int index)
 }
 
 int TRCMGroup::setFloatEntry(const String& key, float value, int index) {
-  const String text = FloatText(value);
+  const String text = String::FromFloat(value);
   if (const auto entry = getEntry(key)) {
     entry->setValue(text, index);
   } else {

@@ -1,6 +1,5 @@
 #include "framework/values/dim.h"
 
-#include "framework/core/float_text.h"
 #include "framework/text/string_helpers.h"
 
 namespace {
@@ -19,7 +18,7 @@ String Join(std::initializer_list<String> parts) {
 }  // namespace
 
 String TDim::ToString() const {
-  const auto f = [](float value) { return FloatText(value); };
+  const auto f = [](float value) { return String::FromFloat(value); };
   return Join({f(x), f(y), f(w), f(h), f(x1), f(y1), f(x2), f(y2), f(position),
                String::FromInt(isBezier), String::FromInt(isSplaszczenie)});
 }

@@ -1,11 +1,10 @@
 #include "framework/values/per.h"
 
-#include "framework/core/float_text.h"
 #include "framework/core/frame_delta.h"
 
 String TPer::ToString() const {
-  return "TPER( " + name + " ) = " + FloatText(p) + ", " + FloatText(dp) +
-         " - Speed: " + FloatText(speed) + ", Type: " + String::FromInt(Typ);
+  return "TPER( " + name + " ) = " + String::FromFloat(p) + ", " + String::FromFloat(dp) +
+         " - Speed: " + String::FromFloat(speed) + ", Type: " + String::FromInt(Typ);
 }
 
 void TPer::GO(float target) {

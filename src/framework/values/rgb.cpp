@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/core/float_text.h"
 #include "framework/text/string_helpers.h"
 #include "platform/random.h"
 
 String TRGB::ToString() const {
   return String::FromInt(r) + "," + String::FromInt(g) + "," + String::FromInt(b) + "," +
-         FloatText(a) + "," + FloatText(position);
+         String::FromFloat(a) + "," + String::FromFloat(position);
 }
 
 TRGBPtr TRGB::GetClose(int range) const {

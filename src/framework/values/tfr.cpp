@@ -1,12 +1,11 @@
 #include "framework/values/tfr.h"
 
-#include "framework/core/float_text.h"
 #include "framework/text/string_helpers.h"
 #include "platform/math.h"
 
 String TTFR::ToString() const {
-  return FloatText(sx) + "," + FloatText(sy) + "," + FloatText(Rotation) + "," +
-         FloatText(Position) + "," + String::FromInt(isSplaszczenie);
+  return String::FromFloat(sx) + "," + String::FromFloat(sy) + "," + String::FromFloat(Rotation) +
+         "," + String::FromFloat(Position) + "," + String::FromInt(isSplaszczenie);
 }
 
 TTFRPtr TTFR::Copy() const {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/float_text.h"
 #include "framework/core/frame_delta.h"
 #include "framework/values/blend.h"
 #include "framework/values/dim.h"
@@ -200,13 +199,4 @@ TEST(Curves, LerpTFREasesByTheFirstKey) {
   EXPECT_NEAR(out.sx, -1, 1e-5f);
   a->isSplaszczenie = 9;
   EXPECT_EQ(CreateLerpTFR(*a, *b, 0.6f)->sx, 1);
-}
-
-TEST(KeyText, FloatsAreWrittenAsNineSignificantDigits) {
-  const std::vector<std::pair<float, const char*>> cases = {
-      {0, "0.00000000"},        {1, "1.00000000"},           {0.5f, "0.500000000"},
-      {60, "60.0000000"},       {100, "100.000000"},         {0.1f, "0.100000001"},
-      {-2.5f, "-2.50000000"},   {1e8f, "100000000."},        {-123456792, "-123456792."},
-      {1e9f, "1.00000000e+09"}, {0.0001f, "9.99999975e-05"}, {1e-5f, "9.99999975e-06"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(FloatText(value), String(text)) << text;
 }
