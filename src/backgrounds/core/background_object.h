@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/formats/block_file.h"
+#include "framework/values/dim.h"
+#include "framework/values/rgb.h"
+#include "framework/values/tfr.h"
+#include "platform/image.h"
+#include "platform/string.h"
+
+/// The base of every object of a background: the standard keys that any block of
+/// "Background.txt" may carry (an id, a picture file, a blend mode, a rectangle, scale and
+/// rotation, colour and alpha) and the steps through which the background loads, resets,
+/// advances, draws and frees its objects. The rectangle's x is given in the 1366-wide canvas
+/// and shifted by -171 into the layout when it is read. Every step does nothing here; each
+/// type overrides the ones it needs.
+class TBackgroundObject : public std::enable_shared_from_this<TBackgroundObject> {
+ public:
+  virtual ~TBackgroundObject() = default;
+
+  int Id = 0;
+  String Url;
+  TDimPtr Dim;
+  TTFRPtr TFR;
+  TRGBPtr RGB;
+  /// 3 alpha blending, 4 light (additive).
+  int Blend = 3;
+
+  virtual int Free() { return 0; }
+  virtual int Reset() { return 0; }
+  virtual int Load() { return 0; }
+  virtual int LoadStandard(const String& path, const TBlockFilePtr& block);
+  virtual int LoadData(const TBlockFilePtr& /*block*/, const String& /*path*/) { return 0; }
+  virtual int Draw() { return 0; }
+  virtual int Update() { return 0; }
+  virtual int OnFree() { return 0; }
+  virtual int OnLoad() { return 0; }
+  virtual int OnDraw() { return 0; }
+  virtual int OnUpdate() { return 0; }
+
+ protected:
+  /// The drawing state of the standard keys: blend, colour and alpha, scale and rotation.
+  void SetStandardState() const;
+};
+
+using TBackgroundObjectPtr = std::shared_ptr<TBackgroundObject>;
+
+/// The layout x of a canvas x: the canvas is 1366 wide, the layout 1024, centred.
+inline constexpr float kCanvasShift = -171;
+
+/// The paths of the "url" entries of the block's "Images" block: the folder, "/" and each
+/// entry's first value, in stored order.
+std::vector<String> ReadImageUrls(const TBlockFilePtr& block, const String& path);
+/// Loads every path as a picture with the flags; pictures that fail to load are left out.
+std::vector<TImagePtr> LoadPictures(const std::vector<String>& urls, int flags, bool centred);
+/// A rectangle in its text form, taken as written.
+TDimPtr ReadDim(const TBlockFilePtr& block, const String& key);
+/// A picture chosen at random, or none from an empty list.
+TImagePtr AnyPicture(const std::vector<TImagePtr>& pictures);

@@ -1,0 +1,61 @@
+#include "backgrounds/map/map_cloud.h"
+
+#include "app/system/app_clock.h"
+#include "platform/console.h"
+#include "platform/failure.h"
+#include "platform/math.h"
+#include "platform/random.h"
+
+int TMapCloud::Free() {
+  return TBackgroundCloudArea::Free();
+}
+
+int TMapCloud::LoadData(const TBlockFilePtr& block, const String& path) {
+  Dim = ReadDim(block, "Dim");
+  ReadCloudKeys(block, Speed, Alpha, EmitTime, EmitPerOnce);
+  Urls = ReadImageUrls(block, path);
+  return 0;
+}
+
+int TMapCloud::OnLoad() {
+  Images.clear();
+  for (const auto& url : Urls) {
+    Print(url);
+    TImagePtr picture = LoadImage(url, kFilteredImage | kMipmappedImage);
+    if (!picture) Fail("cannot load the cloud picture '" + url + "'");
+    Images.push_back(std::move(picture));
+  }
+  return 0;
+}
+
+int TMapCloud::update() {
+  const int now = AppMilliSecs();
+  if (now <= CurrTime) return 0;
+  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
+  // The map's clouds are placed from y 0, not from the band's top.
+  if (!Objects || Images.empty()) return 0;
+  for (int k = 0; k < EmitPerOnce; ++k) {
+    auto cloud = std::make_shared<TCloudObj2>();
+    cloud->list = Objects.get();
+    cloud->Img = AnyPicture(Images);
+    cloud->dim = Dim;
+    cloud->speed = Rnd(Speed[0], Speed[1]);
+    cloud->x = cloud->speed < 0 ? Dim->x + Dim->w : Dim->x;
+    cloud->y = static_cast<float>(Rand(0, Int(Dim->h)));
+    cloud->StandardAlpha = Rnd(Alpha[0], Alpha[1]);
+    if (!(cloud->speed > 0)) continue;
+    Objects->AddLast(cloud);
+  }
+  return 0;
+}
+
+int TMapCloud::Clear() {
+  if (Objects) Objects->Clear();
+  return 0;
+}
+
+int TMapCloud::Draw2(float offsetX) {
+  if (!Objects) return 0;
+  for (const auto& cloud : *Objects) cloud->Draw(offsetX);
+  return 0;
+}
