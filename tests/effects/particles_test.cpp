@@ -205,7 +205,8 @@ TEST_F(Particles, EmptyAndFreedPackagesTakeNothingAndDrawNothing) {
   TParticlePackage fresh;
   EXPECT_EQ(fresh.Max_Particles, 1500);
   package->Free();
-  for (TParticlePackage* empty : {&fresh, package.get(), CreateParticlePackage(-5).get()}) {
+  const auto negative = CreateParticlePackage(-5);
+  for (TParticlePackage* empty : {&fresh, package.get(), negative.get()}) {
     EXPECT_EQ(EmitRouteParticle({.package = empty}), nullptr);
     empty->draw();
     empty->Clear();
