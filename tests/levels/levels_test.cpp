@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "levels/level_player.h"
+#include "match3/board/tile.h"
+
+namespace {
+
+// The levels each stage ships, in stage order.
+const std::vector<int> kStageLevels = {13};
+constexpr int kDefaultSeeds = 4;
+
+// VELMORA_LEVEL_SEEDS plays more seeds, for measuring rather than checking.
+int Seeds() {
+  const char* text = std::getenv("VELMORA_LEVEL_SEEDS");
+  const int n = text ? std::atoi(text) : 0;
+  return n > 0 ? n : kDefaultSeeds;
+}
+constexpr int kMoveBudget = 150;
+// A person's pace: about one move in two seconds, on top of the board's own animation.
+constexpr double kSecondsPerMove = 2.0;
+
+std::string DataFolder() {
+  const char* source = std::getenv("VELMORA_SOURCE_DIR");
+  return std::string(source ? source : ".") + "/assets";
+}
+
+std::string LevelPath(int stage, int number) {
+  return "Data/levels/stage-" + std::to_string(stage) + "/Level-" + std::to_string(number) + ".txt";
+}
+
+bool Exists(const std::string& path) {
+  return std::ifstream(path).good();
+}
+
+struct TLevelId {
+  int stage, number;
+};
+
+std::vector<TLevelId> AllLevels() {
+  std::vector<TLevelId> out;
+  for (std::size_t s = 0; s < kStageLevels.size(); ++s) {
+    for (int n = 1; n <= kStageLevels[s]; ++n) out.push_back({static_cast<int>(s) + 1, n});
+  }
+  return out;
+}
+
+}  // namespace
+
+// Each level loads with the engine's reader and deals a board the player can start on: no
+// line stands, a swap makes one, and there are coins to earn, every one of them on a cell that
+// can lie in a line of three.
+TEST(Levels, EachLoadsWithADealThatNeedsAMove) {
+  for (const auto& id : AllLevels()) {
+    const std::string where = LevelPath(id.stage, id.number);
+    ASSERT_TRUE(Exists(DataFolder() + "/" + where)) << where;
+    TLevelPlayer player(DataFolder(), where, 1);
+    ASSERT_TRUE(player.Loaded()) << where;
+    EXPECT_GE(player.level->availableChips.Count(), 6) << where;
+    EXPECT_GT(player.level->TotalCoins, 0) << where;
+    EXPECT_FALSE(player.StandingRun()) << where;
+    EXPECT_TRUE(player.game.isAnyMoveAvailable_SWAP()) << where;
+    EXPECT_TRUE(player.env.boxes.empty()) << where;
+    for (const auto& cell : player.level->tile) {
+      if (!cell->td[0]) continue;
+      EXPECT_TRUE(cell->chip) << where << " cell " << cell->r << ", " << cell->c;
+    }
+  }
+}
+
+// Every cell refills: with every free chip taken away, the creators and side falls fill the
+// whole board again.
+TEST(Levels, EveryCellRefills) {
+  for (const auto& id : AllLevels()) {
+    const std::string where = LevelPath(id.stage, id.number);
+    TLevelPlayer player(DataFolder(), where, 7);
+    const auto empty = player.EmptyAfterRefill();
+    EXPECT_TRUE(empty.empty()) << where << ": " << empty.size() << " cells stay empty, first at "
+                               << (empty.empty() ? 0 : empty[0] / player.level->cols) << ", "
+                               << (empty.empty() ? 0 : empty[0] % player.level->cols);
+  }
+}
+
+// A simple seeded player clears every level within the move budget, on each of a few seeds,
+// with no clock running. The table it prints is the first measure of each level's length.
+TEST(Levels, ASimplePlayerClearsEachLevel) {
+  std::printf("%-8s %6s %6s %6s %6s %8s %7s %7s\n", "level", "coins", "moves", "max", "shuf",
+              "anim s", "limit", "suggest");
+  for (const auto& id : AllLevels()) {
+    const std::string where = LevelPath(id.stage, id.number);
+    int total = 0, most = 0, shuffles = 0, frames = 0, coins = 0, limit = 0;
+    double slowest = 0, sum = 0;
+    const int seeds = Seeds();
+    for (int seed = 1; seed <= seeds; ++seed) {
+      TLevelPlayer player(DataFolder(), where, static_cast<std::uint64_t>(seed) * 7919);
+      limit = player.level->MaxSeconds;
+      const auto play = player.Play(kMoveBudget);
+      EXPECT_TRUE(play.won) << where << " seed " << seed << ": " << play.redsLeft
+                            << " coins left after " << play.moves << " moves";
+      // At a person's pace the level is won in time too.
+      const double seconds = play.moves * kSecondsPerMove + play.frames / 60.0;
+      EXPECT_LE(seconds, limit) << where << " seed " << seed << " takes about " << seconds << " s";
+      slowest = std::max(slowest, seconds);
+      sum += seconds;
+      total += play.moves;
+      most = std::max(most, play.moves);
+      shuffles += play.reshuffles;
+      frames += play.frames;
+      coins = play.coins;
+    }
+    // A first time limit, in tens of seconds: three and a half times the mean play, and room
+    // for the slowest.
+    const double mean = sum / seeds;
+    const int suggest = 10 * static_cast<int>(std::ceil(std::max(mean * 3.5, slowest * 1.2) / 10));
+    std::printf("%d-%-6d %6d %6.1f %6d %6d %8.1f %7d %7d\n", id.stage, id.number, coins,
+                static_cast<double>(total) / seeds, most, shuffles,
+                static_cast<double>(frames) / seeds / 60.0, limit, suggest);
+  }
+}
