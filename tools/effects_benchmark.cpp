@@ -12,6 +12,8 @@
 
 #include "effects/particles/emitters.h"
 #include "effects/particles/particle_package.h"
+#include "effects/recipes/explosion_recipes.h"
+#include "effects/recipes/flame_recipes.h"
 #include "framework/images/img.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -159,6 +161,34 @@ void BM_Queue4000PlainDraws(benchmark::State& state) {
 }
 BENCHMARK(BM_Queue4000PlainDraws)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AdvanceOnly)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// A frame of the board's busiest kind: sparks of twenty chips, a bomb's ring and a cross-fire
+// row emitted into the main package, which is then advanced and queued.
+void BM_EmitAndAdvanceBoardFrame(benchmark::State& state) {
+  OpenGraphics();
+  auto package = CreateParticlePackage(kPool);
+  SeedRnd(3);
+  long long frames = 0, allocated = 0;
+  for (auto _ : state) {
+    const long long before = allocations.load();
+    for (int chip = 0; chip < 20; ++chip) {
+      EmitChipBurstSpark(200 + 30 * chip, 300, 255, 0, 0, 16, 500, Rand(0, 200), package.get());
+    }
+    EmitExplosionRing(500, 400, 1, 0, 750, 10, 255, 150, 50, 2, package.get());
+    EmitCrossFireFlames(500, 400, 0, 160, 500, 64, 200, package.get());
+    package->draw();
+    allocated += allocations.load() - before;
+    state.PauseTiming();
+    Flip();
+    Cls();
+    state.ResumeTiming();
+    ++frames;
+  }
+  state.counters["live"] =
+      package->CountInUse(kParticleLight) + package->CountInUse(kParticleAlpha);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocated) / static_cast<double>(frames);
+}
+BENCHMARK(BM_EmitAndAdvanceBoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_Advance4000LiveParticles)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_IdlePackage)->Unit(benchmark::kNanosecond)->MinTime(0.5);
 
