@@ -26,6 +26,8 @@ class TTestMap : public TProfileMap {
     objects = GetBFString(block, "Objects", 0);
   }
   void Prepare() override {}
+  void Draw() override {}
+  void SetMaskAtTarget() override {}
   bool isObject_ForPowerUp(int id) override {
     for (int b : built)
       if (b == id) return true;

@@ -18,7 +18,8 @@ namespace GameLinks {
 inline std::shared_ptr<TScreen> LevelScreen;
 /// The city map screen, "MapScreen".
 inline std::shared_ptr<TScreen> MapScreen;
-/// The outro story screen.
+/// The intro and the outro story screens.
+inline std::shared_ptr<TScreen> Intro;
 inline std::shared_ptr<TScreen> Outro;
 
 /// The level screen's board game, which every loaded level is bound to.

@@ -18,6 +18,10 @@ class TProfileMap {
   /// Rebuilds the objects and the chapter from the block; a missing block reads as empty.
   virtual void Load(const TBlockFilePtr& block) = 0;
   virtual void Prepare() = 0;
+  /// Advances and draws the map with its dark overlay.
+  virtual void Draw() = 0;
+  /// Puts the dark overlay at its target strength at once (MaskAlpha = dMaskAlpha).
+  virtual void SetMaskAtTarget() = 0;
   /// Whether the catalogue object with that id counts as built on this map.
   virtual bool isObject_ForPowerUp(int id) = 0;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "app/scene/screen.h"
+#include "platform/image.h"
+
+/// The first screen: it fades in from black and then does one step of start-up loading per
+/// frame (every screen, loader and window set up, the profiles loaded, each sound loaded)
+/// under a growing progress bar, and crosses to the main menu when all is done.
+class TLoadingScreen : public TScreen {
+ public:
+  TImagePtr Back;
+  TImagePtr BarPanel;
+  TImagePtr Bar;
+  /// Alpha of the black over the screen.
+  float Fade = 1.0f;
+  /// Set by the first draw ("was started").
+  int ByloStart = 0;
+
+  void OnDraw() override;
+  void OnUpdate() override;
+  void OnSetup() override;
+};
+
+inline std::shared_ptr<TLoadingScreen> LoadingScreen;
+
+std::shared_ptr<TLoadingScreen> CreateLoadingScreen();
