@@ -5,6 +5,9 @@
 #include "app/system/settings.h"
 #include "app/system/system_folders.h"
 #include "app/tunables/global_vars.h"
+#include "frontend/splash/splash.h"
+#include "frontend/windows/options.h"
+#include "frontend/windows/profiles.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "startup/startup.h"
@@ -16,11 +19,17 @@ void InitSequence() {
   InitSoundManager();
   InitGraphics();
   InitGlobalVars();
+  ShowSplash();
   InitLoader();
   InitControl();
 }
 
 int SaveOnQuit() {
-  Settings::Save();
+  if (Profiles) Profiles->Save();
+  if (Options) {
+    Options->Save();
+  } else {
+    Settings::Save();
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/system/graphics_mode.h"
 #include "effects/effects_values.h"
 #include "framework/core/class_values.h"
+#include "frontend/menu/orvel_logo.h"
 #include "match3/game/game.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -18,4 +19,5 @@ void StartPlatform() {
   MakeFrameworkClassValues();
   InitM3ClassValues();
   InitEffectsClassValues();
+  InitFrontendClassValues();
 }

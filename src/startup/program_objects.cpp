@@ -27,7 +27,7 @@ void MakeProgramObjects() {
   DefaultParticlePackage = CreateParticlePackage(1500);
   // The fonts load here, from the data folder, before any window exists.
   BuildTextStyles();
-  Crosser = std::make_shared<TCrosser>();
+  MakeScreens();
   isDebugModeOn = true;
   DataFolder = "Velmora";
   ReadLanguage();

@@ -11,10 +11,32 @@
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
 #include "framework/text/text_class.h"
+#include "frontend/menu/credits.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/profile/profile.h"
+#include "frontend/splash/loading_screen.h"
+#include "frontend/windows/enter_name.h"
+#include "frontend/windows/options.h"
+#include "frontend/windows/pick_mode.h"
+#include "frontend/windows/profiles.h"
+#include "frontend/windows/scores.h"
+#include "frontend/windows/yes_or_no.h"
 #include "match3/pieces/fantom.h"
 #include "startup/startup.h"
 
 void ReleaseProgramObjects() {
+  CurrProfile = nullptr;
+  StartMap = nullptr;
+  LoadingScreen = nullptr;
+  MainMenu = nullptr;
+  Options = nullptr;
+  Profiles = nullptr;
+  EnterName = nullptr;
+  YesOrNo = nullptr;
+  Scores = nullptr;
+  PickMode = nullptr;
+  Credits = nullptr;
+  TOrvelLogo::Images = {};
   Control::CurrScreen = nullptr;
   Control::Screens.Clear();
   Control::PopUps.Clear();

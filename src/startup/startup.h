@@ -11,6 +11,9 @@ void RunVelmora();
 void StartPlatform();
 /// Phase two: the program-wide objects, in their fixed order.
 void MakeProgramObjects();
+/// Creates every screen, window and loader once, in their fixed order, and plugs the
+/// screens into the game flow.
+void MakeScreens();
 /// Registers the tunables that "Data/GlobalVars.txt" may set, in their fixed order.
 int RegisterTunables();
 /// Seeds the random numbers, sets up the folders, the settings, the sound catalogue and the

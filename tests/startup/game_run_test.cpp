@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/loading/loader.h"
 #include "app/motion/orvel_pop_up.h"
 #include "app/scene/control.h"
 #include "app/sound/global_snd.h"
@@ -9,6 +10,8 @@
 #include "app/support/temp_folder.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
+#include "frontend/profile/profile_map.h"
+#include "frontend/splash/loading_screen.h"
 #include "match3/board/tile.h"
 #include "platform/graphics.h"
 #include "platform/message_box.h"
@@ -33,10 +36,11 @@ class GameRun : public ::testing::Test {
   TEnvGuard env{"HOME", home.Native().string()};
 };
 
-TEST_F(GameRun, TheFirstStartWritesTheDefaultsPausesAndQuitsOnAltF4) {
+TEST_F(GameRun, TheFirstStartWritesTheDefaultsLoadsOnUnfocusedAndQuitsOnAltF4) {
   TRig rig({.drawing = TRigOptions::Drawing::Recorded});
-  bool pausedShown = false;
-  bool runsAgain = false;
+  int loopStart = 0;
+  bool pausedShown = true;
+  float loadedUnfocused = 0;
   const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
     if (frame == 2) {
       EXPECT_EQ(SettingsFile(),
@@ -45,11 +49,20 @@ TEST_F(GameRun, TheFirstStartWritesTheDefaultsPausesAndQuitsOnAltF4) {
       EXPECT_EQ(GraphicsWidth(), 1366);  // full screen on the desktop
       r.GainFocus();
     }
-    if (frame == 5) r.LoseFocus();
-    if (frame == 8) pausedShown = Drew(r, "Paused");
-    if (frame == 10) r.GainFocus();
-    if (frame == 13) runsAgain = Drew(r, "NO CURR SCREEN SET!");
-    if (frame == 15) {
+    // The splash runs first; the main loop begins with the loading screen's first frame.
+    if (loopStart == 0) {
+      if (LoadingScreen && LoadingScreen->ByloStart == 1) loopStart = frame;
+      return;
+    }
+    if (frame == loopStart + 3) r.LoseFocus();
+    if (frame == loopStart + 30) {
+      // Loading goes on in the background: the pause screen never covers the loading screen.
+      pausedShown = Drew(r, "Paused");
+      loadedUnfocused = LoaderPer();
+      EXPECT_EQ(Control::CurrScreen, LoadingScreen);
+      r.GainFocus();
+    }
+    if (frame == loopStart + 35) {
       Settings::MusicOn = 0;  // as the options would change it
       r.Press(Key::LeftAlt);
       r.Tap(Key::F4);
@@ -57,9 +70,9 @@ TEST_F(GameRun, TheFirstStartWritesTheDefaultsPausesAndQuitsOnAltF4) {
   });
   EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.frames, 15);
-  EXPECT_TRUE(pausedShown);
-  EXPECT_TRUE(runsAgain);
+  EXPECT_EQ(outcome.frames, loopStart + 35);
+  EXPECT_FALSE(pausedShown);
+  EXPECT_GT(loadedUnfocused, 0);
   EXPECT_NE(SettingsFile().find("MusicOn = 0\n"), std::string::npos);  // saved on quitting
 }
 
@@ -89,8 +102,11 @@ TEST_F(GameRun, ANarrowDesktopGetsTheSmallWindowWithTheMouseMappedAndQuitsOnRequ
 TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurn) {
   SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());  // the tunes are missing
   TRig rig;
+  int loopFrame = 0;
   const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
-    if (frame != 1) return;
+    // After the splash, in the main loop's first frame.
+    if (!LoadingScreen || LoadingScreen->ByloStart == 0) return;
+    loopFrame = frame;
     EXPECT_EQ(TOrvelPopUp::OrvelPopUpSpeed, 0.05f);
     EXPECT_TRUE(TM3Tile::CrushTilesEffect);
     EXPECT_EQ(Control::SpeedFPS, 120);  // registered after the file was applied
@@ -103,7 +119,7 @@ TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurn) {
   });
   SetMessageBoxBackend(nullptr);
   EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
-  EXPECT_EQ(outcome.frames, 1);
+  EXPECT_EQ(outcome.frames, loopFrame);
 }
 
 }  // namespace

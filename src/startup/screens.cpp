@@ -1,0 +1,34 @@
+#include "app/loading/loader.h"
+#include "app/motion/crosser.h"
+#include "app/scene/control.h"
+#include "app/system/system_update.h"
+#include "frontend/menu/credits.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/splash/loading_screen.h"
+#include "frontend/windows/enter_name.h"
+#include "frontend/windows/options.h"
+#include "frontend/windows/pick_mode.h"
+#include "frontend/windows/profiles.h"
+#include "frontend/windows/scores.h"
+#include "frontend/windows/yes_or_no.h"
+#include "startup/startup.h"
+
+void MakeScreens() {
+  // The order of creation is the order of the registries and so of setting up: the main
+  // menu loads the transition's pictures, and the name entry's OK picture is there before
+  // the summary's set-up takes it.
+  LoadingScreen = CreateLoadingScreen();
+  MainMenu = CreateMainMenuScreen();
+  Options = CreateOptionsPopUp();
+  Profiles = CreateProfilesPopUp();
+  EnterName = CreateEnterNamePopUp();
+  YesOrNo = CreateYesOrNoPopUp();
+  Scores = CreateScoresPopUp();
+  PickMode = CreatePickModePopUp();
+  Crosser = std::make_shared<TCrosser>();
+  Credits = CreateCreditsScreen();
+
+  AppLoadingScreen = LoadingScreen;
+  Control::SetStartScreen(LoadingScreen);
+  LoadProfilesHook = [] { Profiles->LoadProfiles(); };
+}
