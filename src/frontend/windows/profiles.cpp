@@ -2,6 +2,7 @@
 
 #include "app/system/system_folders.h"
 #include "framework/formats/block_file.h"
+#include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
 #include "platform/files.h"
 
@@ -66,7 +67,7 @@ void TProfiles::AddNewProfile(const String& name) {
 
 void TProfiles::SetCurrProfile(const std::shared_ptr<TProfile>& profile) {
   CurrProfile = profile;
-  if (UpdateProfileDataHook) UpdateProfileDataHook();
+  if (MainMenu) MainMenu->UpdateProfileData();
 }
 
 void TProfiles::DeleteCurrProfile() {

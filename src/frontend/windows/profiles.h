@@ -69,9 +69,6 @@ class TProfiles : public ProfilesSettings {
 
 inline std::shared_ptr<TProfiles> Profiles;
 
-/// Lets the main menu show a new current profile's name; the menu plugs itself in.
-inline std::function<void()> UpdateProfileDataHook;
-
 std::shared_ptr<TProfiles> CreateProfilesPopUp();
 /// With no profile current: a profile under the automatic name, or the name entry.
 void RequestNewProfile();
