@@ -1,0 +1,134 @@
+#include "map/objects/object_kinds.h"
+#include "map/screen/map_buy_button.h"
+#include "map/support/map_fixture.h"
+
+/// A map screen without its widgets: the map, the four slots and the building queue.
+class PurchaseTest : public MapTest {
+ protected:
+  void SetUpScreen(const std::string& objects) {
+    LoadObjects(objects);
+    MapScreen = std::make_shared<TMapScreen>();
+    for (int i = 0; i < 4; ++i)
+      MapScreen->ButtonMap[static_cast<std::size_t>(i)] = CreateMapBuyButton(i, 222 + 150 * i, 650);
+    Player().map = std::make_shared<TMap>();
+    Player().map->Objects.Clear();
+    Player().cash = 500;
+    MapScreen->Map = Player().map;
+  }
+  /// Draws and updates the screen for `frames` frames of 1/60 s.
+  void Run(int frames) {
+    for (int k = 0; k < frames; ++k) {
+      MapScreen->Map->Draw();
+      MapScreen->UpdateBuyButtons();
+      Advance(17);
+    }
+  }
+  bool SlotsAreIn() const {
+    for (const auto& slot : MapScreen->ButtonMap) {
+      if (slot->dMovePer != 0) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(PurchaseTest, ABoughtObjectIsPaidSavedBuiltAndTheSlotsComeBack) {
+  SetUpScreen(PictureObject("BuildObject", 1, " Price = 120\n"));
+  const auto object = FindMapObjectById(1);
+  MapScreen->Buy(object);
+  EXPECT_EQ(Player().cash, 380);
+  EXPECT_EQ(Player().bought, (std::vector<int>{1}));
+  EXPECT_EQ(Player().saves, 1) << "saved at once";
+  EXPECT_TRUE(MapScreen->Map->Objects.Contains(object));
+  EXPECT_FALSE(SlotsAreIn());
+  EXPECT_EQ(MapScreen->isSomethingBuildNow(), 1);
+  Run(402);
+  EXPECT_EQ(MapScreen->isSomethingBuildNow(), 0);
+  EXPECT_FALSE(SlotsAreIn()) << "the end comes 2000 ms after the fade";
+  Run(120);
+  EXPECT_TRUE(SlotsAreIn());
+}
+
+TEST_F(PurchaseTest, EveryKindOfObjectBringsTheSlotsBack) {
+  const std::vector<std::string> kinds = {
+      PictureObject("MapObject", 1),
+      PictureObject("BuildObject", 1, " BackgroundIndex = 3\n WarScene = 2\n"),
+      PictureObject("ExtObject", 1, " BackgroundIndex = 3\n"),
+      PictureObject("WarObject", 1, " WarScene = 1\n"),
+      PictureObject("MapObject", 1, " IsExistReversed = 1\n"),
+      "MapObject {\n Type = CarObject\n Id = 1\n Side = 1\n}\n",
+      "MapObject {\n Type = MapObject\n Id = 1\n IsExistReversed = 1\n}\n"};
+  for (const auto& kind : kinds) {
+    SetUpScreen(kind);
+    const auto object = FindMapObjectById(1);
+    if (object->isExistReversed) MapScreen->Map->Objects.AddLast(object);
+    MapLinks::isDialogAfterBuild = [](int) { return true; };
+    MapScreen->Buy(object);
+    Run(600);
+    EXPECT_TRUE(SlotsAreIn()) << kind;
+    EXPECT_EQ(MapScreen->ThereWillBeDialog, 0) << kind;
+    EXPECT_EQ(MapScreen->Map->isObject_ForPowerUp(1), 1) << kind;
+    EXPECT_EQ(Player().bought.size(), 1u) << kind;
+    player_.reset();
+    MapObjectsList->Clear();
+    CurrWarObject = nullptr;
+  }
+}
+
+TEST_F(PurchaseTest, AReversedObjectFadesOutAndLeavesTheMap) {
+  SetUpScreen(PictureObject("MapObject", 81, " IsExistReversed = 1\n"));
+  const auto object = FindMapObjectById(81);
+  MapScreen->Map->Objects.AddLast(object);
+  object->ShowNow();
+  MapScreen->Buy(object);
+  EXPECT_EQ(MapScreen->Map->Objects.Count(), 1) << "not added twice";
+  Run(402);
+  EXPECT_TRUE(MapScreen->Map->Objects.IsEmpty());
+  EXPECT_TRUE(SlotsAreIn());
+}
+
+TEST_F(PurchaseTest, AChapterOffersItsOpenObjectsAndHidesEmptyPlaces) {
+  SetUpScreen(PictureObject("MapObject", 1) + PictureObject("MapObject", 2) +
+              PictureObject("MapObject", 3));
+  MapScreen->BuyQueue[0] = {1, 2, 0, 3};
+  MapScreen->BuyQueue[1] = {2, 2, 2, 2};
+  MapScreen->Map->Objects.AddLast(FindMapObjectById(1));
+  MapScreen->BuyButtonsCheckShow();
+  const auto& slots = MapScreen->ButtonMap;
+  EXPECT_FALSE(slots[0]->MapObject);
+  EXPECT_EQ(slots[1]->WaitTime - AppMilliSecs(), 1250);
+  EXPECT_FALSE(slots[2]->MapObject) << "an id that names no object";
+  EXPECT_EQ(slots[3]->WaitTime - AppMilliSecs(), 1500);
+  EXPECT_EQ(MapScreen->isButtonLocked(*slots[3]), 1) << "slot 1 is still offered";
+  MapScreen->Map->Objects.AddLast(FindMapObjectById(2));
+  MapScreen->Map->Objects.AddLast(FindMapObjectById(3));
+  MapScreen->BuyButtonsCheckShow();
+  Run(1);
+  EXPECT_EQ(MapScreen->Map->Etap, 1);
+  Run(1);
+  EXPECT_EQ(MapScreen->Map->Etap, 2) << "a built chapter is passed on the next frame";
+}
+
+TEST_F(PurchaseTest, TheFourthSlotIsLockedUntilTheOthersAreDone) {
+  SetUpScreen(PictureObject("MapObject", 1) + PictureObject("MapObject", 2) +
+              PictureObject("MapObject", 3) + PictureObject("MapObject", 4));
+  MapScreen->BuyQueue[0] = {1, 2, 3, 4};
+  MapScreen->BuyButtonsCheckShow();
+  String message;
+  MapLinks::ShowMessage = [&message](const String& text) {
+    message = text.IsEmpty() ? "shown" : text;
+  };
+  MapScreen->BuyWindowShow(FindMapObjectById(4), MapScreen->ButtonMap[3]);
+  EXPECT_EQ(message, "shown");
+}
+
+TEST_F(PurchaseTest, AChapterCheckTakenOverElsewhereFreesTheSlots) {
+  SetUpScreen(PictureObject("MapObject", 1));
+  MapScreen->BuyQueue[0] = {1, 1, 1, 1};
+  MapScreen->BuyButtonsCheckShow();
+  MapScreen->CheckNextChapterDialog = 1;
+  Run(200);
+  MapScreen->CheckTimeWait = AppMilliSecs() + 150;
+  MapScreen->CheckNextChapterDialog = 0;
+  MapScreen->UpdateBuyButtons();
+  EXPECT_EQ(MapScreen->CheckTimeWait, 0);
+}
