@@ -1,0 +1,324 @@
+#include "app/sound/sound_cues.h"
+#include "app/system/markers.h"
+#include "app/widgets/ui_light_button.h"
+#include "effects/debris/board_effect.h"
+#include "effects/particles/particle_package.h"
+#include "effects/recipes/explosion_recipes.h"
+#include "framework/core/frame_delta.h"
+#include "framework/input/mouse.h"
+#include "level/flying/fly_bomb.h"
+#include "level/flying/fly_mode_reverser.h"
+#include "level/flying/fly_object.h"
+#include "level/powerups/power_up_obj.h"
+#include "level/screen/level_player.h"
+#include "level/screen/main_game.h"
+#include "match3/board/chip.h"
+#include "match3/board/tile.h"
+#include "match3/game/game.h"
+#include "match3/level/level.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace {
+
+void SpendCharge(int i) {
+  if (TLevelPlayer* player = CurrLevelPlayer()) player->CurrPowerUp(i) = 0;
+}
+
+}  // namespace
+
+void TMainGame::UsePowerUp(int i) {
+  PowerUp[static_cast<std::size_t>(i)]->Deactivate();
+  switch (i) {
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+      HammerPer = 0;
+      SetMode(i + 1);
+      break;
+    case 3:
+      SpendCharge(i);
+      UsePowerUp_Shield();
+      break;
+    case 4:
+      SpendCharge(i);
+      UsePowerUp_Cristal();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainGame::UsePowerUp_Shield() {
+  const auto tiles = Game->GetRandomChipsList(5);
+  int k = 1;
+  for (const auto& tile : *tiles) {
+    CreateFlyBomb(tile, PowerUp[3]->GetPwrX(), PowerUp[3]->GetPwrY(), 150 * k, 1500);
+    ++k;
+  }
+  PlayShieldSound();
+}
+
+void TMainGame::UsePowerUp_Cristal() {
+  Shuffle();
+}
+
+TPowerUpObj* TMainGame::isChipToBeCollected(const TM3ChipData& cd) {
+  TLevelPlayer* player = CurrLevelPlayer();
+  if (!player) return nullptr;
+  for (int i = 0; i < 6; ++i) {
+    auto& button = *PowerUp[static_cast<std::size_t>(i)];
+    if (!player->isPowerUpAvailable(i) || button.isActivated || button.isFull()) continue;
+    if (button.Chip == &cd) return &button;
+  }
+  return nullptr;
+}
+
+void TMainGame::AddPowerUpCollect(int i) {
+  HideHint();
+  TLevelPlayer* player = CurrLevelPlayer();
+  if (!player) return;
+  int& charge = player->CurrPowerUp(i);
+  const int cap = TPowerUpObj::PowerMaxCollect[static_cast<std::size_t>(i)];
+  if (charge >= cap) return;
+  charge += 1;
+  if (charge >= cap) {
+    PowerUp[static_cast<std::size_t>(i)]->Activate();
+    PlayPowerUpFullSound();
+  }
+}
+
+void TMainGame::ReverseMode() {
+  TImagePtr image;
+  int index = -1;
+  switch (Mode) {
+    case 1:
+      image = Cursor[0];
+      index = 0;
+      break;
+    case 2:
+      image = Cursor[1];
+      index = 1;
+      break;
+    case 6:
+      image = Cursor[5];
+      index = 5;
+      break;
+    case 3:
+      image = PistolImage;
+      index = 2;
+      break;
+    default:
+      return;
+  }
+  auto& button = *PowerUp[static_cast<std::size_t>(index)];
+  int tx = button.GetPwrX();
+  int ty = button.GetPwrY();
+  if (index == 2 && image) {
+    tx += Int(ImageXHandle(image));
+    ty += Int(ImageYHandle(image));
+  }
+  CreateFlyModeReverser(image, Int(mouse->x), Int(mouse->y), tx, ty, index, 1500);
+}
+
+void TMainGame::ReversePowerUpNow(int i) {
+  PowerUp[static_cast<std::size_t>(i)]->ActivateBack();
+}
+
+void TMainGame::RevealPowerUp(int i) {
+  ReversePowerUpNow(i);
+}
+
+void TMainGame::UpdateMode() {
+  if (Mode == 7) {
+    Update_MODE_Hammer_Slam();
+    return;
+  }
+  if (Mode == 1 || Mode == 2 || Mode == 3 || Mode == 6) {
+    auto& button = *PowerUp[static_cast<std::size_t>(Mode - 1)];
+    if (mouse->rightPressed) {
+      ReverseMode();
+      SetMode(0);
+      return;
+    }
+    if (mouse->leftPressed && button.isOverAlways()) {
+      button.ActivateBack();
+      SetMode(0);
+      // The press that cancelled the tool must not pick it again on its release.
+      FlushMouse();
+      mouse->clear();
+      return;
+    }
+  }
+  switch (Mode) {
+    case 0:
+      Game->CONTROL_INTERFACE();
+      if (BoardEffectsList.IsEmpty() && !Game->ChipsAreMoving && Game->UnclearedTiles == 0) WIN();
+      break;
+    case 1:
+      Update_MODE_Hammer();
+      break;
+    case 2:
+      Update_MODE_Potion();
+      break;
+    case 3:
+      Update_MODE_Amuleth();
+      break;
+    case 5:
+      Update_MODE_Shuffle();
+      break;
+    case 6:
+      Update_MODE_DeletePicked();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainGame::Update_MODE_Hammer() {
+  const auto tile = Game->oTile;
+  if (!tile || !tile->GetMyChip()) return;
+  tile->GetMyChip()->UpdateSpecialOver_Hammer();
+  if (!mouse->leftPressed) return;
+  Mode = 7;
+  HammerSlamTile = tile;
+  HammerPer = 0;
+  ByloHammerSlam = false;
+}
+
+void TMainGame::LandHammerHit() {
+  if (ByloHammerSlam || !HammerSlamTile) return;
+  ByloHammerSlam = true;
+  HammerSlamTile->MatchWithDestroy();
+}
+
+void TMainGame::Update_MODE_Hammer_Slam() {
+  HammerPer += 0.02f * delta;
+  if (HammerPer < 1) return;
+  HammerPer = 1;
+  // A slow frame can skip the drawn frames of the hit; it then lands as the slam ends.
+  LandHammerHit();
+  SetMode(0);
+  SpendCharge(0);
+  PlayHammerSound();
+  HammerPer = 0;
+  HammerSlamTile = nullptr;
+}
+
+void TMainGame::Update_MODE_Potion() {
+  const auto tile = Game->oTile;
+  if (!tile || !tile->GetMyChip()) return;
+  auto& cells = Game->GetCrossTiles(tile->r, tile->c, 1);
+  for (const auto& cell : cells) {
+    if (cell->GetMyChip()) cell->GetMyChip()->UpdateSpecialOver_Potion();
+  }
+  if (!mouse->leftPressed) return;
+  for (const auto& cell : cells) {
+    if (cell->GetMyChip()) cell->MatchWithDestroy();
+  }
+  SetMode(0);
+  SpendCharge(1);
+  PowerUp[1]->Deactivate();
+  EmitExplosionRingStaggered(Int(tile->ActDrawX), Int(tile->actDrawY), 64, 0, 500, 10, 0, 255, 0,
+                             0.5f, MainPackage.get());
+  PlayPotionSound();
+}
+
+void TMainGame::Update_MODE_Amuleth() {
+  const auto tile = Game->oTile;
+  if (!tile || !tile->GetMyChip()) return;
+  for (int c = 0; c < Level->cols; ++c) {
+    const auto& cell = Level->At(tile->r, c);
+    if (cell && cell->GetMyChip()) cell->GetMyChip()->UpdateSpecialOver_Hammer();
+  }
+  if (!mouse->leftPressed) return;
+  Game->Lightning(*tile);
+  SetMode(0);
+  SpendCharge(2);
+  PowerUp[2]->Deactivate();
+}
+
+void TMainGame::Update_MODE_Shuffle() {
+  if (FlyObjectsList.IsEmpty()) SetMode(0);
+}
+
+void TMainGame::Update_MODE_DeletePicked() {
+  const auto tile = Game->oTile;
+  if (!tile) return;
+  for (int dr = -3; dr <= 3; ++dr) {
+    for (int dc = -3; dc <= 3; ++dc) {
+      if ((dr == -3 && dc == -3) || (dr == 3 && dc == 3)) continue;
+      if (!Game->isChipExisting(tile->r + dr, tile->c + dc)) continue;
+      Level->At(tile->r + dr, tile->c + dc)->GetMyChip()->UpdateSpecialOver_Book();
+    }
+  }
+  if (!mouse->leftPressed) return;
+  SetMode(0);
+  SpendCharge(5);
+  PowerUp[5]->Deactivate();
+  PlayDeletePickedSound();
+  Game->Bomb(*tile);
+}
+
+void TMainGame::DrawCursor() {
+  SetColor(255, 255, 255);
+  SetBlend(Blend::Alpha);
+  SetAlpha(1);
+  SetRotation(0);
+  SetScale(1, 1);
+  switch (Mode) {
+    case 7: {
+      if (!HammerSlamTile || !Cursor[0]) return;
+      const float p = HammerPer;
+      if (p <= 0.5f) {
+        SetRotation(64 * Sin(90 * p / 0.5f));
+      } else if (p <= 0.8f) {
+        SetRotation(64 - 96 * (1 - Cos(90 * (p - 0.5f) / 0.3f)));
+      } else {
+        LandHammerHit();
+        SetAlpha(1 - (p - 0.8f) / 0.2f);
+        SetRotation(-32);
+      }
+      DrawImage(Cursor[0], HammerSlamTile->ActDrawX + static_cast<float>(CurAdX),
+                HammerSlamTile->actDrawY + static_cast<float>(curAdY));
+      break;
+    }
+    case 3:
+      if (PistolImage) DrawImage(PistolImage, mouse->x, mouse->y);
+      break;
+    case 1:
+      if (Cursor[0]) {
+        DrawImage(Cursor[0], mouse->x + static_cast<float>(CurAdX),
+                  mouse->y + static_cast<float>(curAdY));
+      }
+      break;
+    case 2:
+    case 6:
+      if (Cursor[static_cast<std::size_t>(Mode - 1)]) {
+        DrawImage(Cursor[static_cast<std::size_t>(Mode - 1)], mouse->x, mouse->y);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainGame::Interface() {
+  if (MenuButton->isPressed) GoMenu();
+  if (!CheatsMode) return;
+  if (KeyHit(Key::S)) NoMoreMoves();
+  if (KeyHit(Key::W)) CheatWin();
+  if (KeyHit(Key::L)) LOSE();
+  const Key functionKeys[6] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F6};
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (KeyHit(functionKeys[i])) PowerUp[i]->Activate();
+  }
+  if (KeyHit(Key::H)) ShowHint();
+  if (KeyHit(Key::R)) ShowReds(2000);
+  if (KeyHit(Key::J)) ShowLights();
+  if (KeyHit(Key::U)) {
+    if (TLevelPlayer* player = CurrLevelPlayer()) player->FLOW_CHEAT_NextLevel();
+  }
+}

@@ -1,0 +1,340 @@
+#include "app/sound/sound_cues.h"
+#include "app/system/app_clock.h"
+#include "app/widgets/ui_image.h"
+#include "app/widgets/ui_text.h"
+#include "effects/particles/emitters.h"
+#include "effects/particles/particle_package.h"
+#include "framework/core/frame_delta.h"
+#include "level/captions/end_captions.h"
+#include "level/captions/phased_captions.h"
+#include "level/flying/fly_object.h"
+#include "level/screen/level_player.h"
+#include "level/screen/main_game.h"
+#include "level/windows/in_game_menu.h"
+#include "level/windows/lose_pop_up.h"
+#include "level/windows/summary.h"
+#include "match3/board/chip.h"
+#include "match3/board/tile.h"
+#include "match3/data/obstacle.h"
+#include "match3/game/game.h"
+#include "match3/game/swap_hint.h"
+#include "match3/level/level.h"
+#include "match3/pieces/fantom.h"
+#include "match3/random/chip_randomizer.h"
+#include "platform/console.h"
+#include "platform/math.h"
+#include "platform/random.h"
+
+namespace {
+
+/// Every chip stands still and nothing is about to fall or be made: the board between two
+/// frames of a cascade can report no movement while it still refills.
+bool BoardAtRest(const TM3Game& game, const TM3Level& level) {
+  if (!ChipFantomsList.IsEmpty()) return false;
+  for (const auto& tile : level.tile) {
+    const auto& chip = tile->GetMyChip();
+    if (tile->isChipMoving() || (chip && chip->NextCD)) return false;
+    if (!tile->td[0] || !tile->isFreeToChipFall()) continue;
+    if (tile->isCreator) return false;
+    const auto above = level.GetTileByPosition(tile->r - 1, tile->c);
+    if (above && above->chip && game.isChipAvailableToFall(*above->chip)) return false;
+  }
+  return true;
+}
+
+bool TimedMode() {
+  TLevelPlayer* player = CurrLevelPlayer();
+  return player && player->Mode() != 0;
+}
+
+}  // namespace
+
+void TMainGame::OnUpdate() {
+  TLevelPlayer* player = CurrLevelPlayer();
+  const int finished = player ? player->Score() : 0;
+  if (Level) {
+    ScoreText->SetText(String::FromInt(finished + Level->Score));
+    GoldText->SetText(String::FromInt(Level->Cash) + "/" + String::FromInt(Level->TotalCoins));
+  }
+  UpdateFrame();
+  switch (State) {
+    case 0:
+      UpdateState_NORMAL();
+      break;
+    case 1:
+      UpdateState_BEGIN();
+      break;
+    case 2:
+      UpdateState_WIN();
+      break;
+    case 3:
+      UpdateState_LOSE();
+      break;
+    case 4:
+      UpdateState_NO_MORE_MOVES();
+      break;
+    case 5:
+      UpdateState_NO_MORE_MOVES_LOSE();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainGame::UpdateFrame() {
+  const float step = 0.05f * delta;
+  if (FrameA_ < dFrameA) FrameA_ = FrameA_ + step > dFrameA ? dFrameA : FrameA_ + step;
+  if (FrameA_ > dFrameA) FrameA_ = FrameA_ - step < dFrameA ? dFrameA : FrameA_ - step;
+}
+
+void TMainGame::UpdateState_NORMAL() {
+  if (LevelHooks.updateTutorial) LevelHooks.updateTutorial();
+  Game->update();
+  if (AppMilliSecs() > NextLightTime) {
+    ShowLights();
+    NextLightTime = AppMilliSecs() + 15000 + Rand(1, 5) * 2000;
+  }
+  // The move search runs only in plain play and with every chip at rest: a reshuffle over a
+  // tool would take the tool away, and a board still refilling has no settled moves.
+  if (Mode == 0 && !Game->ChipsAreMoving && Game->pairsList.IsEmpty() &&
+      Game->dropsList.IsEmpty() && BoardAtRest(*Game, *Level) && !Game->isAnyMoveAvailable_SWAP()) {
+    NoMoreMoves();
+  }
+  UpdateMode();
+  UpdateTime();
+  UpdateHint();
+  Game->CHEATS();
+}
+
+void TMainGame::UpdateState_BEGIN() {
+  if (!FlyObjectsList.IsEmpty()) return;
+  dFrameA = 1;
+  UpperPanel->Enable();
+  if (TimedMode()) {
+    TimePanel->MoveIn(3, 0.02f, 0);
+    TimePanel->Enable();
+  }
+  LeftPanel->Enable();
+  LeftPanel->MoveIn(7, 0.02f, 0);
+  LowerPanel->Enable();
+  UpperPanel->MoveIn(1, 0.02f, 0);
+  LowerPanel->MoveIn(5, 0.02f, 0);
+  State = 0;
+  if (LevelHooks.checkDialogsLevelBegin) LevelHooks.checkDialogsLevelBegin();
+}
+
+void TMainGame::UpdateState_WIN() {
+  if (FinishedKeptFlyCount != FlyObjectsList.Count()) return;
+  if (LevelSummary) LevelSummary->Show();
+}
+
+void TMainGame::UpdateState_LOSE() {
+  if (FinishedKeptFlyCount != FlyObjectsList.Count()) return;
+  if (!LosePopUp) return;
+  LosePopUp->SetNormal(1);
+  LosePopUp->Show();
+}
+
+void TMainGame::UpdateState_NO_MORE_MOVES_LOSE() {
+  if (FinishedKeptFlyCount != FlyObjectsList.Count()) return;
+  if (!LosePopUp) return;
+  LosePopUp->SetNormal(2);
+  LosePopUp->Show();
+}
+
+void TMainGame::UpdateState_NO_MORE_MOVES() {
+  if (AppMilliSecs() > NoMoreMovesTime) State = 0;
+}
+
+void TMainGame::UpdateTime() {
+  const bool timed = TimedMode();
+  if (AppMilliSecs() > NextSecond) {
+    // A level won in this very frame is not lost on the same tick.
+    if (timed && Level->Seconds >= Level->MaxSeconds && State == 0) LOSE();
+    NextSecond = AppMilliSecs() + 1000;
+    Level->AddSecond();
+  }
+  int toNext = NextSecond - AppMilliSecs();
+  if (toNext < 0) toNext = 0;
+  float target = 0;
+  if (Level->MaxSeconds > 0) {
+    target = 1 - static_cast<float>(Level->Seconds * 1000 - toNext) /
+                     static_cast<float>(Level->MaxSeconds * 1000);
+  }
+  if (target < 0) target = 0;
+  const float step = 0.001f * delta;
+  if (TimeLineCurrPer < target) {
+    TimeLineCurrPer = TimeLineCurrPer + step > target ? target : TimeLineCurrPer + step;
+  } else if (TimeLineCurrPer > target) {
+    TimeLineCurrPer = TimeLineCurrPer - step < target ? target : TimeLineCurrPer - step;
+  }
+  if (!timed) return;
+  const float h = 304 * TimeLineCurrPer;
+  const float c = 304 - h;
+  TimeLine->SetRect(24, h, 0, c, 24, h);
+  if (TimeLine->obj) SetImageHandle(TimeLine->obj, 0, -c);
+  UpdateTimeLineParticles(h);
+}
+
+void TMainGame::UpdateTimeLineParticles(float h) {
+  if (AppMilliSecs() <= TimeLinePart) return;
+  TimeLinePart = AppMilliSecs() + Rand(50, 100);
+  const int x = Rand(4, 20);
+  const int top = Int(300 - h);
+  EmitRouteParticle({.image = 15,
+                     .route = CubicRoute({x, 300}, {x, top}, {x, 300}, {x, (300 + top) / 2}),
+                     .alpha = {1, 0},
+                     .scale = {0.1f, 0.5f},
+                     .blend = kParticleLight,
+                     .life = 2500,
+                     .package = TimeLinePackage.get()});
+  for (int i = 0; i < 4; ++i) {
+    const TPixel at{Rand(2, 22), Int(300 - h + 6 + static_cast<float>(Rand(-2, 2)))};
+    EmitRouteParticle({.image = 2,
+                       .route = StillRoute(at),
+                       .alpha = {1, 0},
+                       .scale = {0.25f, 0.5f},
+                       .blend = kParticleLight,
+                       .life = 250,
+                       .package = TimeLinePackage.get()});
+  }
+}
+
+void TMainGame::UpdateLifeLineParticles(float h) {
+  UpdateTimeLineParticles(h);
+}
+
+void TMainGame::UpdateHint() {
+  if (AppMilliSecs() > HintTime) ShowHint();
+}
+
+void TMainGame::ShowHint() {
+  HintTime = AppMilliSecs() + 18000;
+  CurrHint = Game->GetSwapHint();
+  Print(String("isAnyMoveAvailable_SWAP() = ") +
+        String::FromInt(Game->isAnyMoveAvailable_SWAP() ? 1 : 0));
+  if (!CurrHint) Print("NO HINT!");
+}
+
+void TMainGame::HideHint() {
+  if (CurrHint) CurrHint->Hide();
+}
+
+void TMainGame::ShowLights() {
+  Game->LightUpBoard();
+}
+
+void TMainGame::ShowReds(int duration) {
+  Game->LightUpTiles(duration);
+}
+
+void TMainGame::AddScore(int /*x*/, int /*y*/, int points) {
+  if (Level) Level->Score += points;
+}
+
+void TMainGame::AddCash() {
+  if (Level) Level->Cash += 1;
+}
+
+int TMainGame::GetStars() {
+  // The thresholds are single-precision factors compared at full precision: exactly 40 %
+  // still earns three stars and exactly 65 % earns one.
+  const double seconds = Level->Seconds;
+  const double limit = Level->MaxSeconds;
+  if (seconds <= limit * static_cast<double>(0.4f)) return 3;
+  if (seconds <= limit * static_cast<double>(0.65f)) return 2;
+  return 1;
+}
+
+String TMainGame::GetTotalTimeString() {
+  const int m = Level->Seconds / 60;
+  const int s = Level->Seconds - 60 * m;
+  return String::FromInt(m) + ":" + (s < 10 ? "0" : "") + String::FromInt(s);
+}
+
+void TMainGame::WIN() {
+  PlayWinSound();
+  dFrameA = 0;
+  Game->ClearPairs();
+  State = 2;
+  CreateWinCaption();
+  PlayWinMusic();
+  switch (Rand(1, 3)) {
+    case 1:
+      Win_One();
+      break;
+    case 2:
+      Win_Two();
+      break;
+    default:
+      Win_Three();
+      break;
+  }
+  UpperPanel->MoveOut(1, 0.02f, 0);
+  LeftPanel->MoveOut(7, 0.02f, 0);
+  if (TimedMode()) TimePanel->MoveOut(3, 0.02f, 0);
+  LowerPanel->MoveOut(5, 0.02f, 0);
+}
+
+void TMainGame::LOSE() {
+  PlayLoseSound();
+  CreateLoseCaption();
+  State = 3;
+  PlayLoseMusic();
+  dFrameA = 0;
+  LoseFlyOff();
+}
+
+void TMainGame::LOSE_MONSTER() {
+  CreateLoseMonsterCaption();
+  State = 3;
+  PlayLoseMusic();
+  dFrameA = 0;
+  LoseFlyOff();
+}
+
+void TMainGame::LOSE_NO_MORE_MOVES() {
+  PlayNoMoreMovesSound();
+  State = 5;
+  PlayLoseMusic();
+  LoseFlyOff();
+}
+
+void TMainGame::NoMoreMoves() {
+  CreateNoMovesCaption();
+  Shuffle();
+}
+
+void TMainGame::Shuffle() {
+  const auto ids = RandomizeChipArray(Level->rows, Level->cols, Level->GetAvailablesString());
+  for (int r = 0; r < Level->rows; ++r) {
+    for (int c = 0; c < Level->cols; ++c) {
+      const auto& tile = Level->At(r, c);
+      const bool movable =
+          tile->obstacles.empty() ||
+          (tile->obstacles.size() == 1 && tile->obstacles[0] && tile->obstacles[0]->Typ == 1);
+      const auto chip = tile->GetMyChip();
+      if (!movable || !chip) continue;
+      const int id = ids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      chip->FlyOutAndFlyIn(GetChipData(*Game, id), Rand(0, 1000));
+    }
+  }
+  Mode = 5;
+  PlayCristalSound();
+}
+
+void TMainGame::GoMenu() {
+  if (InGameMenu) InGameMenu->GoShow();
+}
+
+void TMainGame::CheatWin() {
+  Level->Cash = Level->TotalCoins;
+  WIN();
+}
+
+void TMainGame::HitPlayer(int points) {
+  TLevelPlayer* player = CurrLevelPlayer();
+  if (!player) return;
+  player->HitPoints() -= points;
+  if (player->HitPoints() < 0) player->HitPoints() = 0;
+}

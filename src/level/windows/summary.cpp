@@ -1,0 +1,176 @@
+#include "level/windows/summary.h"
+
+#include "app/motion/crosser.h"
+#include "app/system/app_clock.h"
+#include "app/system/language.h"
+#include "app/system/markers.h"
+#include "app/widgets/ui_image.h"
+#include "app/widgets/ui_light_button.h"
+#include "app/widgets/ui_text.h"
+#include "effects/particles/particle_package.h"
+#include "effects/recipes/scenery_recipes.h"
+#include "framework/core/data_folder.h"
+#include "framework/core/frame_delta.h"
+#include "level/screen/level_player.h"
+#include "level/screen/main_game.h"
+#include "level/windows/summary_star.h"
+#include "match3/level/level.h"
+#include "platform/console.h"
+#include "platform/input.h"
+#include "platform/math.h"
+#include "platform/random.h"
+
+void TGoldCounter::SetValue(const String& text) {
+  Value->SetText(text);
+}
+
+std::shared_ptr<TGoldCounter> CreateGoldCounter(const TTextStyle& style, int x, int y,
+                                                TAppObj* parent) {
+  auto counter = std::make_shared<TGoldCounter>();
+  counter->Value = CreateUIText(
+      "zffs", {.x = x + 204, .y = y, .width = 64, .height = 52, .parent = parent, .style = style});
+  return counter;
+}
+
+TSummary::TSummary() : Package(CreateParticlePackage(1000)) {}
+
+void TSummary::OnSetup() {
+  CenterPoint = CreateEmptyAppObj("Center", 512, 384, this);
+  Panel = CreateUIImage(bDir + "local/" + Lang + "/gfx/Summary/StageResultWindow.png", -203, -222,
+                        CenterPoint.get());
+  TImagePtr ok = LevelHooks.okButtonImage ? LevelHooks.okButtonImage() : nullptr;
+  if (!ok) ok = LoadImage(bDir + "local/" + Lang + "/gfx/options/WindowOkButton.png");
+  ButtonOk = CreateUILightButton(ok, 150, 398, Panel.get(), 0.5f);
+  TSummaryStar::image = LoadImage(bDir + "gfx/effects/Star.png", kFilteredImage | kMipmappedImage);
+  if (TSummaryStar::image) MidHandleImage(TSummaryStar::image);
+  SetupTimed();
+}
+
+void TSummary::SetupTimed() {
+  TimedMode = CreateEmptyAppObj("", 0, 0, Panel.get());
+  TimedTime = CreateGoldCounter(TextSummary, 70, 196, TimedMode.get());
+  TimedScore = CreateGoldCounter(TextSummary, 70, 236, TimedMode.get());
+  TimedGold = CreateGoldCounter(TextSummary, 70, 278, TimedMode.get());
+  TimedTotal = CreateGoldCounter(TextSummaryBig, 70, 320, TimedMode.get());
+}
+
+void TSummary::OnShow() {
+  PrepareState();
+  PrepareStars();
+  PrepareEffect();
+  PrepareStats();
+}
+
+void TSummary::PrepareState() {
+  state = 0;
+  Per = 0;
+  CenterPoint->SetS(0, 0);
+  CenterPoint->SetRot(0);
+  Calculate();
+}
+
+void TSummary::PrepareStars() {
+  ClearSummaryStars();
+  const int n = MainGame ? MainGame->GetStars() : 0;
+  struct TStarPlace {
+    int x, y, tilt, delay;
+  };
+  static constexpr TStarPlace kStars[3] = {
+      {448, 302, -15, 500}, {515, 293, 0, 1000}, {581, 302, 15, 1500}};
+  if (n < 1 || n > 3) return;
+  for (int i = 0; i < n; ++i) {
+    CreateSummaryStar(kStars[i].x, kStars[i].y, kStars[i].tilt, kStars[i].delay);
+  }
+}
+
+void TSummary::PrepareEffect() {
+  Package->Clear();
+  const int n = MainGame ? MainGame->GetStars() : 0;
+  for (int i = 0; i < n * 200; ++i) EmitCyanGlowRiseLong(Rand(-171, 1195), 768, Package.get());
+}
+
+void TSummary::PrepareStats() {
+  DataTime = AppMilliSecs() + 500;
+  ShowAlpha = dShowAlpha = 0;
+  TimedMode->Enable();
+  TLevelPlayer* player = CurrLevelPlayer();
+  const auto& level = MainGame->Level;
+  TimedScore->SetValue(String::FromInt(level->Score));
+  TimedTime->SetValue(MainGame->GetTotalTimeString());
+  TimedGold->SetValue(String::FromInt(level->Cash));
+  TimedTotal->SetValue(String::FromInt(level->Cash + (player ? player->Cash() : 0)));
+  if (!player) return;
+  player->Cash() += level->Cash;
+  player->Score() += level->Score;
+}
+
+void TSummary::OnUpdate() {
+  UpdateData();
+  if (state == 0) {
+    Update_Begin();
+  } else if (state == 2) {
+    Update_End();
+  }
+}
+
+void TSummary::UpdateData() {
+  if (ShowAlpha < dShowAlpha) {
+    ShowAlpha += 0.025f * delta;
+    if (ShowAlpha > dShowAlpha) ShowAlpha = dShowAlpha;
+  }
+  if (AppMilliSecs() > DataTime) dShowAlpha = 1;
+  TimedMode->SetA(ShowAlpha);
+}
+
+void TSummary::Update_Begin() {
+  if (Per == 1) state = 1;
+  Per += 0.05f * delta;
+  if (Per > 1) Per = 1;
+  CenterPoint->SetS(1, 1);
+  CenterPoint->SetRot(0);
+  CenterPoint->SetXY(512, -384 + 768 * Sin(90 * Per));
+}
+
+void TSummary::Update_End() {
+  if (Per == 1) {
+    if (TLevelPlayer* player = CurrLevelPlayer()) player->FLOW_ContinueFromSummary();
+    return;
+  }
+  Per += 0.05f * delta;
+  if (Per > 1) Per = 1;
+  CenterPoint->SetS(1, 1);
+  CenterPoint->SetRot(0);
+  CenterPoint->SetXY(512, 384 - 768 * Sin(90 * Per));
+}
+
+void TSummary::OnDrawEnd() {
+  DrawSummaryStars(state == 2 ? -768 * Per : 0);
+  DrawParticles(Package.get());
+}
+
+void TSummary::Interface() {
+  TLevelPlayer* player = CurrLevelPlayer();
+  if (CheatsMode && KeyHit(Key::N) && player) {
+    Print("Profile.CurrStageId = " + String::FromInt(player->CurrStageID()));
+    player->CurrStageID() = 5;
+    player->CurrLevelId() = 21;
+    GoHide();
+  }
+  if (ButtonOk->isPressed) GoHide();
+  if (CheatsMode && KeyHit(Key::R) && player && MainGame) {
+    player->Cash() -= MainGame->Level->Cash;
+    player->Score() -= MainGame->Level->Score;
+    CrossToScreen(MainGame, LevelHooks.restartLevel);
+  }
+}
+
+void TSummary::GoHide() {
+  state = 2;
+  Per = 0;
+}
+
+std::shared_ptr<TSummary> CreateSummaryPopUp() {
+  auto window = std::make_shared<TSummary>();
+  window->Init(106, "LevelSummary", true);
+  return window;
+}

@@ -1,0 +1,146 @@
+#include "level/flying/fly_bomb.h"
+#include "level/flying/fly_cash.h"
+#include "level/flying/fly_collect_chip.h"
+#include "level/flying/fly_mode_reverser.h"
+#include "level/flying/fly_out_and_in_chip.h"
+#include "level/flying/fly_tile.h"
+#include "support/level_fixture.h"
+
+namespace {
+
+using Flights = LevelScreen;
+
+/// A flight that records the frames of its life.
+class TProbe : public TFlyObject {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnDraw() override { log->push_back("draw " + std::to_string(Per)); }
+  void OnDestroy() override { log->push_back("arrive"); }
+};
+
+void DrawPass() {
+  DrawFlyObjectsFirst();
+  DrawFlyObjects();
+}
+
+TEST_F(Flights, AFlightIsDrawnAtItsEndThenArrivesInTheNextFrameAndIsDrawnOnceMore) {
+  std::vector<std::string> log;
+  auto probe = std::make_shared<TProbe>();
+  probe->log = &log;
+  probe->FlyTime = 0;  // ends on its first update
+  probe->SetTrack(0, 0, 100, 0, 50, 0, kNoSecondControl, 0);
+  AddFlyObject(probe);
+  DrawPass();
+  EXPECT_EQ(probe->x, 100);
+  DrawPass();
+  DrawPass();
+  EXPECT_EQ(log, (std::vector<std::string>{"draw 1.000000", "arrive", "draw 1.000000"}));
+  EXPECT_TRUE(FlyObjectsList.IsEmpty());
+}
+
+TEST_F(Flights, OnlyTheExactMarkerGivesAOneControlPath) {
+  TFlyObject one, two;
+  one.SetTrack(0, 0, 10, 10, 5, 5, kNoSecondControl, 0);
+  two.SetTrack(0, 0, 10, 10, 5, 5, -99999990, 0);
+  EXPECT_FALSE(one.isDouble);
+  EXPECT_TRUE(two.isDouble);
+  EXPECT_EQ(one.x, 0);
+}
+
+TEST_F(Flights, AWaitingFlightStandsAtItsStartAndKeptFlightsAreCountedOnceArrived) {
+  const auto tile = std::make_shared<TM3Tile>();
+  auto kept = CreateM3FlyingTile(tile, {.x1 = 10,
+                                        .y1 = 20,
+                                        .x2 = 30,
+                                        .y2 = 40,
+                                        .mx1 = 10,
+                                        .my1 = 20,
+                                        .mx2 = 30,
+                                        .my2 = 40,
+                                        .delay = 500,
+                                        .flyTime = 100});
+  kept->DontDestroy = true;
+  EXPECT_EQ(tile->myM3FlyingTile, kept.get());
+  DrawPass();
+  EXPECT_EQ(kept->Per, 0);
+  EXPECT_EQ(kept->x, 10);
+  clock->now += 600;
+  for (int i = 0; i < 20; ++i) DrawPass();
+  DrawFlyObjectsFirst();
+  EXPECT_EQ(FinishedKeptFlyCount, 1);
+  EXPECT_EQ(FlyObjectsList.Count(), 1);
+  EXPECT_EQ(kept->x, 30);
+  // A kept flight never arrives, not even when the list is destroyed.
+  DestroyFlyObjects();
+  EXPECT_EQ(FlyObjectsList.Count(), 1);
+  EXPECT_EQ(tile->myM3FlyingTile, kept.get());
+  ClearFlyObjects();
+  EXPECT_EQ(tile->myM3FlyingTile, nullptr);
+}
+
+TEST_F(Flights, AnEntryFlightLandingAfterAnExitFlightTookTheCellLeavesTheCellToTheExit) {
+  const auto tile = std::make_shared<TM3Tile>();
+  CreateM3FlyingTile(tile, {.flyTime = 0});
+  auto exit = CreateM3FlyingTile(tile, {.delay = 5000, .flyTime = 100});
+  exit->DontDestroy = true;
+  for (int i = 0; i < 3; ++i) DrawPass();
+  EXPECT_EQ(FlyObjectsList.Count(), 1);
+  EXPECT_EQ(tile->myM3FlyingTile, exit.get());
+}
+
+TEST_F(Flights, ACoinAddsItsCoinOnlyWhenItEndsAndDestroyingTheListLandsIt) {
+  Enter({"1 2 3", "2 3 1", "3 1 2"});
+  const int before = Level().Cash;
+  auto coin = CreateFlyingCash(100, 300);
+  DrawPass();
+  EXPECT_EQ(coin->CurrA, coin->Per / 0.2f);
+  EXPECT_EQ(Level().Cash, before);
+  DestroyFlyObjects();
+  EXPECT_EQ(Level().Cash, before + 1);
+}
+
+TEST_F(Flights, AChipFlightChargesItsButtonAndABombExplodesItsTileAppendingCoinsToTheWalk) {
+  Enter({"1r 2r 3r", "2r 3r 1r", "3r 1r 2r"});
+  ASSERT_TRUE(Play());
+  auto& button = *MainGame->PowerUp[2];
+  CreateFlyCollectChip(*button.Chip, button, 100, 100);
+  CreateFlyBomb(Tile(1, 1), 0, 0, 0, 0);
+  DrawPass();
+  DrawPass();
+  // The bomb's explosion wore tiles down during the walk, and their coins set off at once.
+  bool coinMoved = false;
+  for (const auto& flight : FlyObjectsList) {
+    if (dynamic_cast<TFlyingCash*>(flight.get()) && flight->Per > 0) coinMoved = true;
+  }
+  EXPECT_EQ(player.charges[2], 0);
+  DestroyFlyObjects();
+  EXPECT_EQ(player.charges[2], 1);
+  EXPECT_TRUE(coinMoved);
+}
+
+TEST_F(Flights, AReshuffledChipTurnsOnceAroundTheCentreAndEndsWhereItStartedAsItsNewKind) {
+  Enter({"1 2 3", "2 3 1", "3 1 2"});
+  ASSERT_TRUE(Play());
+  const auto chip = Tile(0, 0)->GetMyChip();
+  auto* next = GetChipData(*MainGame->Game, 5);
+  auto flight = CreateFlyOutAndFlyInChip(chip, next, 300, 200, 0, 500);
+  EXPECT_EQ(chip->myFlyOut, flight.get());
+  for (int i = 0; i < 40 && !FlyObjectsList.IsEmpty(); ++i) DrawPass();
+  EXPECT_TRUE(FlyObjectsList.IsEmpty());
+  EXPECT_NEAR(flight->x, 300, 0.01);
+  EXPECT_NEAR(flight->y, 200, 0.01);
+  EXPECT_EQ(chip->cd, next);
+  EXPECT_EQ(chip->myFlyOut, nullptr);
+}
+
+TEST_F(Flights, ACancelledToolFliesBackAndMakesItsButtonReady) {
+  Enter({"1 2 3", "2 3 1", "3 1 2"});
+  ASSERT_TRUE(Play());
+  MainGame->PowerUp[4]->Deactivate();
+  CreateFlyModeReverser(MainGame->Cursor[1], 500, 500, 10, 10, 4, 0);
+  DrawPass();
+  DrawPass();
+  EXPECT_TRUE(MainGame->PowerUp[4]->isActivated);
+}
+
+}  // namespace

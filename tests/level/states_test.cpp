@@ -1,0 +1,144 @@
+#include "app/widgets/ui_image.h"
+#include "app/widgets/ui_light_button.h"
+#include "app/widgets/ui_text.h"
+#include "level/captions/end_captions.h"
+#include "level/flying/fly_cash.h"
+#include "support/level_fixture.h"
+
+namespace {
+
+using LevelStates = LevelScreen;
+
+// A board that offers moves and still has red tiles to clear.
+const std::vector<std::string> kRedBoard = {"1r 2r 3r 1r", "2r 1r 2r 3r", "1r 3r 1r 2r",
+                                            "3r 2r 3r 1r"};
+// A board with nothing left to clear.
+const std::vector<std::string> kClearBoard = {"1 2 3 1", "2 1 2 3", "1 3 1 2", "3 2 3 1"};
+
+TEST_F(LevelStates, StarsAndTimeTextFollowTheLevelsCountedSeconds) {
+  Enter(kRedBoard, 20);
+  struct TCase {
+    int seconds;
+    int stars;
+    const char* text;
+  };
+  for (const TCase& c :
+       {TCase{8, 3, "0:08"}, TCase{12, 2, "0:12"}, TCase{13, 1, "0:13"}, TCase{59, 1, "0:59"},
+        TCase{60, 1, "1:00"}, TCase{65, 1, "1:05"}, TCase{600, 1, "10:00"}, TCase{0, 3, "0:00"}}) {
+    Level().Seconds = c.seconds;
+    EXPECT_EQ(MainGame->GetStars(), c.stars) << c.seconds;
+    EXPECT_EQ(MainGame->GetTotalTimeString(), String(c.text)) << c.seconds;
+  }
+  // Exactly 65 % of 100 seconds earns one star, exactly 40 % three.
+  Level().MaxSeconds = 100;
+  Level().Seconds = 65;
+  EXPECT_EQ(MainGame->GetStars(), 1);
+  Level().Seconds = 40;
+  EXPECT_EQ(MainGame->GetStars(), 3);
+}
+
+TEST_F(LevelStates, PlayBeginsOnceEveryTileHasLandedWithThePanelsSlidingIn) {
+  player.stage = 2;
+  player.level = 7;
+  Enter(kRedBoard);
+  EXPECT_EQ(MainGame->State, 1);
+  EXPECT_EQ(MainGame->LevelText->Text, String("2 - 7 "));
+  EXPECT_EQ(FlyObjectsList.Count(), 16);
+  EXPECT_FALSE(MainGame->UpperPanel->isEnabled);
+  EXPECT_EQ(MainGame->FrameA(), 0);
+  EXPECT_EQ(player.currScreen.get(), MainGame.get());
+  ASSERT_TRUE(Play());
+  EXPECT_TRUE(MainGame->UpperPanel->isEnabled);
+  EXPECT_TRUE(MainGame->TimePanel->isEnabled);
+  EXPECT_FALSE(MainGame->LifePanel->isEnabled);
+  for (const auto& cell : Level().tile) EXPECT_EQ(cell->myM3FlyingTile, nullptr);
+  Frames(30);
+  EXPECT_GT(MainGame->FrameA(), 0.9f);
+  // The first second counts on the first frame of play.
+  EXPECT_GE(Level().Seconds, 1);
+}
+
+TEST_F(LevelStates, AClearedBoardIsWonAndTheSummaryFollowsTheExitFlightsAndPaysThePlayer) {
+  player.cash = 100;
+  player.score = 1000;
+  Enter(kClearBoard, 60);
+  ASSERT_TRUE(Play());
+  Level().Score = 50;
+  Frame();
+  ASSERT_EQ(MainGame->State, 2);
+  EXPECT_EQ(CaptionsList.Count() >= 1, true);
+  CreateFlyingCash(100, 100);
+  int frames = 0;
+  while (!Shown(*LevelSummary) && frames < 600) {
+    Frame();
+    ++frames;
+  }
+  ASSERT_TRUE(Shown(*LevelSummary));
+  // 16 cells: the last leaves 1100 + 15 × 10 ms after the win and takes 2000 ms.
+  EXPECT_GE(frames * 1000 / 60, 3250 - 50);
+  EXPECT_EQ(Level().Cash, 1);
+  EXPECT_EQ(player.cash, 101);
+  EXPECT_EQ(player.score, 1050);
+  // The level stands still under the window; OK slides the window out and moves on.
+  const int seconds = Level().Seconds;
+  LevelSummary->ButtonOk->isPressed = true;
+  LevelSummary->Interface();
+  // The flow step starts a transition, after which the window is no longer updated.
+  for (int i = 0; i < 40 && player.continued == 0; ++i) {
+    LevelSummary->Update();
+    MainGame->Draw();
+    clock->now += 17;
+  }
+  EXPECT_EQ(player.continued, 1);
+  EXPECT_EQ(Level().Seconds, seconds);
+}
+
+TEST_F(LevelStates, ATimedLevelIsLostOnTheCountThatReachesItsLimit) {
+  Enter(kRedBoard, 3);
+  ASSERT_TRUE(Play());
+  const int start = Now();
+  while (MainGame->State == 0 && Now() - start < 10000) Frame();
+  EXPECT_EQ(MainGame->State, 3);
+  EXPECT_NEAR(Now() - start, 3000, 60);
+  EXPECT_EQ(Level().Seconds, 4);
+  Frames(200);
+  ASSERT_TRUE(Shown(*LosePopUp));
+  // The time-out caption stays listed and fully visible.
+  bool timesUp = false;
+  for (const auto& caption : CaptionsList) {
+    if (dynamic_cast<TLoseCaption*>(caption.get())) timesUp = caption->alpha == 1;
+  }
+  EXPECT_TRUE(timesUp);
+}
+
+TEST_F(LevelStates, TheRelaxedModeNeverLosesButStillCountsTheSeconds) {
+  player.mode = 0;
+  Enter(kRedBoard, 2);
+  ASSERT_TRUE(Play());
+  EXPECT_FALSE(MainGame->TimePanel->isEnabled);
+  Frames(60 * 5);
+  EXPECT_EQ(MainGame->State, 0);
+  EXPECT_GE(Level().Seconds, 5);
+}
+
+TEST_F(LevelStates, ALevelWonOnTheLastTickIsNotLostInTheSameFrame) {
+  Enter(kClearBoard, 10);
+  ASSERT_TRUE(Play());
+  Level().Seconds = 10;
+  MainGame->NextSecond = 0;
+  Frame();
+  EXPECT_EQ(MainGame->State, 2);
+}
+
+TEST_F(LevelStates, AStayUnderAWindowAddsAtMostOneSecond) {
+  Enter(kRedBoard, 120);
+  ASSERT_TRUE(Play());
+  Frames(10);
+  const int seconds = Level().Seconds;
+  clock->now += 30000;
+  Frame();
+  Frames(30);
+  EXPECT_EQ(Level().Seconds, seconds + 1);
+}
+
+}  // namespace
