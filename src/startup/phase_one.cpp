@@ -2,6 +2,7 @@
 #include "effects/effects_values.h"
 #include "framework/core/class_values.h"
 #include "frontend/menu/orvel_logo.h"
+#include "map/model/map.h"
 #include "match3/game/game.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -20,4 +21,5 @@ void StartPlatform() {
   InitM3ClassValues();
   InitEffectsClassValues();
   InitFrontendClassValues();
+  InitMapClassValues();
 }

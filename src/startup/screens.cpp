@@ -27,8 +27,12 @@ void MakeScreens() {
   PickMode = CreatePickModePopUp();
   Crosser = std::make_shared<TCrosser>();
   Credits = CreateCreditsScreen();
+  MakeCityMap();
 
   AppLoadingScreen = LoadingScreen;
   Control::SetStartScreen(LoadingScreen);
-  LoadProfilesHook = [] { Profiles->LoadProfiles(); };
+  LoadProfilesHook = [] {
+    Profiles->LoadProfiles();
+    FinishProfilesLastPurchases();
+  };
 }

@@ -14,6 +14,13 @@ void MakeProgramObjects();
 /// Creates every screen, window and loader once, in their fixed order, and plugs the
 /// screens into the game flow.
 void MakeScreens();
+/// Makes the map screen and plugs the city map into the profile, the profile list and the
+/// yes/no window.
+void MakeCityMap();
+/// Makes the map screen and hands it to the game flow.
+void MakeMapScreen();
+/// Completes, on every loaded profile's map, the purchase that a quit may have cut short.
+void FinishProfilesLastPurchases();
 /// Registers the tunables that "Data/GlobalVars.txt" may set, in their fixed order.
 int RegisterTunables();
 /// Seeds the random numbers, sets up the folders, the settings, the sound catalogue and the

@@ -155,8 +155,7 @@ TEST_F(MapTest, CarsComeSoonerAsTheMapIsBought) {
     int bought;
     int low;
   };
-  StartMap = std::make_shared<TMap>();
-  Player().map = StartMap;
+  Player().map = std::make_shared<TMap>();
   for (const Case& c :
        {Case{8, 12000}, Case{9, 10000}, Case{13, 8000}, Case{19, 8000}, Case{20, 6000}}) {
     Player().bought.assign(static_cast<std::size_t>(c.bought), 1);

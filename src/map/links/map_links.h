@@ -38,6 +38,8 @@ namespace MapLinks {
 
 /// The current player, or none.
 inline std::function<TMapPlayer*()> CurrentPlayer;
+/// The spare start map that the main menu shows while no profile is current.
+inline std::function<std::shared_ptr<TMap>()> SpareMap;
 /// Writes the profile list and every profile file.
 inline std::function<void()> SaveProfiles;
 /// Shows the yes/no window with a text whose two answers only close it.

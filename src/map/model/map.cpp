@@ -355,12 +355,12 @@ void TMap::Load(const TBlockFilePtr& block, int lastBoughtId) {
       }
     }
   }
-  if (lastBoughtId != 0) FinishPurchase(lastBoughtId);
+  if (lastBoughtId != 0) FinishLastPurchase(lastBoughtId);
   SortObjects();
   Prepare();
 }
 
-void TMap::FinishPurchase(int id) {
+void TMap::FinishLastPurchase(int id) {
   auto bought = FindMapObjectById(id);
   if (!bought) return;
   if (bought->isExistReversed) Objects.Remove(bought);
@@ -393,5 +393,5 @@ TMapPtr NewMapWithAllObjects() {
 TMapPtr CurrentMap() {
   auto* player = MapLinks::Player();
   if (player) return player->GetMap();
-  return StartMap;
+  return MapLinks::SpareMap ? MapLinks::SpareMap() : nullptr;
 }

@@ -97,23 +97,22 @@ class TMap : public TObject {
   /// replaced objects standing nor offer a bought reversed object again.
   virtual void Load(const TBlockFilePtr& block, int lastBoughtId = 0);
   virtual void FinishBuilding();
+  /// Finishes the purchase of the object with this id as its end would have: takes off the
+  /// object when it is reversed, and what its hide list removes.
+  virtual void FinishLastPurchase(int id);
   virtual void Lock() { isLocked = 1; }
   virtual void UnLock() { isLocked = 0; }
 
  private:
   void EmitCloud(int back);
-  void FinishPurchase(int id);
 };
 
 using TMapPtr = std::shared_ptr<TMap>;
 
-/// The spare start map: the main menu's backdrop while no profile is current, and the next
-/// new profile's map.
-inline TMapPtr StartMap;
-
 TMapPtr CreateStartMap();
 TMapPtr NewMapWithAllObjects();
-/// The current profile's map, or `StartMap` while no profile is current.
+/// The current profile's map, or the spare start map (the main menu's backdrop, which the
+/// next new profile takes) while no profile is current.
 TMapPtr CurrentMap();
 
 /// Sets the map's class-level values, in their fixed order; start-up runs it once.

@@ -99,7 +99,7 @@ void TMapScreen::SetupMapEffects() {
 void TMapScreen::OnPrepare() {
   auto* player = MapLinks::Player();
   if (player) player->SetCurrScreen(MapScreen);
-  Map = player ? player->GetMap() : StartMap;
+  Map = player ? player->GetMap() : CurrentMap();
   // A chapter check that was scheduled before leaving would otherwise keep every slot dead.
   CheckTimeWait = 0;
   PrepareUI();

@@ -76,7 +76,6 @@ class MapTest : public ::testing::Test {
     MapLinks::ShowDialogShow = nullptr;
     MapLinks::ShowMessage = nullptr;
     MapScreen = nullptr;
-    StartMap = nullptr;
     CurrWarObject = nullptr;
     TMapObject::TheMap = nullptr;
     TMapDrawObj::TempMap = nullptr;
