@@ -1,6 +1,7 @@
 #include "framework/core/class_values.h"
 
 #include "framework/formats/token_creator.h"
+#include "framework/gradient/gradient.h"
 #include "framework/text/text_class.h"
 #include "framework/values/transform.h"
 
@@ -9,4 +10,5 @@ void MakeFrameworkClassValues() {
   ClassManager::CurrClass = std::make_shared<TTextClass>();
   TokenCreator::TokensList = std::make_shared<TList<TToken>>();
   TTransform::CounterTFR = std::make_shared<TTFR>();
+  TGradient::CounterRGB = std::make_shared<TRGB>();
 }
