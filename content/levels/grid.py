@@ -122,23 +122,24 @@ def in_some_line(level, r, c):
     return False
 
 
-def kind_at(level, r, c):
-    """The kind that can take part in a line at (r, c), or 0."""
+def kind_at(level, r, c, chests):
+    """The kind at (r, c) that can take part in a line, or 0; a chest's chip counts only when
+    `chests` is set (no line is dealt through a chest, and no move is counted through one)."""
     if not real(level, r, c):
         return 0
     cell = level.cells[r][c]
-    return 0 if cell.chest else cell.chip
+    return 0 if cell.chest and not chests else cell.chip
 
 
-def line_through(level, r, c):
-    k = kind_at(level, r, c)
+def line_through(level, r, c, chests=True):
+    k = kind_at(level, r, c, chests)
     if not k:
         return False
     for dr, dc in ((0, 1), (1, 0)):
         run = 1
         for sign in (1, -1):
             step = 1
-            while kind_at(level, r + sign * dr * step, c + sign * dc * step) == k:
+            while kind_at(level, r + sign * dr * step, c + sign * dc * step, chests) == k:
                 run += 1
                 step += 1
         if run >= 3:
@@ -163,7 +164,7 @@ def moves(level):
                 if a.blocking or b.blocking:
                     continue
                 a.chip, b.chip = b.chip, a.chip
-                if line_through(level, r, c) or line_through(level, r2, c2):
+                if line_through(level, r, c, False) or line_through(level, r2, c2, False):
                     out.append(((r, c), (r2, c2)))
                 a.chip, b.chip = b.chip, a.chip
     return out

@@ -1,6 +1,7 @@
 #include "levels/level_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -88,6 +89,20 @@ std::vector<int> TLevelPlayer::EmptyAfterRefill() {
 
 bool TLevelPlayer::BestMove(std::shared_ptr<TM3Tile>& a, std::shared_ptr<TM3Tile>& b) {
   int best = 0;
+  // Where coins are still to be had: a match in a red's column, at or below it, brings new chips
+  // down through it, and one beside it may open a line on it.
+  std::vector<const TM3Tile*> reds;
+  for (const auto& cell : level->tile) {
+    if (cell->td[0] && cell->td[0]->id > 1) reds.push_back(cell.get());
+  }
+  const auto nearReds = [&](const TM3Tile& t) {
+    int w = 0;
+    for (const auto* red : reds) {
+      if (red->c == t.c && red->r <= t.r) w += 2;
+      if (std::abs(red->c - t.c) + std::abs(red->r - t.r) <= 2) w += 2;
+    }
+    return std::min(w, 8);
+  };
   const auto worth = [&](const TM3Tile& t) {
     int w = 1;
     if (t.td[0] && t.td[0]->id > 1) w += 10 * (t.td[0]->id - 1);
@@ -115,7 +130,7 @@ bool TLevelPlayer::BestMove(std::shared_ptr<TM3Tile>& a, std::shared_ptr<TM3Tile
         }
         if (hit.empty()) continue;
         int score = 1 + std::uniform_int_distribution<int>(0, 4)(random_);
-        for (const auto* t : hit) score += worth(*t);
+        for (const auto* t : hit) score += worth(*t) + nearReds(*t);
         if (score > best) {
           best = score;
           a = p;

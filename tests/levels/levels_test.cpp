@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "levels/level_player.h"
 #include "match3/board/tile.h"
+#include "match3/data/obstacle.h"
+#include "match3/data/tile_data.h"
 
 namespace {
 
 // The levels each stage ships, in stage order.
-const std::vector<int> kStageLevels = {13};
+const std::vector<int> kStageLevels = {13, 19};
 constexpr int kDefaultSeeds = 4;
 
 // VELMORA_LEVEL_SEEDS plays more seeds, for measuring rather than checking.
@@ -75,6 +78,25 @@ TEST(Levels, EachLoadsWithADealThatNeedsAMove) {
   }
 }
 
+// No two levels share their outline and layout: the holes, the tiles, their layers and the
+// obstacles on them.
+TEST(Levels, NoTwoShareALayout) {
+  std::map<std::vector<int>, std::string> seen;
+  for (const auto& id : AllLevels()) {
+    const std::string where = LevelPath(id.stage, id.number);
+    TLevelPlayer player(DataFolder(), where, 1);
+    // One number a layer and an obstacle, each cell closed by -1.
+    std::vector<int> layout = {player.level->rows, player.level->cols};
+    for (const auto& cell : player.level->tile) {
+      for (const auto* layer : cell->td) layout.push_back(layer ? layer->id : 0);
+      for (const auto* obstacle : cell->obstacles) layout.push_back(100 + obstacle->id);
+      layout.push_back(-1);
+    }
+    const auto [at, fresh] = seen.emplace(layout, where);
+    EXPECT_TRUE(fresh) << where << " has the layout of " << at->second;
+  }
+}
+
 // Every cell refills: with every free chip taken away, the creators and side falls fill the
 // whole board again.
 TEST(Levels, EveryCellRefills) {
@@ -96,7 +118,8 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
   for (const auto& id : AllLevels()) {
     const std::string where = LevelPath(id.stage, id.number);
     int total = 0, most = 0, shuffles = 0, frames = 0, coins = 0, limit = 0;
-    double slowest = 0, sum = 0;
+    double sum = 0;
+    std::vector<double> times;
     const int seeds = Seeds();
     for (int seed = 1; seed <= seeds; ++seed) {
       TLevelPlayer player(DataFolder(), where, static_cast<std::uint64_t>(seed) * 7919);
@@ -104,10 +127,9 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
       const auto play = player.Play(kMoveBudget);
       EXPECT_TRUE(play.won) << where << " seed " << seed << ": " << play.redsLeft
                             << " coins left after " << play.moves << " moves";
-      // At a person's pace the level is won in time too.
+      // The time the play would take at a person's pace.
       const double seconds = play.moves * kSecondsPerMove + play.frames / 60.0;
-      EXPECT_LE(seconds, limit) << where << " seed " << seed << " takes about " << seconds << " s";
-      slowest = std::max(slowest, seconds);
+      times.push_back(play.won ? seconds : 1e9);
       sum += seconds;
       total += play.moves;
       most = std::max(most, play.moves);
@@ -115,10 +137,17 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
       frames += play.frames;
       coins = play.coins;
     }
+    // In the timed mode the level is won at least nine times in ten.
+    std::sort(times.begin(), times.end());
+    const int inTime = static_cast<int>(
+        std::count_if(times.begin(), times.end(), [&](double t) { return t <= limit; }));
+    EXPECT_GE(inTime * 10, seeds * 9)
+        << where << " is won in time on " << inTime << " of " << seeds << " seeds";
     // A first time limit, in tens of seconds: three and a half times the mean play, and room
-    // for the slowest.
+    // for nine plays in ten.
     const double mean = sum / seeds;
-    const int suggest = 10 * static_cast<int>(std::ceil(std::max(mean * 3.5, slowest * 1.2) / 10));
+    const double ninth = times[static_cast<std::size_t>((seeds * 9 + 9) / 10) - 1];
+    const int suggest = 10 * static_cast<int>(std::ceil(std::max(mean * 3.5, ninth * 1.2) / 10));
     std::printf("%d-%-6d %6d %6.1f %6d %6d %8.1f %7d %7d\n", id.stage, id.number, coins,
                 static_cast<double>(total) / seeds, most, shuffles,
                 static_cast<double>(frames) / seeds / 60.0, limit, suggest);
