@@ -38,6 +38,8 @@ class FlowTest : public testing::Test {
   void TearDown() override {
     Control::Screens.Clear();
     Control::CurrScreen = nullptr;
+    // A transition started while one runs takes the running one as its old screen.
+    Crosser->OldScreen = Crosser->NewScreen = nullptr;
     Crosser = nullptr;
     GameLinks::LevelScreen = GameLinks::MapScreen = GameLinks::Outro = nullptr;
     CurrProfile = nullptr;
