@@ -9,6 +9,7 @@
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
 #include "app/support/manual_clock.h"
+#include "app/system/delta_time.h"
 #include "app/system/language.h"
 #include "app/text/font_cache.h"
 #include "app/text/text_styles.h"
@@ -53,6 +54,7 @@ class StoryTest : public ::testing::Test {
     if (!bDir.EndsWith("/")) bDir += "/";
     Lang = "en";
     delta = 1;
+    deltaTime = TDeltaTime::Make();
     mouse = std::make_shared<TMouse>();
     Control::CurrScreen = screen;
     StoryLinks::CurrentPlayer = [this] { return &player; };
@@ -79,6 +81,7 @@ class StoryTest : public ::testing::Test {
     Control::PopUps.Clear();
     Control::Screens.Clear();
     mouse = nullptr;
+    deltaTime = nullptr;
     ReleaseTextStyles();
     TMyFont::listaFontow.Clear();
   }

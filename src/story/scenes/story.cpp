@@ -1,0 +1,196 @@
+#include "story/scenes/story.h"
+
+#include "app/sound/sound_cues.h"
+#include "app/system/app_clock.h"
+#include "app/system/delta_time.h"
+#include "app/system/language.h"
+#include "app/text/text_styles.h"
+#include "framework/core/data_folder.h"
+#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
+#include "platform/draw.h"
+#include "platform/math.h"
+#include "platform/random.h"
+#include "story/scenes/movie_line.h"
+#include "story/story_markers.h"
+
+void TStory::SetupUI() {
+  TextImage = CreateUIImage(bDir + "gfx/story/bar.png", -171, 648, this);
+  TextImage->SetS(1366, 1);
+  TextImage->SetA(0.7f);
+  ButtonSkip = CreateUILightButton(bDir + "local/" + Lang + "/gfx/story/storyskipbutton.png", 1071,
+                                   710, this, 0.5f);
+  StoryText = CreateUIText(
+      "Empty Text",
+      {.x = -43, .y = 664, .width = 1110, .height = 80, .parent = this, .style = TextStory}, -4);
+  StoryText->SetAlign(1);
+  DarkMask = LoadImage(bDir + "gfx/story/StoryDarkCorners.png");
+  MidHandleImage(DarkMask);
+  MovieMask = LoadImage(bDir + "gfx/story/MovieEffectMask.png");
+  MidHandleImage(MovieMask);
+  TMovieLine::MovieLine[0] = LoadImage(bDir + "gfx/story/MovieLine1.png");
+  TMovieLine::MovieLine[1] = LoadImage(bDir + "gfx/story/MovieLine2.png");
+}
+
+void TStory::OnPrepare() {
+  TextNumber = 0;
+  isSkiping = 0;
+  isSceneSwitching = 0;
+  Fade = 1;
+  GlobalFade = 0;
+  endPending_ = false;
+  ended_ = false;
+  TMovieLine::List.Clear();
+  SetupUI();
+  preparing_ = true;
+  if (NoStory == 0) MakeStory();
+  GetNextScene();
+  preparing_ = false;
+  PlayStoryMusic();
+  PrepareDelta();
+}
+
+void TStory::EndStory() {
+  if (preparing_) {
+    endPending_ = true;
+    return;
+  }
+  if (ended_) return;
+  ended_ = true;
+  OnStoryEnd();
+}
+
+void TStory::OnUpdate() {
+  if (endPending_) {
+    endPending_ = false;
+    EndStory();
+  }
+  if (CurrScene) {
+    CurrScene->Update();
+    if (CurrScene->Showed() && StoryText)
+      StoryText->SetA(MoveTowards(StoryText->GetA(), 1, TextShowSpeed, -1));
+    if (CurrScene->Done()) SwitchScreen();
+  }
+  if (isSkiping != 0) {
+    if (GlobalFade == 1) EndStory();
+    GlobalFade = MoveTowards(GlobalFade, 1, FadeSpeed, -1);
+  }
+  if (isSceneSwitching != 0) {
+    if (Fade == 1) GetNextScene();
+    if (isSceneSwitching != 0) Fade = MoveTowards(Fade, 1, FadeSpeed, -1);
+  } else {
+    Fade = MoveTowards(Fade, 0, FadeSpeed, -1);
+  }
+}
+
+void TStory::SwitchScreen() {
+  isSceneSwitching = 1;
+}
+
+void TStory::GetNextScene() {
+  if (NoStory != 0) {
+    EndStory();
+    return;
+  }
+  if (!PlayingScenes.IsEmpty()) {
+    CurrScene = PlayingScenes.RemoveFirst();
+    ++TextNumber;
+    SetStoryText();
+    isSceneSwitching = 0;
+    return;
+  }
+  EndStory();
+}
+
+void TStory::SetStoryText() {
+  if (!StoryText) return;
+  StoryText->SetText(GetTxt(TextNumber));
+  StoryText->SetA(0);
+}
+
+void TStory::AddScene(const TStoryScenePtr& scene) {
+  Scenes.AddLast(scene);
+  PlayingScenes.AddLast(scene);
+}
+
+void TStory::Interface() {
+  if (ButtonSkip && ButtonSkip->isPressed) isSkiping = 1;
+}
+
+void TStory::OnDraw() {
+  if (CurrScene) CurrScene->Draw();
+  DrawStoryEffects();
+}
+
+void TStory::OnDrawEnd() {
+  if (Fade == 0 && GlobalFade == 0) return;
+  float alpha = Fade * GlobalFade;
+  if (Fade == 0) alpha = GlobalFade;
+  if (GlobalFade == 0) alpha = Fade;
+  SetColor(0, 0, 0);
+  SetBlend(Blend::Alpha);
+  SetScale(1, 1);
+  SetRotation(0);
+  SetAlpha(alpha);
+  DrawRect(-500, 0, 2500, 768);
+  SetColor(255, 255, 255);
+  SetAlpha(1);
+}
+
+void TStory::DrawStoryEffects() {
+  DrawMovieLines();
+  DrawMovieMask();
+  DrawDarkMask();
+}
+
+void TStory::DrawMovieLines() {
+  TMovieLine::UpdateAll();
+}
+
+void TStory::DrawMovieMask() {
+  if (MoviePer < dMoviePer) {
+    MoviePer += moviespeed * 1.75f * delta;
+    if (MoviePer >= dMoviePer) {
+      MoviePer = dMoviePer;
+      timex = 0;
+    }
+  }
+  if (MoviePer > dMoviePer) {
+    MoviePer -= moviespeed * delta;
+    if (MoviePer <= dMoviePer) {
+      MoviePer = dMoviePer;
+      timex = AppMilliSecs() + 1500 + Rand(500, 1000);
+    }
+  }
+  if (MoviePer == dMoviePer && AppMilliSecs() > timex) dMoviePer = dMoviePer == 0 ? 1.0f : 0.0f;
+  SetColor(255, 255, 255);
+  SetScale(2, 2);
+  SetRotation(0);
+  SetBlend(Blend::Light);
+  SetAlpha(0.15f + 0.4f * Sin(90 * MoviePer));
+  DrawImage(MovieMask, 512, 384);
+  SetAlpha(1);
+  SetScale(1, 1);
+}
+
+void TStory::DrawDarkMask() {
+  SetColor(255, 255, 255);
+  SetScale(4, 4);
+  SetRotation(0);
+  SetBlend(Blend::Alpha);
+  SetAlpha(0.45f);
+  DrawImage(DarkMask, 512, 384);
+  SetAlpha(1);
+  SetScale(1, 1);
+}
+
+void TStory::OnFree() {
+  for (const auto& scene : Scenes) scene->Free();
+  Scenes.Clear();
+  PlayingScenes.Clear();
+  CurrScene = nullptr;
+}
+
+void TStory::OnLeave() {
+  Free();
+}
