@@ -1,0 +1,9 @@
+#include "framework/text/word.h"
+
+#include "platform/font.h"
+#include "platform/math.h"
+
+float TWord::Draw(float x, float y) const {
+  DrawText(t, static_cast<float>(Int(x)), static_cast<float>(Int(y)));
+  return width;
+}
