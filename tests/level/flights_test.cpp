@@ -112,9 +112,9 @@ TEST_F(Flights, AChipFlightChargesItsButtonAndABombExplodesItsTileAppendingCoins
   for (const auto& flight : FlyObjectsList) {
     if (dynamic_cast<TFlyingCash*>(flight.get()) && flight->Per > 0) coinMoved = true;
   }
-  EXPECT_EQ(player.charges[2], 0);
+  EXPECT_EQ(player.CurrPowerUp[2], 0);
   DestroyFlyObjects();
-  EXPECT_EQ(player.charges[2], 1);
+  EXPECT_EQ(player.CurrPowerUp[2], 1);
   EXPECT_TRUE(coinMoved);
 }
 

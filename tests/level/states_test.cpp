@@ -38,15 +38,15 @@ TEST_F(LevelStates, StarsAndTimeTextFollowTheLevelsCountedSeconds) {
 }
 
 TEST_F(LevelStates, PlayBeginsOnceEveryTileHasLandedWithThePanelsSlidingIn) {
-  player.stage = 2;
-  player.level = 7;
+  player.CurrStageID = 2;
+  player.CurrLevelId = 7;
   Enter(kRedBoard);
   EXPECT_EQ(MainGame->State, 1);
   EXPECT_EQ(MainGame->LevelText->Text, String("2 - 7 "));
   EXPECT_EQ(FlyObjectsList.Count(), 16);
   EXPECT_FALSE(MainGame->UpperPanel->isEnabled);
   EXPECT_EQ(MainGame->FrameA(), 0);
-  EXPECT_EQ(player.currScreen.get(), MainGame.get());
+  EXPECT_EQ(player.CurrScreen.get(), MainGame.get());
   ASSERT_TRUE(Play());
   EXPECT_TRUE(MainGame->UpperPanel->isEnabled);
   EXPECT_TRUE(MainGame->TimePanel->isEnabled);
@@ -59,8 +59,8 @@ TEST_F(LevelStates, PlayBeginsOnceEveryTileHasLandedWithThePanelsSlidingIn) {
 }
 
 TEST_F(LevelStates, AClearedBoardIsWonAndTheSummaryFollowsTheExitFlightsAndPaysThePlayer) {
-  player.cash = 100;
-  player.score = 1000;
+  player.Cash = 100;
+  player.Score = 1000;
   Enter(kClearBoard, 60);
   ASSERT_TRUE(Play());
   Level().Score = 50;
@@ -77,8 +77,8 @@ TEST_F(LevelStates, AClearedBoardIsWonAndTheSummaryFollowsTheExitFlightsAndPaysT
   // 16 cells: the last leaves 1100 + 15 × 10 ms after the win and takes 2000 ms.
   EXPECT_GE(frames * 1000 / 60, 3250 - 50);
   EXPECT_EQ(Level().Cash, 1);
-  EXPECT_EQ(player.cash, 101);
-  EXPECT_EQ(player.score, 1050);
+  EXPECT_EQ(player.Cash, 101);
+  EXPECT_EQ(player.Score, 1050);
   // The level stands still under the window; OK slides the window out and moves on.
   const int seconds = Level().Seconds;
   LevelSummary->ButtonOk->isPressed = true;
@@ -112,7 +112,7 @@ TEST_F(LevelStates, ATimedLevelIsLostOnTheCountThatReachesItsLimit) {
 }
 
 TEST_F(LevelStates, TheRelaxedModeNeverLosesButStillCountsTheSeconds) {
-  player.mode = 0;
+  player.Mode = 0;
   Enter(kRedBoard, 2);
   ASSERT_TRUE(Play());
   EXPECT_FALSE(MainGame->TimePanel->isEnabled);

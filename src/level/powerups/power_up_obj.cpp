@@ -1,11 +1,11 @@
 #include "level/powerups/power_up_obj.h"
 
-#include "app/tunables/global_vars.h"
 #include "app/widgets/ui_image.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "level/screen/level_player.h"
+#include "frontend/profile/profile.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "match3/data/chip_data.h"
 #include "platform/draw.h"
@@ -22,10 +22,11 @@ float Toward(float value, float target, float step) {
 }  // namespace
 
 float TPowerUpObj::ChargeShare() {
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   const int cap = PowerMaxCollect[static_cast<std::size_t>(Id)];
   if (!player || cap <= 0) return 0;
-  const float share = static_cast<float>(player->CurrPowerUp(Id)) / static_cast<float>(cap);
+  const float share = static_cast<float>(player->CurrPowerUp[static_cast<std::size_t>(Id)]) /
+                      static_cast<float>(cap);
   return share < 0 ? 0 : share > 1 ? 1 : share;
 }
 
@@ -88,9 +89,12 @@ int TPowerUpObj::isOverAlways() {
 
 int TPowerUpObj::isFull() {
   // A charge saved above a cap that was lowered since counts as full.
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   if (!player) return 0;
-  return player->CurrPowerUp(Id) >= PowerMaxCollect[static_cast<std::size_t>(Id)] ? 1 : 0;
+  return player->CurrPowerUp[static_cast<std::size_t>(Id)] >=
+                 PowerMaxCollect[static_cast<std::size_t>(Id)]
+             ? 1
+             : 0;
 }
 
 int TPowerUpObj::GetPwrX() {
@@ -120,7 +124,7 @@ void TPowerUpObj::OnDrawOutside() {
   SetBlend(Blend::Alpha);
   SetAlpha(1);
   SetColor(255, 255, 255);
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   const bool available = player && player->isPowerUpAvailable(Id);
   if (!isActivated) {
     if (Image[2]) DrawImage(Image[2], x, y);
@@ -191,11 +195,4 @@ std::shared_ptr<TPowerUpObj> CreatePowerUpObj(int id, const String& path, int x,
   button->ResIcon->isToBeDrawAtOutside = true;
   button->isActivated = false;
   return button;
-}
-
-void RegisterPowerUpTunables() {
-  for (int i = 0; i < 6; ++i) {
-    Register_IntVar(TPowerUpObj::PowerMaxCollect[static_cast<std::size_t>(i)],
-                    "PowerUp" + String(std::to_string(i + 1)) + "CollectNeed");
-  }
 }

@@ -65,6 +65,3 @@ class TPowerUpObj : public TUIObject {
 
 std::shared_ptr<TPowerUpObj> CreatePowerUpObj(int id, const String& path, int x, int y,
                                               TAppObj* parent);
-
-/// Registers the six charge caps.
-void RegisterPowerUpTunables();

@@ -1,5 +1,6 @@
 #include "level/screen/main_game.h"
 
+#include "backgrounds/core/background.h"
 #include "effects/lightning/lightning_bolt.h"
 #include "effects/particles/particle_package.h"
 #include "level/flying/fly_cash.h"
@@ -7,7 +8,6 @@
 #include "level/flying/fly_out_and_in_chip.h"
 #include "level/powerups/power_up_obj.h"
 #include "level/powerups/ui_star.h"
-#include "level/screen/level_backdrop.h"
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
 #include "match3/data/chip_data.h"

@@ -9,7 +9,7 @@
 #include "platform/image.h"
 #include "platform/list.h"
 
-class TLevelBackdrop;
+class TBackground;
 class TLightningBolt;
 class TM3Chip;
 class TM3ChipData;
@@ -41,7 +41,7 @@ class TMainGame : public MainGameSettings, public TM3Host {
 
   std::unique_ptr<TM3Game> Game;
   std::shared_ptr<TM3Level> Level;
-  std::shared_ptr<TLevelBackdrop> Background;
+  std::shared_ptr<TBackground> Background;
   std::array<String, 10> BackgroundUrls;
   TImagePtr PistolImage;
   std::shared_ptr<TUIImage> UpperPanel;

@@ -6,11 +6,12 @@
 #include "effects/recipes/explosion_recipes.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
+#include "frontend/profile/profile.h"
 #include "level/flying/fly_bomb.h"
 #include "level/flying/fly_mode_reverser.h"
 #include "level/flying/fly_object.h"
 #include "level/powerups/power_up_obj.h"
-#include "level/screen/level_player.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
@@ -23,7 +24,7 @@
 namespace {
 
 void SpendCharge(int i) {
-  if (TLevelPlayer* player = CurrLevelPlayer()) player->CurrPowerUp(i) = 0;
+  if (TProfile* player = CurrProfile.get()) player->CurrPowerUp[static_cast<std::size_t>(i)] = 0;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void TMainGame::UsePowerUp_Cristal() {
 }
 
 TPowerUpObj* TMainGame::isChipToBeCollected(const TM3ChipData& cd) {
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   if (!player) return nullptr;
   for (int i = 0; i < 6; ++i) {
     auto& button = *PowerUp[static_cast<std::size_t>(i)];
@@ -78,9 +79,9 @@ TPowerUpObj* TMainGame::isChipToBeCollected(const TM3ChipData& cd) {
 
 void TMainGame::AddPowerUpCollect(int i) {
   HideHint();
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   if (!player) return;
-  int& charge = player->CurrPowerUp(i);
+  int& charge = player->CurrPowerUp[static_cast<std::size_t>(i)];
   const int cap = TPowerUpObj::PowerMaxCollect[static_cast<std::size_t>(i)];
   if (charge >= cap) return;
   charge += 1;
@@ -319,6 +320,6 @@ void TMainGame::Interface() {
   if (KeyHit(Key::R)) ShowReds(2000);
   if (KeyHit(Key::J)) ShowLights();
   if (KeyHit(Key::U)) {
-    if (TLevelPlayer* player = CurrLevelPlayer()) player->FLOW_CHEAT_NextLevel();
+    if (TProfile* player = CurrProfile.get()) player->FLOW_CHEAT_NextLevel();
   }
 }

@@ -3,16 +3,18 @@
 #include "app/system/delta_time.h"
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_text.h"
+#include "backgrounds/core/background.h"
 #include "effects/debris/board_effect.h"
 #include "effects/lightning/lightning_bolt.h"
 #include "effects/particles/particle_package.h"
+#include "frontend/profile/profile.h"
+#include "frontend/windows/profiles.h"
 #include "level/captions/caption.h"
 #include "level/captions/phased_captions.h"
 #include "level/flying/fly_object.h"
 #include "level/powerups/power_up_obj.h"
 #include "level/powerups/ui_star.h"
-#include "level/screen/level_backdrop.h"
-#include "level/screen/level_player.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "match3/data/chip_data.h"
 #include "match3/game/game.h"
@@ -38,17 +40,17 @@ void TMainGame::OnPrepare() {
   TScreen::Draw();
   PlayGameMusic();
   PrepareBegin();
-  if (LevelHooks.saveProfiles) LevelHooks.saveProfiles();
+  if (Profiles) Profiles->Save();
   PrepareDelta();
 }
 
 void TMainGame::PrepareGame() {
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   SetMode(0);
   TimeLineCurrPer = 1.0f;
   if (player) {
-    LevelText->SetText(String::FromInt(player->CurrStageID()) + " - " +
-                       String::FromInt(player->CurrLevelId()) + " ");
+    LevelText->SetText(String::FromInt(player->CurrStageID) + " - " +
+                       String::FromInt(player->CurrLevelId) + " ");
   }
   // A level of fewer than six kinds leaves the remaining buttons unbound.
   auto kind = Level ? Level->availableChips.begin() : TList<TM3ChipData>::Iterator();
@@ -64,26 +66,23 @@ void TMainGame::PrepareGame() {
 }
 
 int TMainGame::isNeedToLoadBackground() {
-  TLevelPlayer* player = CurrLevelPlayer();
-  const int wanted = player ? player->CurrBG() : 0;
+  TProfile* player = CurrProfile.get();
+  const int wanted = player ? player->CurrBG : 0;
   return !Background || Background->index != wanted ? 1 : 0;
 }
 
 void TMainGame::PrepareBackground() {
-  TLevelPlayer* player = CurrLevelPlayer();
-  if (player) player->SetCurrScreen(std::static_pointer_cast<TScreen>(shared_from_this()));
-  int bg = player ? player->CurrBG() : 0;
+  TProfile* player = CurrProfile.get();
+  if (player) player->CurrScreen = std::static_pointer_cast<TScreen>(shared_from_this());
+  int bg = player ? player->CurrBG : 0;
   if (isNeedToLoadBackground()) {
     if (Background) Background->Free();
     Background = nullptr;
     // A background index from a damaged profile that names no folder uses the first one.
     const int folder = bg >= 0 && bg < static_cast<int>(BackgroundUrls.size()) ? bg : 0;
-    if (MakeLevelBackdrop)
-      Background = MakeLevelBackdrop(BackgroundUrls[static_cast<std::size_t>(folder)]);
-    if (Background) {
-      Background->index = bg;
-      Background->Load();
-    }
+    Background = CreateBackground(BackgroundUrls[static_cast<std::size_t>(folder)]);
+    Background->index = bg;
+    Background->Load();
   }
   LastLoadedBG = bg;
 }
@@ -110,7 +109,7 @@ void TMainGame::PrepareHint() {
 }
 
 void TMainGame::PreparePowerUps() {
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   for (const auto& button : PowerUp) {
     button->Prepare();
     button->Deactivate();

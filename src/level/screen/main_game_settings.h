@@ -17,5 +17,6 @@ class MainGameSettings : public TScreen {
   static inline int TriStarScore = 200;
 };
 
-/// Registers the six tunable values of the level screen.
-void RegisterMainGameTunables();
+/// Registers the level screen's tunables in their order: the six charge caps, the six values
+/// above and the summary's two ratios.
+void RegisterLevelTunables();

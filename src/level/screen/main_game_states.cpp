@@ -5,10 +5,11 @@
 #include "effects/particles/emitters.h"
 #include "effects/particles/particle_package.h"
 #include "framework/core/frame_delta.h"
+#include "frontend/profile/profile.h"
 #include "level/captions/end_captions.h"
 #include "level/captions/phased_captions.h"
 #include "level/flying/fly_object.h"
-#include "level/screen/level_player.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "level/windows/in_game_menu.h"
 #include "level/windows/lose_pop_up.h"
@@ -43,15 +44,15 @@ bool BoardAtRest(const TM3Game& game, const TM3Level& level) {
 }
 
 bool TimedMode() {
-  TLevelPlayer* player = CurrLevelPlayer();
-  return player && player->Mode() != 0;
+  TProfile* player = CurrProfile.get();
+  return player && player->Mode != 0;
 }
 
 }  // namespace
 
 void TMainGame::OnUpdate() {
-  TLevelPlayer* player = CurrLevelPlayer();
-  const int finished = player ? player->Score() : 0;
+  TProfile* player = CurrProfile.get();
+  const int finished = player ? player->Score : 0;
   if (Level) {
     ScoreText->SetText(String::FromInt(finished + Level->Score));
     GoldText->SetText(String::FromInt(Level->Cash) + "/" + String::FromInt(Level->TotalCoins));
@@ -333,8 +334,8 @@ void TMainGame::CheatWin() {
 }
 
 void TMainGame::HitPlayer(int points) {
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   if (!player) return;
-  player->HitPoints() -= points;
-  if (player->HitPoints() < 0) player->HitPoints() = 0;
+  player->HitPoints -= points;
+  if (player->HitPoints < 0) player->HitPoints = 0;
 }

@@ -5,7 +5,11 @@
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
 #include "framework/core/data_folder.h"
-#include "level/screen/level_player.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/profile/profile.h"
+#include "frontend/windows/options.h"
+#include "frontend/windows/yes_or_no.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 
 void TInGameMenu::OnSetup() {
@@ -26,25 +30,25 @@ void TInGameMenu::Interface() {
     ClearButtons();
   }
   if (ButtonRestart->isPressed) {
-    if (LevelHooks.showYesOrNo) LevelHooks.showYesOrNo(GetTxt(1), &YesRestart, [] {});
+    ShowYesOrNo(GetTxt(1), &YesRestart, [] { NoAction(); });
     ClearButtons();
   }
   if (ButtonOptions->isPressed) {
-    if (LevelHooks.showOptions) LevelHooks.showOptions();
+    if (Options) Options->GoShow();
     ClearButtons();
   }
   if (ButtonMenu->isPressed) {
-    if (LevelHooks.showYesOrNo) LevelHooks.showYesOrNo(GetTxt(2), &YesMenu, [] {});
+    ShowYesOrNo(GetTxt(2), &YesMenu, [] { NoAction(); });
     ClearButtons();
   }
 }
 
 void TInGameMenu::YesRestart() {
-  CrossToScreen(MainGame, LevelHooks.restartLevel);
+  CrossToScreen(MainGame, RestartLevelCallback);
 }
 
 void TInGameMenu::YesMenu() {
-  if (LevelHooks.mainMenu) CrossToScreen(LevelHooks.mainMenu(), nullptr);
+  CrossToScreen(MainMenu, nullptr);
 }
 
 std::shared_ptr<TInGameMenu> CreateInGameMenuPopUp() {

@@ -6,7 +6,9 @@
 #include "app/widgets/ui_text.h"
 #include "app/widgets/ui_text_button.h"
 #include "framework/core/data_folder.h"
-#include "level/screen/level_player.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/profile/profile.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 
 void TLosePopUp::OnSetup() {
@@ -35,11 +37,11 @@ void TLosePopUp::Interface() {
 }
 
 void TLosePopUp::GoRestart() {
-  CrossToScreen(MainGame, LevelHooks.restartLevel);
+  CrossToScreen(MainGame, RestartLevelCallback);
 }
 
 void TLosePopUp::GoMenu() {
-  if (LevelHooks.mainMenu) CrossToScreen(LevelHooks.mainMenu(), nullptr);
+  CrossToScreen(MainMenu, nullptr);
 }
 
 std::shared_ptr<TLosePopUp> CreateLosePopUp() {

@@ -11,7 +11,9 @@
 #include "effects/recipes/scenery_recipes.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "level/screen/level_player.h"
+#include "frontend/profile/profile.h"
+#include "frontend/windows/enter_name.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "level/windows/summary_star.h"
 #include "match3/level/level.h"
@@ -38,8 +40,8 @@ void TSummary::OnSetup() {
   CenterPoint = CreateEmptyAppObj("Center", 512, 384, this);
   Panel = CreateUIImage(bDir + "local/" + Lang + "/gfx/Summary/StageResultWindow.png", -203, -222,
                         CenterPoint.get());
-  TImagePtr ok = LevelHooks.okButtonImage ? LevelHooks.okButtonImage() : nullptr;
-  if (!ok) ok = LoadImage(bDir + "local/" + Lang + "/gfx/options/WindowOkButton.png");
+  // The name entry, set up before, holds the picture.
+  const TImagePtr ok = EnterName && EnterName->ButtonOk ? EnterName->ButtonOk->obj : nullptr;
   ButtonOk = CreateUILightButton(ok, 150, 398, Panel.get(), 0.5f);
   TSummaryStar::image = LoadImage(bDir + "gfx/effects/Star.png", kFilteredImage | kMipmappedImage);
   if (TSummaryStar::image) MidHandleImage(TSummaryStar::image);
@@ -93,15 +95,15 @@ void TSummary::PrepareStats() {
   DataTime = AppMilliSecs() + 500;
   ShowAlpha = dShowAlpha = 0;
   TimedMode->Enable();
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   const auto& level = MainGame->Level;
   TimedScore->SetValue(String::FromInt(level->Score));
   TimedTime->SetValue(MainGame->GetTotalTimeString());
   TimedGold->SetValue(String::FromInt(level->Cash));
-  TimedTotal->SetValue(String::FromInt(level->Cash + (player ? player->Cash() : 0)));
+  TimedTotal->SetValue(String::FromInt(level->Cash + (player ? player->Cash : 0)));
   if (!player) return;
-  player->Cash() += level->Cash;
-  player->Score() += level->Score;
+  player->Cash += level->Cash;
+  player->Score += level->Score;
 }
 
 void TSummary::OnUpdate() {
@@ -133,7 +135,7 @@ void TSummary::Update_Begin() {
 
 void TSummary::Update_End() {
   if (Per == 1) {
-    if (TLevelPlayer* player = CurrLevelPlayer()) player->FLOW_ContinueFromSummary();
+    if (TProfile* player = CurrProfile.get()) player->FLOW_ContinueFromSummary();
     return;
   }
   Per += 0.05f * delta;
@@ -149,18 +151,18 @@ void TSummary::OnDrawEnd() {
 }
 
 void TSummary::Interface() {
-  TLevelPlayer* player = CurrLevelPlayer();
+  TProfile* player = CurrProfile.get();
   if (CheatsMode && KeyHit(Key::N) && player) {
-    Print("Profile.CurrStageId = " + String::FromInt(player->CurrStageID()));
-    player->CurrStageID() = 5;
-    player->CurrLevelId() = 21;
+    Print("Profile.CurrStageId = " + String::FromInt(player->CurrStageID));
+    player->CurrStageID = 5;
+    player->CurrLevelId = 21;
     GoHide();
   }
   if (ButtonOk->isPressed) GoHide();
   if (CheatsMode && KeyHit(Key::R) && player && MainGame) {
-    player->Cash() -= MainGame->Level->Cash;
-    player->Score() -= MainGame->Level->Score;
-    CrossToScreen(MainGame, LevelHooks.restartLevel);
+    player->Cash -= MainGame->Level->Cash;
+    player->Score -= MainGame->Level->Score;
+    CrossToScreen(MainGame, RestartLevelCallback);
   }
 }
 

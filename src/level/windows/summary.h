@@ -28,6 +28,10 @@ std::shared_ptr<TGoldCounter> CreateGoldCounter(const TTextStyle& style, int x, 
 /// on. It does its own slides and never locks itself.
 class TSummary : public TPopUp {
  public:
+  /// Tunables that nothing reads.
+  static inline float ScoreToGoldRatio = 0.1f;
+  static inline float TimeToGoldRatio = 0.1f;
+
   TSummary();
 
   std::shared_ptr<TParticlePackage> Package;

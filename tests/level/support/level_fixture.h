@@ -18,10 +18,11 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
+#include "frontend/profile/profile.h"
 #include "level/captions/caption.h"
 #include "level/flying/fly_object.h"
 #include "level/powerups/power_up_obj.h"
-#include "level/screen/level_player.h"
+#include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "level/windows/lose_pop_up.h"
 #include "level/windows/summary.h"
@@ -35,28 +36,22 @@
 #include "match3/support/test_board.h"
 #include "platform/random.h"
 
-/// A player whose progress a test sets and reads.
-class TTestPlayer : public TLevelPlayer {
+/// A player whose unlocked power-ups a test sets, and who counts the flow steps taken.
+class TTestProfile : public TProfile {
  public:
-  int stage = 1, level = 1, score = 0, cash = 0, hitPoints = 100, mode = 1, bg = 0;
-  std::array<int, 6> charges{};
   std::array<bool, 6> unlocked{true, true, true, true, true, true};
-  std::shared_ptr<TScreen> currScreen;
   int continued = 0;
   int cheatedOn = 0;
 
-  int& CurrStageID() override { return stage; }
-  int& CurrLevelId() override { return level; }
-  int& Score() override { return score; }
-  int& Cash() override { return cash; }
-  int& HitPoints() override { return hitPoints; }
-  int Mode() override { return mode; }
-  int CurrBG() override { return bg; }
-  int& CurrPowerUp(int i) override { return charges[static_cast<std::size_t>(i)]; }
+  TTestProfile() {
+    CurrStageID = 1;
+    CurrLevelId = 1;
+    Mode = 1;
+    CurrBG = 0;
+  }
   bool isPowerUpAvailable(int i) override {
     return i >= 0 && i < 6 && unlocked[static_cast<std::size_t>(i)];
   }
-  void SetCurrScreen(const std::shared_ptr<TScreen>& screen) override { currScreen = screen; }
   void FLOW_CHEAT_NextLevel() override { ++cheatedOn; }
   void FLOW_ContinueFromSummary() override { ++continued; }
 };
@@ -67,7 +62,8 @@ class TTestPlayer : public TLevelPlayer {
 class LevelScreen : public ::testing::Test {
  protected:
   TManualClockGuard clock;
-  TTestPlayer player;
+  std::shared_ptr<TTestProfile> profile = std::make_shared<TTestProfile>();
+  TTestProfile& player = *profile;
 
   void SetUp() override {
     bDir = String(std::getenv("VELMORA_SOURCE_DIR")) + "/assets/";
@@ -80,7 +76,7 @@ class LevelScreen : public ::testing::Test {
     mouse = std::make_shared<TMouse>();
     mouse->x = mouse->y = -1000;
     LevelHooks = {};
-    LevelHooks.player = [this] { return &player; };
+    CurrProfile = profile;
     ClearFlyObjects();
     CaptionsList.Clear();
     ChipFantomsList.Clear();
@@ -116,6 +112,7 @@ class LevelScreen : public ::testing::Test {
     LosePopUp = nullptr;
     MainGame = nullptr;
     LevelHooks = {};
+    CurrProfile = nullptr;
     mouse = nullptr;
   }
 
