@@ -2,6 +2,7 @@
 #include "effects/effects_values.h"
 #include "framework/core/class_values.h"
 #include "frontend/menu/orvel_logo.h"
+#include "level/screen/level_values.h"
 #include "map/model/map.h"
 #include "match3/game/game.h"
 #include "platform/files.h"
@@ -22,4 +23,5 @@ void StartPlatform() {
   InitEffectsClassValues();
   InitFrontendClassValues();
   InitMapClassValues();
+  InitLevelClassValues();
 }

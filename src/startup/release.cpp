@@ -21,10 +21,12 @@
 #include "frontend/windows/profiles.h"
 #include "frontend/windows/scores.h"
 #include "frontend/windows/yes_or_no.h"
+#include "level/screen/level_values.h"
 #include "match3/pieces/fantom.h"
 #include "startup/startup.h"
 
 void ReleaseProgramObjects() {
+  ReleaseLevelObjects();
   CurrProfile = nullptr;
   StartMap = nullptr;
   LoadingScreen = nullptr;

@@ -11,6 +11,11 @@
 #include "frontend/windows/profiles.h"
 #include "frontend/windows/scores.h"
 #include "frontend/windows/yes_or_no.h"
+#include "level/captions/captions_loader.h"
+#include "level/screen/level_values.h"
+#include "level/windows/in_game_menu.h"
+#include "level/windows/lose_pop_up.h"
+#include "level/windows/summary.h"
 #include "startup/startup.h"
 
 void MakeScreens() {
@@ -18,16 +23,21 @@ void MakeScreens() {
   // menu loads the transition's pictures, and the name entry's OK picture is there before
   // the summary's set-up takes it.
   LoadingScreen = CreateLoadingScreen();
+  CreateLevelScreen();
   MainMenu = CreateMainMenuScreen();
   Options = CreateOptionsPopUp();
   Profiles = CreateProfilesPopUp();
   EnterName = CreateEnterNamePopUp();
   YesOrNo = CreateYesOrNoPopUp();
   Scores = CreateScoresPopUp();
+  LevelSummary = CreateSummaryPopUp();
   PickMode = CreatePickModePopUp();
+  LosePopUp = CreateLosePopUp();
+  InGameMenu = CreateInGameMenuPopUp();
   Crosser = std::make_shared<TCrosser>();
   Credits = CreateCreditsScreen();
   MakeCityMap();
+  CaptionsLoader = CreateCaptionsLoader();
 
   AppLoadingScreen = LoadingScreen;
   Control::SetStartScreen(LoadingScreen);

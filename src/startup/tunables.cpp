@@ -3,6 +3,7 @@
 #include "app/tunables/global_vars.h"
 #include "frontend/profile/profile_map.h"
 #include "frontend/windows/profiles.h"
+#include "level/screen/main_game_settings.h"
 #include "match3/board/tile.h"
 #include "startup/startup.h"
 
@@ -11,6 +12,7 @@ int RegisterTunables() {
   Register_BoolVar(TM3Tile::CrushTilesEffect, "CRUSHTILESEFFECT");
   Register_FloatVar(TOrvelPopUp::PopUpFadeSpeed, "POPUPDARKFADESPEED");
   Register_FloatVar(TOrvelPopUp::OrvelPopUpSpeed, "POPUPSHOWSPEED");
+  RegisterLevelTunables();
   Register_IntVar(TMapBuyWindow::PowerUpUnlocker1, "PowerUp1Unlocker");
   Register_IntVar(TMapBuyWindow::PowerUpUnlocker2, "PowerUp2Unlocker");
   Register_IntVar(TMapBuyWindow::PowerUpUnlocker3, "PowerUp3Unlocker");

@@ -30,10 +30,30 @@ TEST_F(Startup, TheShippedTunablesFileReachesEveryRegisteredTunable) {
   RegisterTunables();
   std::vector<String> names;
   for (const auto& entry : GlobalVars::RegisteredVariables) names.push_back(entry->name);
-  EXPECT_EQ(names, (std::vector<String>{"AUTOPROFILECREATE", "CRUSHTILESEFFECT",
-                                        "POPUPDARKFADESPEED", "POPUPSHOWSPEED", "POWERUP1UNLOCKER",
-                                        "POWERUP2UNLOCKER", "POWERUP3UNLOCKER", "POWERUP4UNLOCKER",
-                                        "POWERUP5UNLOCKER", "ISMUSICCONTINUED"}));
+  EXPECT_EQ(names, (std::vector<String>{"AUTOPROFILECREATE",
+                                        "CRUSHTILESEFFECT",
+                                        "POPUPDARKFADESPEED",
+                                        "POPUPSHOWSPEED",
+                                        "POWERUP1COLLECTNEED",
+                                        "POWERUP2COLLECTNEED",
+                                        "POWERUP3COLLECTNEED",
+                                        "POWERUP4COLLECTNEED",
+                                        "POWERUP5COLLECTNEED",
+                                        "POWERUP6COLLECTNEED",
+                                        "POWERUPSAVAILABLEDURINGFIGHT",
+                                        "FIGHTCHIPID",
+                                        "PLAYERHITPOINTSSPEED",
+                                        "ONESTARSCORE",
+                                        "TWOSTARSCORE",
+                                        "TRISTARSCORE",
+                                        "SCORETOGOLDRATIO",
+                                        "TIMETOGOLDRATIO",
+                                        "POWERUP1UNLOCKER",
+                                        "POWERUP2UNLOCKER",
+                                        "POWERUP3UNLOCKER",
+                                        "POWERUP4UNLOCKER",
+                                        "POWERUP5UNLOCKER",
+                                        "ISMUSICCONTINUED"}));
   bDir = String(std::getenv("VELMORA_SOURCE_DIR")) + "/assets/";
   InitGlobalVars();
   EXPECT_EQ(TOrvelPopUp::PopUpFadeSpeed, 0.05f);
