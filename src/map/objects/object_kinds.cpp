@@ -10,3 +10,12 @@ TMapObjectPtr CreateMapObjectOfType(const String& type) {
   if (type == "CAROBJECT") return std::make_shared<TCarObject>();
   return nullptr;
 }
+
+void FinishWarStory(const TMapObjectPtr& objectToHide) {
+  if (objectToHide) {
+    objectToHide->HideMyHidingObjects();
+    if (auto* war = dynamic_cast<TWarObject*>(objectToHide.get())) war->HideAfterWarStory();
+  }
+  if (CurrWarObject && dynamic_cast<TWarObject*>(CurrWarObject.get())) CurrWarObject->Hide();
+  CurrWarObject = nullptr;
+}

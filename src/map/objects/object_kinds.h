@@ -28,3 +28,7 @@ class TExtraObject : public TMapObject {
 
 /// The map object made for an upper-cased "Type" word; none for an unknown word.
 TMapObjectPtr CreateMapObjectOfType(const String& type);
+
+/// The end of a raid scene on the map: the objects that `objectToHide` replaces fade out, a
+/// war object fades out with them, and the map forgets its object waiting for a raid.
+void FinishWarStory(const TMapObjectPtr& objectToHide);
