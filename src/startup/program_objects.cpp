@@ -8,6 +8,7 @@
 #include "app/system/system_folders.h"
 #include "app/text/text_styles.h"
 #include "effects/particles/particle_package.h"
+#include "framework/animation/raster_anim.h"
 #include "framework/core/data_folder.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
@@ -24,6 +25,7 @@ void MakeProgramObjects() {
   imgTextures = std::make_shared<TList<TImgTexture>>();
   mouse = std::make_shared<TMouse>();
   globalResourceList = std::make_shared<TList<TProgramRes>>();
+  TRasterAnim::RasterAnimsList = std::make_shared<TList<TRasterAnim>>();
   DefaultParticlePackage = CreateParticlePackage(1500);
   // The fonts load here, from the data folder, before any window exists.
   BuildTextStyles();
