@@ -17,7 +17,7 @@
 namespace {
 
 // The levels each stage ships, in stage order.
-const std::vector<int> kStageLevels = {13, 19, 20};
+const std::vector<int> kStageLevels = {13, 19, 20, 21};
 constexpr int kDefaultSeeds = 4;
 
 // VELMORA_LEVEL_SEEDS plays more seeds, for measuring rather than checking.
