@@ -78,7 +78,7 @@ TEST_F(ProfileTest, CodedNameJoinsTheCodeUnits) {
   EXPECT_EQ(profile.GetCodedName(), String(""));
 }
 
-TEST_F(ProfileTest, FileHoldsExactlyTheSpecifiedBytes) {
+TEST_F(ProfileTest, FileHoldsExactlyTheseBytes) {
   TProfile profile;
   profile.Name = "ANN";
   profile.Map = std::make_shared<TTestMap>();
