@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/scene/control.h"
+#include "app/support/temp_folder.h"
+#include "frontend/menu/main_menu.h"
+#include "frontend/profile/profile.h"
+#include "frontend/windows/profiles.h"
+#include "platform/message_box.h"
+#include "startup/startup.h"
+#include "support/rig.h"
+
+namespace {
+
+constexpr const char* kProfiles = "Library/Preferences/.Velmora/Profiles/";
+
+// The real game from its first line up to the main menu, with a home folder of the test's.
+class FrontEndRun : public ::testing::Test {
+ protected:
+  void SetUp() override { SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>()); }
+  void TearDown() override { SetMessageBoxBackend(nullptr); }
+
+  // Runs until the main menu is current with a player, notes that player and quits.
+  TRunOutcome RunToTheMenu(String& player) {
+    TRig rig;
+    return rig.Run(RunVelmora, [&](TRig& r, int) {
+      if (Control::CurrScreen != MainMenu || !CurrProfile) return;
+      player = CurrProfile->Name;
+      r.RequestQuit();
+    });
+  }
+
+  TTempFolder home;
+  TEnvGuard env{"HOME", home.Native().string()};
+};
+
+TEST_F(FrontEndRun, AnEmptyHomeGetsTheAutomaticPlayerSavedOnQuitting) {
+  String player;
+  const auto outcome = RunToTheMenu(player);
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(player, String("DETECTIVE"));
+  EXPECT_EQ(home.Read(std::string(kProfiles) + "Profiles.txt"),
+            "CurrProfile = \"68-69-84-69-67-84-73-86-69\"\n"
+            "Profile{\n\tName = \"DETECTIVE\"\n\tId = \"68-69-84-69-67-84-73-86-69\"\n}\n");
+  EXPECT_NE(home.Read(std::string(kProfiles) + "68-69-84-69-67-84-73-86-69.txt").find("Stage = 0"),
+            std::string::npos);
+}
+
+TEST_F(FrontEndRun, AMissingProfileFileCostsTheOthersNothing) {
+  // BOB is listed but his file is gone; ANN's file holds her progress.
+  home.Write(std::string(kProfiles) + "Profiles.txt",
+             "CurrProfile = \"65-78-78\"\nProfile{\n\tName = \"BOB\"\n}\n"
+             "Profile{\n\tName = \"ANN\"\n}\n");
+  home.Write(std::string(kProfiles) + "65-78-78.txt", "Data{\n\tMoney = 1234\n\tScore = 99\n}\n");
+  String player;
+  const auto outcome = RunToTheMenu(player);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(player, String("ANN"));
+  EXPECT_NE(home.Read(std::string(kProfiles) + "65-78-78.txt").find("Money = 1234"),
+            std::string::npos);
+}
+
+}  // namespace
