@@ -31,18 +31,30 @@ void TRenderer::SetBackend(std::unique_ptr<TDrawBackend> backend) {
   backend_ = backend ? std::move(backend) : MakeOpenGLDrawBackend();
 }
 
+TRenderer::TPlacement TRenderer::Placement(float x, float y, float handleX, float handleY) const {
+  const bool turned = state.rotation != 0;
+  return {.x = x + originX,
+          .y = y + originY,
+          .handleX = handleX,
+          .handleY = handleY,
+          .scaleX = state.scaleX,
+          .scaleY = state.scaleY,
+          .cos = turned ? Cos(state.rotation) : 1.0f,
+          .sin = turned ? Sin(state.rotation) : 0.0f,
+          .toPixelsX = static_cast<float>(pixelWidth) / virtualWidth,
+          .toPixelsY = static_cast<float>(pixelHeight) / virtualHeight};
+}
+
+void TRenderer::TPlacement::Apply(float localX, float localY, float& outX, float& outY) const {
+  const float sx = (localX - handleX) * scaleX;
+  const float sy = (localY - handleY) * scaleY;
+  outX = (x + sx * cos - sy * sin) * toPixelsX;
+  outY = (y + sx * sin + sy * cos) * toPixelsY;
+}
+
 void TRenderer::ToPixels(float localX, float localY, float x, float y, float handleX, float handleY,
                          float& outX, float& outY) const {
-  const float sx = (localX - handleX) * state.scaleX;
-  const float sy = (localY - handleY) * state.scaleY;
-  float rx = sx, ry = sy;
-  if (state.rotation != 0) {
-    const float c = Cos(state.rotation), s = Sin(state.rotation);
-    rx = sx * c - sy * s;
-    ry = sx * s + sy * c;
-  }
-  outX = (x + rx + originX) * (static_cast<float>(pixelWidth) / virtualWidth);
-  outY = (y + ry + originY) * (static_cast<float>(pixelHeight) / virtualHeight);
+  Placement(x, y, handleX, handleY).Apply(localX, localY, outX, outY);
 }
 
 TPixelRect TRenderer::ClipRect() const {
@@ -80,10 +92,9 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
   vertex.minV = static_cast<std::uint16_t>(tile.v - tile.reachTop);
   vertex.maxU = static_cast<std::uint16_t>(tile.u + tile.width + tile.reachRight);
   vertex.maxV = static_cast<std::uint16_t>(tile.v + tile.height + tile.reachBottom);
+  const TPlacement placement = Placement(x, y, handleX, handleY);
   float px[4], py[4];
-  for (int i = 0; i < 4; ++i) {
-    ToPixels(corners[i].x, corners[i].y, x, y, handleX, handleY, px[i], py[i]);
-  }
+  for (int i = 0; i < 4; ++i) placement.Apply(corners[i].x, corners[i].y, px[i], py[i]);
   if (snap && state.rotation == 0) {
     const float dx = std::round(px[0]) - px[0];
     const float dy = std::round(py[0]) - py[0];

@@ -53,6 +53,15 @@ class TRenderer {
   TPixelRect ClipRect() const;
 
  private:
+  /// The placement of one shape: the drawing state's scale and rotation, worked out once so
+  /// that each corner costs a few multiplications.
+  struct TPlacement {
+    float x, y, handleX, handleY;
+    float scaleX, scaleY, cos, sin, toPixelsX, toPixelsY;
+    void Apply(float localX, float localY, float& outX, float& outY) const;
+  };
+  TPlacement Placement(float x, float y, float handleX, float handleY) const;
+
   std::unique_ptr<TDrawBackend> backend_;
   std::vector<TVertex> vertices_;
   TPixelRect batchClip_;
