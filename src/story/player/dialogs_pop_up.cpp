@@ -131,6 +131,14 @@ void TDialogsPopUp::OnHide() {
   CurrDialog = nullptr;
 }
 
+void TDialogsPopUp::Hide() {
+  TPopUp::Hide();
+  if (!AfterHide) return;
+  const auto next = std::move(AfterHide);
+  AfterHide = nullptr;
+  next();
+}
+
 void TDialogsPopUp::OnUpdate() {
   YPer = MoveTowards(YPer, dYPer, kFadeStep, -1);
   if (Button) Button->SetA(1 - YPer);

@@ -29,6 +29,8 @@ class TDialogsPopUp : public TPopUp {
   float YPer = 0;
   float dYPer = 0;
   std::shared_ptr<TUILightButton> Button;
+  /// Runs once, after the window has hidden, for what must wait for the dialog's end.
+  std::function<void()> AfterHide;
 
   /// Set by "NoDialogs.txt": no dialog ever starts.
   static inline int NoDialog = 0;
@@ -40,6 +42,7 @@ class TDialogsPopUp : public TPopUp {
   void Interface() override;
   void OnShow() override;
   void OnHide() override;
+  void Hide() override;
 
   virtual bool ShowingCharAtleft();
   virtual bool ShowingCharAtRight();

@@ -135,6 +135,7 @@ class StoryTest : public ::testing::Test {
 
   /// One frame of the shown player: input first when asked, then its update.
   void Frame() {
+    delta = 1;
     Dialogs->Interface();
     Dialogs->OnUpdate();
     if (Dialogs->Button) Dialogs->Button->isPressed = false;
