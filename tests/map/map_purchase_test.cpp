@@ -132,3 +132,41 @@ TEST_F(PurchaseTest, AChapterCheckTakenOverElsewhereFreesTheSlots) {
   MapScreen->UpdateBuyButtons();
   EXPECT_EQ(MapScreen->CheckTimeWait, 0);
 }
+
+/// A quit at any moment of a purchase: the profile was saved right after the purchase, so
+/// the next start loads the saved map and the purchase list, and finishes the last purchase.
+TEST_F(PurchaseTest, AQuitAtAnyMomentOfAPurchaseNeitherLosesNorRepeatsIt) {
+  const std::vector<std::string> kinds = {
+      PictureObject("BuildObject", 9, " HideObjects = \"5\"\n"),
+      PictureObject("WarObject", 9, " IsExistReversed = 1\n WarScene = 1\n HideObjects = \"5\"\n"),
+      PictureObject("MapObject", 9, " IsExistReversed = 1\n HideObjects = \"5\"\n")};
+  for (const auto& kind : kinds) {
+    for (int frames : {0, 1, 200, 402, 600}) {
+      SetUpScreen(kind + PictureObject("MapObject", 5));
+      MapScreen->BuyQueue[0] = {9, 0, 0, 0};
+      const auto object = FindMapObjectById(9);
+      MapScreen->Map->Objects.AddLast(FindMapObjectById(5));
+      if (object->isExistReversed) MapScreen->Map->Objects.AddLast(object);
+      MapScreen->Buy(object);
+      const int paid = Player().cash;
+      // What the profile file holds: written at the purchase and not again.
+      auto saved = CreateBlockFile("Map", nullptr);
+      MapScreen->Map->Save(saved);
+      Run(frames);
+
+      auto reloaded = std::make_shared<TMap>();
+      reloaded->Load(saved, Player().bought.back());
+      Player().map = reloaded;
+      MapScreen->Map = reloaded;
+      EXPECT_EQ(reloaded->isObject_ForPowerUp(9), 1) << kind << frames;
+      EXPECT_FALSE(reloaded->isObjectById(5)) << "the replaced object is gone " << kind << frames;
+      MapScreen->BuyButtonsCheckShow();
+      EXPECT_FALSE(MapScreen->ButtonMap[0]->MapObject) << "not offered again " << kind << frames;
+      EXPECT_EQ(Player().cash, paid);
+      EXPECT_EQ(Player().bought.size(), 1u);
+      player_.reset();
+      MapObjectsList->Clear();
+      CurrWarObject = nullptr;
+    }
+  }
+}

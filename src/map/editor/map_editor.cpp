@@ -203,9 +203,12 @@ void TMapEditor::AddNew_Extra() {
 
 void TMapEditor::Object_AddNew_Image() {
   if (!CurrObject) return;
-  const String path =
-      RequestFile("Select Image File", "Image Files:png,jpg;All Files:*", bDir + "gfx/Map");
-  if (path.IsEmpty()) return;
+  AddImageFile(
+      RequestFile("Select Image File", "Image Files:png,jpg;All Files:*", bDir + "gfx/Map"));
+}
+
+void TMapEditor::AddImageFile(const String& path) {
+  if (path.IsEmpty() || !CurrObject) return;
   auto picture = std::make_shared<TMapDrawImage>();
   picture->url = FileNameOf(path);
   picture->obj = LoadImage(path);

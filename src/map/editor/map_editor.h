@@ -53,6 +53,8 @@ class TMapEditor : public MapScreenSettings {
  protected:
   /// The map screen's map, which the editor always works on.
   static std::shared_ptr<TMap> EditedMap();
+  /// Adds the picture file at `path` to the picked object; nothing for an empty path.
+  void AddImageFile(const String& path);
 
  private:
   void AddNew(const std::shared_ptr<TMapObject>& object);

@@ -12,6 +12,7 @@
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
+#include "framework/input/mouse.h"
 #include "map/links/map_links.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
@@ -61,6 +62,7 @@ class MapTest : public ::testing::Test {
     bDir = folder_.Path();
     Lang = "en";
     folder_.Write("local/en/txt/MapObjects.txt", "Name one\nDescr one\nName two\nDescr two\n");
+    mouse = std::make_shared<TMouse>();
     InitMapClassValues();
     MapObjectsList->Clear();
     MapLinks::CurrentPlayer = [this] { return player_ ? player_.get() : nullptr; };
@@ -80,6 +82,7 @@ class MapTest : public ::testing::Test {
     TMapObject::TheMap = nullptr;
     TMapDrawObj::TempMap = nullptr;
     if (MapObjectsList) MapObjectsList->Clear();
+    mouse = nullptr;
     EndGraphics();
     UseDrawBackend(nullptr);
   }
