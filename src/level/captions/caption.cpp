@@ -25,7 +25,7 @@ void TCaption::CountPer() {
 }
 
 void TCaption::Destroy() {
-  CaptionsList.RemoveLink(link);
+  CaptionsList.Remove(shared_from_this());
 }
 
 void TCaption::draw() {
@@ -41,7 +41,7 @@ void TCaption::draw() {
 }
 
 void AddCaption(const std::shared_ptr<TCaption>& caption) {
-  caption->link = CaptionsList.AddLast(caption);
+  CaptionsList.AddLast(caption);
 }
 
 void DrawCaptions(TList<TCaption>* list) {

@@ -36,8 +36,6 @@ class TCaption : public std::enable_shared_from_this<TCaption> {
   virtual void CountPer();
   virtual void Destroy();
   virtual void Start() {}
-
-  TLink<TCaption> link;
 };
 
 /// The live captions in creation order.

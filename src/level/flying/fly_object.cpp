@@ -53,7 +53,7 @@ void TFlyObject::Destroy() {
   // The arrival may append flights (a bomb's coins); the walk standing on this flight reaches
   // them only while the flight is still linked when they are appended.
   OnDestroy();
-  FlyObjectsList.RemoveLink(link);
+  FlyObjectsList.Remove(self);
   if (AtEndFunc) RunAtEndFunction();
 }
 
@@ -108,7 +108,7 @@ void TAdvFlyObject::SetProperties(float startA, float endA, float startRot, floa
 }
 
 void AddFlyObject(const std::shared_ptr<TFlyObject>& flight) {
-  flight->link = FlyObjectsList.AddLast(flight);
+  FlyObjectsList.AddLast(flight);
 }
 
 void DrawFlyObjectsFirst() {

@@ -53,9 +53,6 @@ class TFlyObject : public std::enable_shared_from_this<TFlyObject> {
   /// Lets go of the board objects that point back at the flight, without arriving; for the
   /// list being emptied outright.
   virtual void Detach() {}
-
-  /// Where the flight stands in `FlyObjectsList`.
-  TLink<TFlyObject> link;
 };
 
 /// A flight with alpha, scale and rotation eased between a start and an end value.
