@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 namespace {
 
 // The levels each stage ships, in stage order.
-const std::vector<int> kStageLevels = {13, 19, 20, 21};
+const std::vector<int> kStageLevels = {13, 19, 20, 21, 22};
 constexpr int kDefaultSeeds = 4;
 
 // VELMORA_LEVEL_SEEDS plays more seeds, for measuring rather than checking.
@@ -55,7 +56,61 @@ std::vector<TLevelId> AllLevels() {
   return out;
 }
 
+// The prices of the city's purchases in the order they are offered: the queue's chapters in turn,
+// each object's price looked up by its id in the map's object list.
+std::vector<int> PurchasePrices() {
+  std::map<int, int> price;
+  std::ifstream objects(DataFolder() + "/Data/MapScreen/MapObjects.txt");
+  int id = 0;
+  for (std::string line; std::getline(objects, line);) {
+    const auto at = line.find_first_not_of(" \t");
+    if (at == std::string::npos) continue;
+    if (line.compare(at, 5, "Id = ") == 0) id = std::atoi(line.c_str() + at + 5);
+    if (line.compare(at, 8, "Price = ") == 0) price[id] = std::atoi(line.c_str() + at + 8);
+  }
+  std::vector<int> out;
+  std::ifstream queue(DataFolder() + "/Data/MapScreen/ObjectsBuildingQue.txt");
+  for (std::string line; std::getline(queue, line);) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::string rest = line.substr(equals + 1);
+    for (char& ch : rest) ch = ch == ',' ? ' ' : ch;
+    std::istringstream ids(rest);
+    for (int object; ids >> object;) out.push_back(price.count(object) ? price[object] : -1);
+  }
+  return out;
+}
+
 }  // namespace
+
+// The campaign pays for the whole city, at a steady pace: the coins of the levels played so far
+// buy one more object about every third level, and the last one near the end. The file after
+// the last level stays missing, as the game expects.
+TEST(Levels, TheCampaignPaysForTheCityInStep) {
+  const auto prices = PurchasePrices();
+  ASSERT_EQ(prices.size(), 32u);
+  int coins = 0, bought = 0, owed = 0, played = 0;
+  std::vector<int> boughtAt;
+  for (const auto& id : AllLevels()) {
+    TLevelPlayer player(DataFolder(), LevelPath(id.stage, id.number), 1);
+    coins += player.level->TotalCoins;
+    ++played;
+    while (bought < static_cast<int>(prices.size()) && coins >= owed + prices[bought]) {
+      ASSERT_GT(prices[bought], 0) << "purchase " << bought + 1 << " has no price";
+      owed += prices[bought++];
+      boughtAt.push_back(played);
+    }
+  }
+  ASSERT_EQ(played, 95);
+  EXPECT_GE(coins, owed);
+  ASSERT_EQ(bought, 32) << coins << " coins pay for only " << bought << " purchases";
+  for (int k = 1; k <= bought; ++k) {
+    const int at = boughtAt[static_cast<std::size_t>(k - 1)];
+    EXPECT_LE(std::abs(at - 3 * k), 3) << "purchase " << k << " is paid for after level " << at;
+  }
+  EXPECT_GE(boughtAt.back(), 90);
+  EXPECT_FALSE(Exists(DataFolder() + "/" + LevelPath(5, 23)));
+}
 
 // Each level loads with the engine's reader and deals a board the player can start on: no
 // line stands, a swap makes one, and there are coins to earn, every one of them on a cell that
