@@ -56,17 +56,24 @@ TEST_F(PurchaseTest, EveryKindOfObjectBringsTheSlotsBack) {
       PictureObject("WarObject", 1, " WarScene = 1\n"),
       PictureObject("MapObject", 1, " IsExistReversed = 1\n"),
       "MapObject {\n Type = CarObject\n Id = 1\n Side = 1\n}\n",
-      "MapObject {\n Type = MapObject\n Id = 1\n IsExistReversed = 1\n}\n"};
+      "MapObject {\n Type = MapObject\n Id = 1\n IsExistReversed = 1\n}\n",
+      PictureObject("WarObject", 1, " IsExistReversed = 1\n WarScene = 1\n")};
   for (const auto& kind : kinds) {
     SetUpScreen(kind);
     const auto object = FindMapObjectById(1);
     if (object->isExistReversed) MapScreen->Map->Objects.AddLast(object);
     MapLinks::isDialogAfterBuild = [](int) { return true; };
     MapScreen->Buy(object);
+    Run(30);
+    // The raid window ends its scene once the buy window has gone.
+    if (CurrWarObject) FinishWarStory(CurrWarObject);
     Run(600);
     EXPECT_TRUE(SlotsAreIn()) << kind;
     EXPECT_EQ(MapScreen->ThereWillBeDialog, 0) << kind;
-    EXPECT_EQ(MapScreen->Map->isObject_ForPowerUp(1), 1) << kind;
+    // A war unit that is no reversed object leaves the map after its raid.
+    const bool leaves =
+        object->GetType() == "WarObject" && object->WarScene != 0 && !object->isExistReversed;
+    EXPECT_EQ(MapScreen->Map->isObject_ForPowerUp(1), leaves ? 0 : 1) << kind;
     EXPECT_EQ(Player().bought.size(), 1u) << kind;
     player_.reset();
     MapObjectsList->Clear();
