@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "startup/startup.h"
+#include "story/translator/dialog_translator.h"
 
 void InitSequence() {
   SeedRnd(static_cast<unsigned>(MilliSecs()));
@@ -18,6 +19,7 @@ void InitSequence() {
   InitSettings();
   InitSoundManager();
   InitGraphics();
+  TranslateDialogs();
   InitGlobalVars();
   ShowSplash();
   InitLoader();

@@ -24,8 +24,10 @@
 #include "level/screen/level_values.h"
 #include "match3/pieces/fantom.h"
 #include "startup/startup.h"
+#include "story/story_objects.h"
 
 void ReleaseProgramObjects() {
+  ReleaseStoryObjects();
   ReleaseLevelObjects();
   CurrProfile = nullptr;
   StartMap = nullptr;

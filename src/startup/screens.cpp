@@ -37,6 +37,7 @@ void MakeScreens() {
   Crosser = std::make_shared<TCrosser>();
   Credits = CreateCreditsScreen();
   MakeCityMap();
+  MakeStoryScreens();
   CaptionsLoader = CreateCaptionsLoader();
 
   AppLoadingScreen = LoadingScreen;

@@ -17,6 +17,10 @@ void MakeScreens();
 /// Makes the map screen and plugs the city map into the profile, the profile list and the
 /// yes/no window.
 void MakeCityMap();
+/// The story screens, windows and loader, with the story's links to its peers.
+void MakeStoryScreens();
+/// The dialog bubble's tunables.
+void RegisterStoryTunables();
 /// Makes the map screen and hands it to the game flow.
 void MakeMapScreen();
 /// Completes, on every loaded profile's map, the purchase that a quit may have cut short.

@@ -53,6 +53,9 @@ TEST_F(Startup, TheShippedTunablesFileReachesEveryRegisteredTunable) {
                                         "POWERUP3UNLOCKER",
                                         "POWERUP4UNLOCKER",
                                         "POWERUP5UNLOCKER",
+                                        "DIALOGTEXTMOVEX",
+                                        "DIALOGTEXTMOVEY",
+                                        "DIALOGTEXTWIDTH",
                                         "ISMUSICCONTINUED"}));
   bDir = String(std::getenv("VELMORA_SOURCE_DIR")) + "/assets/";
   InitGlobalVars();
