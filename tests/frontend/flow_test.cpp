@@ -3,6 +3,8 @@
 #include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
+#include "frontend/menu/credits.h"
+#include "frontend/menu/main_menu.h"
 #include "frontend/profile/game_links.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/profiles.h"
@@ -142,6 +144,18 @@ TEST_F(FlowTest, FinishingLeavesNothingToContinueButKeepsTheProgress) {
   EXPECT_EQ(profile->CurrLevelId, 23);
   EXPECT_EQ(profile->Cash, 40);
   EXPECT_EQ(profile->Score, 900);
+}
+
+TEST_F(FlowTest, TheEndOfTheGameShowsTheCreditsThatLeadToTheMainMenu) {
+  Credits = std::make_shared<TCredits>();
+  MainMenu = std::make_shared<TMainMenu>();
+  Credits->ScreenToGo = map;
+  ShowCreditsAfterGame();
+  EXPECT_EQ(Target(), Credits);
+  EXPECT_EQ(Credits->ScreenToGo, MainMenu);
+  EXPECT_EQ(Credits->WasTheGameEnd, 1);
+  Credits = nullptr;
+  MainMenu = nullptr;
 }
 
 class ProfilesWindowTest : public testing::Test {

@@ -104,3 +104,10 @@ void TCredits::Interface() {
   WasTheGameEnd = 0;
   CrossToScreenNoPrepare(ScreenToGo, nullptr);
 }
+
+void ShowCreditsAfterGame() {
+  if (!Credits) return;
+  Credits->ScreenToGo = MainMenu;
+  Credits->WasTheGameEnd = 1;
+  CrossToScreen(Credits, nullptr);
+}

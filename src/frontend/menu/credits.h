@@ -48,3 +48,6 @@ class TCredits : public TScreen {
 inline std::shared_ptr<TCredits> Credits;
 
 std::shared_ptr<TCredits> CreateCreditsScreen();
+/// The credits after the end of the game: they return to the main menu, which then gets
+/// its music back.
+void ShowCreditsAfterGame();
