@@ -289,4 +289,12 @@ TEST_F(ProfileTest, SaveWithoutCurrentProfileWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.Root() / "docs/Profiles/Profiles.txt"));
 }
 
+TEST_F(ProfileTest, WithoutAPerUserFolderNothingIsWritten) {
+  MyDocsFolder = String();
+  Profiles->AddNewProfile("ANN");
+  EXPECT_EQ(CurrProfile->Name, String("ANN"));
+  EXPECT_FALSE(std::filesystem::exists("Profiles/Profiles.txt"));
+  EXPECT_FALSE(std::filesystem::exists("Profiles/65-78-78.txt"));
+}
+
 }  // namespace

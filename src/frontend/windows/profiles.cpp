@@ -25,6 +25,8 @@ std::shared_ptr<TProfile> TProfiles::FindByName(const String& name) const {
 }
 
 void TProfiles::LoadProfiles() {
+  // Without a per-user folder (no home folder) nothing is kept between runs.
+  if (MyDocsFolder.IsEmpty()) return;
   const String path = ListPath();
   if (FileType(path) != FileKind::File) return;
   const auto root = LoadBlockFile(path);
@@ -44,7 +46,7 @@ void TProfiles::LoadProfiles() {
 }
 
 void TProfiles::Save() {
-  if (!CurrProfile) return;
+  if (!CurrProfile || MyDocsFolder.IsEmpty()) return;
   const auto root = CreateBlockFile(ListPath(), nullptr);
   AddStringToBlock(root, "CurrProfile", CurrProfile->GetCodedName(), 0, 0);
   for (const auto& profile : ProfilesList) {
