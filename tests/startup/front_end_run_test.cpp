@@ -60,4 +60,33 @@ TEST_F(FrontEndRun, AMissingProfileFileCostsTheOthersNothing) {
             std::string::npos);
 }
 
+TEST_F(FrontEndRun, TheMainMenuPausesWhileTheGameIsInactive) {
+  TRig rig({.drawing = TRigOptions::Drawing::Recorded});
+  int atMenu = 0;
+  bool paused = false;
+  const auto drew = [](const TRig& r, const char* text) {
+    for (const auto& call : r.LastFrameCalls()) {
+      if (call.kind == TDrawCall::Kind::Text && call.text == text) return true;
+    }
+    return false;
+  };
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
+    if (atMenu == 0) {
+      if (Control::CurrScreen == MainMenu && CurrProfile) {
+        atMenu = frame;
+        r.LoseFocus();
+      }
+      return;
+    }
+    if (frame == atMenu + 3) {
+      paused = drew(r, "Paused");
+      r.GainFocus();
+    }
+    if (frame == atMenu + 6) r.RequestQuit();
+  });
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_GT(atMenu, 0);
+  EXPECT_TRUE(paused);
+}
+
 }  // namespace
