@@ -1,0 +1,66 @@
+// A block file from disk: read, written back as text, and that text read again, which must
+// give the same text (what the game saves it must read back unchanged). The game writes only
+// names of its own, plain words, but values of any text (a player's name): the round trip is
+// asked of trees whose names are plain.
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/formats/block_file.h"
+#include "fuzz_input.h"
+#include "platform/failure.h"
+
+namespace {
+
+bool NamesArePlain(const TBlockFile& node) {
+  for (const char16_t unit : node.name.Units()) {
+    const bool plain = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
+                       (unit >= u'0' && unit <= u'9') || unit == u'_' || unit == u'-';
+    if (!plain) return false;
+  }
+  for (const auto& child : node.SubFiles) {
+    if (!NamesArePlain(*child)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const String path = FuzzInput().Write("block.txt", data, size);
+  try {
+    const auto root = LoadBlockFile(path);
+    if (!root) std::abort();
+    const String text = BlockFileText(*root);
+    const auto again = ParseBlockText(text, "again");
+    if (!again) std::abort();
+    bool plain = true;
+    for (const auto& child : root->SubFiles) plain = plain && NamesArePlain(*child);
+    if (!plain) return 0;
+    const String second = BlockFileText(*again);
+    if (second != text) {
+      const std::string first = text.ToUtf8();
+      const std::string then = second.ToUtf8();
+      std::fprintf(stderr, "written:\n");
+      std::fwrite(first.data(), 1, first.size(), stderr);
+      std::fprintf(stderr, "\nread back and written:\n");
+      std::fwrite(then.data(), 1, then.size(), stderr);
+      std::fprintf(stderr, "\n");
+      const auto& a = text.Units();
+      const auto& b = second.Units();
+      for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        const int x = i < a.size() ? a[i] : -1;
+        const int y = i < b.size() ? b[i] : -1;
+        if (x != y) {
+          std::fprintf(stderr, "first difference at unit %zu: %04x, then %04x\n", i, x, y);
+          break;
+        }
+      }
+      std::abort();
+    }
+    GetBFString(root, "a::b::c", 3);
+    GetBFInt(root, "DATA::x", -1);
+  } catch (const ProgramExit&) {
+    // A file the reader refuses ends the program with a message: a sound outcome.
+  }
+  return 0;
+}
