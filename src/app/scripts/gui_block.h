@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "app/scripts/gui_entry.h"
+#include "platform/list.h"
+
+/// A named nested block of a script: its entries and blocks in file order.
+class TGuiBlock : public TGuiEntry {
+ public:
+  TList<TGuiEntry> entrys;  // "entries"
+};

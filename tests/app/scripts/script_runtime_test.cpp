@@ -1,0 +1,144 @@
+#include "app/scripts/property_steps.h"
+#include "script_fixture.h"
+
+using ScriptRuntime = ScriptFixture;
+
+namespace {
+
+const char* kTwoButtons = R"(
+OBJECT back {
+  GFX = a.png
+  POSITION = "0 0"
+}
+OBJECT front {
+  GFX = a.png
+  POSITION = "10 10"
+  STEPDELTA = 0.25
+  OVER { RGB = "255 0 0" }
+  CLICK { RGB = "0 255 0" }
+}
+)";
+
+}  // namespace
+
+TEST_F(ScriptRuntime, TheLaterObjectUnderThePointerIsOverAndAReleaseClicks) {
+  Picture("a.png", 40, 40, 0xFFFFFFFF);
+  const auto gui = LoadGui(Write("s.txt", kTwoButtons), 0);
+  Point(20, 20, false);
+  gui->update();
+  EXPECT_EQ(gui->overItem("FRONT"), 1);
+  EXPECT_EQ(gui->GetObject("back")->over, 1);
+  const auto front = gui->GetObject("front");
+  EXPECT_FLOAT_EQ(front->per, 0.25f);
+  Point(20, 20, true);
+  gui->update();
+  EXPECT_EQ(front->holded, 1);
+  EXPECT_EQ(front->per, 0.25f);  // a new target look restarts the blend
+  EXPECT_EQ(gui->clickedItem("front"), 0);
+  Point(20, 20, false);
+  gui->update();
+  EXPECT_EQ(gui->clickedItem("front"), 1);
+  gui->hide();
+  Point(500, 500, false);
+  gui->update();
+  EXPECT_EQ(gui->clickedItem("FRONT"), 1);  // hidden: the last answers stand
+  gui->show();
+  gui->update();
+  EXPECT_EQ(gui->clickedItem("FRONT"), 0);
+  EXPECT_EQ(gui->over, nullptr);
+
+  gui->VectorMe(100, 0, 0.5f);
+  gui->VectorMe(100, 0, 0.5f);
+  EXPECT_FLOAT_EQ(front->dim->cx, 30 + 50);
+  EXPECT_FLOAT_EQ(front->dim->x, 10);
+}
+
+TEST_F(ScriptRuntime, DrawsTheLooksAndSkipsLooksWithoutImages) {
+  Picture("a.png", 40, 40, 0xFFFFFFFF);
+  const auto gui = LoadGui(Write("s.txt", std::string(kTwoButtons) + R"(
+OBJECT caption {
+  TXT = Hello
+  POSITION = "200 200"
+  TEXTOUTLINE = "0 0 0"
+  OVER { TXT = Hi }
+}
+)"),
+                           0);
+  Recorder().ClearCalls();
+  gui->draw();
+  std::size_t images = 0, texts = 0;
+  for (const auto& call : Recorder().Calls()) {
+    images += call.kind == TDrawCall::Kind::Image;
+    texts += call.kind == TDrawCall::Kind::Text;
+  }
+  EXPECT_EQ(images, 2u);
+  EXPECT_EQ(texts, 5u);  // four outline copies and the text
+
+  // Over the caption its text cross-fades; it has no image, and nothing is handed over.
+  const auto caption = gui->GetObject("caption");
+  Point(caption->dim->cx, caption->dim->cy, false);
+  gui->update();
+  Recorder().ClearCalls();
+  caption->draw();
+  for (const auto& call : Recorder().Calls()) EXPECT_NE(call.kind, TDrawCall::Kind::Image);
+
+  gui->setGuiAlpha(0);
+  EXPECT_EQ(caption->alpha, 0);
+  EXPECT_EQ(Printed([&] { gui->printObjects(); }),
+            "ob.id = BACK\nob.id = FRONT\nob.id = CAPTION\n");
+}
+
+TEST_F(ScriptRuntime, LuaHookRunsInItsOwnEnvironmentAndErrorsArePrinted) {
+  Write("hook.lua",
+        "greeting = string.upper('hello')\n"
+        "function start() started = self.greeting .. '!' end\n");
+  Write("broken.lua", "function (\n");
+  Write("fails.lua", "function start() error('boom') end\nx = nil + 1\n");
+  const String script =
+      Write("s.txt", "LUASCRIPT " + folder_.Path("broken.lua").ToUtf8() + " \n" + "LUASCRIPT " +
+                         folder_.Path("fails.lua").ToUtf8() + " \n" + "LUASCRIPT " +
+                         folder_.Path("hook.lua").ToUtf8() + " \nOBJECT end {\n}\n");
+  TGuiPtr gui;
+  const std::string printed = Printed([&] { gui = LoadGui(script, 0); });
+  EXPECT_NE(printed.find("Error loading script :\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("ERROR\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("boom"), std::string::npos) << printed;
+  ASSERT_NE(gui->luaObject, nullptr);
+  EXPECT_EQ(gui->luaObject->GetString("started"), String("HELLO!"));
+  // The script's globals stay in its own table.
+  const auto other = TLuaScript::Run("seen = tostring(greeting)", "other");
+  EXPECT_EQ(other->GetString("seen"), String("nil"));
+}
+
+TEST(ScriptLooks, CopyFillsOnlyMissingPartsAndStepsInterpolate) {
+  TProperties target;
+  target.rgb = CreateRGB(1, 2, 3, 1, 1);
+  target.txt = "mine";
+  target.addDim = CreateFullDim(5, 5, 0, 0);
+  TProperties source;
+  source.rgb = CreateRGB(9, 9, 9, 0.5f, 0.5f);
+  source.scale = CreateScale(2, 3);
+  source.txt = "theirs";
+  source.stepP = 0.1f;
+  source.action = 2;
+  source.pinToString = "x";
+  target.copyFromProperties(source);
+  EXPECT_EQ(target.rgb->r, 1);
+  EXPECT_EQ(target.txt, String("mine"));
+  ASSERT_NE(target.scale, nullptr);
+  EXPECT_NE(target.scale, source.scale);
+  EXPECT_EQ(target.stepP, 0.1f);
+  EXPECT_EQ(target.action, 2);
+  EXPECT_EQ(target.pinToString, String(""));
+  EXPECT_EQ(CopyRGB(source.rgb)->a, 1);
+  EXPECT_EQ(copyProperties(nullptr), nullptr);
+
+  const auto step = GetRGBStep(*CreateRGB(0, 255, 10, 1, 1), *CreateRGB(255, 0, 10, 1, 1), 0.5f,
+                               CreateRGB(0, 0, 0, 0.25f, 1));
+  EXPECT_EQ(step->r, 127);
+  EXPECT_EQ(step->g, 127);
+  EXPECT_EQ(step->a, 0.25f);
+  EXPECT_FLOAT_EQ(GetDimStep(TDim(), *CreateFullDim(100, 0, 0, 0), 0.25f, nullptr)->x, -12.5f);
+  EXPECT_EQ(GetActionByString("CLICK"), 2);
+  EXPECT_EQ(GetActionByString("click"), 0);
+}
