@@ -29,15 +29,15 @@ LEVELS = [
     """, seconds=320),
     Level(S, 3, "The signal", r"""
         . . o o o o o . .
-        . . o i i i o . .
-        . . o i r i o . .
-        . . o i i i o . .
+        . . o r r r o . .
+        . . o r i r o . .
+        . . o r r r o . .
         . . o o r o o . .
         . . . o r o . . .
         o o o o r o o o o
-        o r r r r r r r o
+        o o r r r r r o o
         o o o o o o o o o
-    """, seconds=320),
+    """, seconds=160),
     Level(S, 4, "The station clock", r"""
         . . o o o o o . .
         . o o r r r o o .
@@ -52,11 +52,12 @@ LEVELS = [
     Level(S, 5, "The ticket", r"""
         o o o o o o o o o
         o r r r o r r r o
-        o r o o o o o r o
+        o r o o r o o r o
         o r r r o r r r o
         o o o o o o o o o
+        o o o r r r o o o
         o o o o o o o o o
-    """, seconds=150),
+    """, seconds=170),
     Level(S, 6, "The locomotive", r"""
         o o o . . . . . . .
         o i o . . o o . . .
@@ -71,7 +72,7 @@ LEVELS = [
         o o o o o o o o
         o r r o o r r o
         o r r o o r r o
-        o o o o o o o o
+        o o o r r o o o
         o r r o o r r o
         o r r o o r r o
         o o o o o o o o
@@ -107,9 +108,9 @@ LEVELS = [
         o r o r o r o r o
         o o o o o o o o o
         o r r r r r r r o
+        o o o r r r o o o
         o o o o o o o o o
-        o o o o o o o o o
-    """, seconds=180),
+    """, seconds=190),
     Level(S, 12, "The tunnel", r"""
         o o o o o o o o o o
         o o r r r r r r o o
