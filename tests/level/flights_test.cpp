@@ -2,8 +2,10 @@
 #include "level/flying/fly_cash.h"
 #include "level/flying/fly_collect_chip.h"
 #include "level/flying/fly_mode_reverser.h"
+#include "level/flying/fly_odpad_chip.h"
 #include "level/flying/fly_out_and_in_chip.h"
 #include "level/flying/fly_tile.h"
+#include "level/flying/m3_flying_chip.h"
 #include "support/level_fixture.h"
 
 namespace {
@@ -141,6 +143,19 @@ TEST_F(Flights, ACancelledToolFliesBackAndMakesItsButtonReady) {
   DrawPass();
   DrawPass();
   EXPECT_TRUE(MainGame->PowerUp[4]->isActivated);
+}
+
+TEST_F(Flights, AFallingChipEndsBelowTheScreenAndAFlyingBoardChipGivesItsChipBack) {
+  Enter({"1 2 3", "2 3 1", "3 1 2"});
+  ASSERT_TRUE(Play());
+  auto fall = CreateFlyOdpadChip(*GetChipData(*MainGame->Game, 1), 100, 700, 0, 0);
+  const auto chip = Tile(1, 1)->GetMyChip();
+  auto carried = CreateM3FlyingChip(chip, 0, 0, 10, 10, 0, 1, 1, 0, 0, 1, 1);
+  EXPECT_EQ(chip->myM3FlyingChip, carried.get());
+  for (int i = 0; i < 60; ++i) DrawPass();
+  EXPECT_TRUE(FlyObjectsList.IsEmpty());
+  EXPECT_GT(fall->y, TFlyOdpadChip::kBottom);
+  EXPECT_EQ(chip->myM3FlyingChip, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "level/flying/fly_attack_chip.h"
+
+#include "effects/recipes/explosion_recipes.h"
+#include "level/screen/main_game.h"
+#include "match3/data/chip_data.h"
+#include "platform/draw.h"
+#include "platform/math.h"
+
+void TFlyAttackChip::OnDraw() {
+  SetColor(255, 255, 255);
+  SetBlend(Blend::Alpha);
+  SetAlpha(CurrA);
+  SetScale(CurrS, CurrS);
+  SetRotation(CurrRot);
+  if (Chip) Chip->Draw(Int(x), Int(y), 0);
+}
+
+void TFlyAttackChip::OnDestroy() {
+  EmitExplosionRingStaggered(Int(x), Int(y), 64, 0, 500, 10, 255, 255, 255, 0.5f,
+                             MainGame ? MainGame->MainPackage.get() : nullptr);
+}
+
+std::shared_ptr<TFlyAttackChip> CreateFlyAttackChip(TM3ChipData& chip, int x1, int y1, int x2,
+                                                    int y2, int flyTime) {
+  auto flight = std::make_shared<TFlyAttackChip>();
+  const auto fx = [](int v) { return static_cast<float>(v); };
+  flight->SetTrack(fx(x1), fx(y1), fx(x2), fx(y2), (fx(x1) + fx(x2)) / 2, fx(y1) - 128,
+                   kNoSecondControl, 0);
+  flight->SetProperties(1, 1, 0, 1440, 1, 1);
+  flight->Chip = &chip;
+  flight->SetLifeTime(flyTime);
+  AddFlyObject(flight);
+  return flight;
+}
