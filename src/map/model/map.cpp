@@ -50,7 +50,10 @@ void InitMapClassValues() {
   TMap::SparksPoints = std::make_shared<TList<TObject>>();
   // The decorations' values.
   TLoadedImage::AllLoaded = std::make_shared<TList<TLoadedImage>>();
-  if (!MapObjectsList) MapObjectsList = std::make_shared<TList<TMapObject>>();
+  MapObjectsList = std::make_shared<TList<TMapObject>>();
+  CurrWarObject = nullptr;
+  TMapObject::TheMap = nullptr;
+  TMapDrawObj::TempMap = nullptr;
 }
 
 TMap::TMap() {

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scene/control.h"
+#include "app/support/temp_folder.h"
+#include "app/widgets/ui_image.h"
+#include "map/model/map.h"
+#include "map/objects/map_object.h"
+#include "map/screen/map_buy_button.h"
+#include "map/screen/map_buy_window.h"
+#include "map/screen/map_screen.h"
+#include "platform/message_box.h"
+#include "startup/startup.h"
+#include "support/rig.h"
+
+namespace {
+
+constexpr const char* kProfiles = "Library/Preferences/.Velmora/Profiles/";
+constexpr const char* kPlayerFile = "84-69-83-84-69-82.txt";
+/// Canvas x of layout x 0 in the 1366-wide window.
+constexpr int kCanvas = 171;
+
+// The real game, continued at the city map by a player with money, driven by real clicks.
+class MapRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());
+    home.Write(std::string(kProfiles) + "Profiles.txt",
+               "CurrProfile = \"84-69-83-84-69-82\"\nProfile{\n\tName = \"TESTER\"\n}\n");
+    home.Write(
+        std::string(kProfiles) + kPlayerFile,
+        "Data{\n\tName = \"TESTER\"\n\tCurrScreen = \"MapScreen\"\n\tLevel = 2\n\tStage = 1\n"
+        "\tMoney = 500\n\tBoughtUpgrades = \"\"\n}\nMap{\n\tEtap = 0\n\tObjects = \"514 515 1001 "
+        "1002 "
+        "1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015 1016 1017 1018 1019 1020 "
+        "31 4 11 24 14 9 1021 81 82 83 84\"\n}\n");
+  }
+  void TearDown() override { SetMessageBoxBackend(nullptr); }
+
+  std::string PlayerFile() const { return home.Read(std::string(kProfiles) + kPlayerFile); }
+
+  static bool OnTheMap() { return MapScreen && Control::CurrScreen == MapScreen; }
+  static bool InterfaceIsBack() {
+    for (const auto& slot : MapScreen->ButtonMap) {
+      if (slot->dMovePer != 0 || slot->MovePer != 0) return false;
+    }
+    return !MapScreen->PlayPanel->isMoving() && MapScreen->isSomethingBuildNow() == 0 &&
+           MapScreen->ThereWillBeDialog == 0;
+  }
+
+  /// A click as the player makes it: the button goes down on one frame and up on the next.
+  struct TClicker {
+    int x = 0;
+    int y = 0;
+    int downAt = -1;
+    void Start(TRig& rig, int frame, int px, int py) {
+      x = px;
+      y = py;
+      downAt = frame;
+      rig.MovePointer(x, y);
+      rig.PressButton();
+    }
+    void Step(TRig& rig, int frame) {
+      if (downAt >= 0 && frame == downAt + 2) {
+        rig.ReleaseButton();
+        downAt = -1;
+      }
+    }
+  };
+
+  /// Runs the game through the main menu's Play to the map, then `onMap` on each frame with
+  /// the frames since the map was entered.
+  TRunOutcome RunOnTheMap(const std::function<void(TRig&, int)>& onMap) {
+    TRig rig;
+    TClicker clicker;
+    bool sawMenu = false;
+    int mapFrame = -1;
+    return rig.Run(RunVelmora, [&](TRig& r, int frame) {
+      clicker.Step(r, frame);
+      if (mapFrame < 0) {
+        if (Control::CurrScreen && Control::CurrScreen->Name == "MainMenu") {
+          sawMenu = true;
+          if (frame % 40 == 0) clicker.Start(r, frame, 1258, 700);
+        }
+        // The screens of an earlier run are still there until this run's menu shows.
+        if (sawMenu && OnTheMap()) mapFrame = frame;
+        if (frame > 5000) r.RequestQuit();
+        return;
+      }
+      onMap(r, frame - mapFrame);
+      if (frame - mapFrame > 3000) r.RequestQuit();
+    });
+  }
+
+  /// Buys slot `slot` with real clicks, then runs `after` on each later frame with the frames
+  /// since Buy was clicked.
+  TRunOutcome BuySlot(int slot, const std::function<void(TRig&, int)>& after) {
+    TClicker clicker;
+    return RunOnTheMap([&, slot](TRig& r, int since) {
+      clicker.Step(r, since);
+      // The slots have risen after 200 frames; the buy window fades in over 20.
+      if (since == 200) clicker.Start(r, since, kCanvas + 222 + 150 * slot + 64, 700);
+      if (since == 240) {
+        EXPECT_EQ(MapScreen->BuyWindow->ShowPer, 1);
+        clicker.Start(r, since, kCanvas + 171 + 426 + 60, 162 + 396 + 20);
+      }
+      if (since > 240) after(r, since - 240);
+    });
+  }
+
+  TTempFolder home;
+  TEnvGuard env{"HOME", home.Native().string()};
+};
+
+TEST_F(MapRun, AClickedPurchaseIsPaidSavedBuiltAndTheSlotsAndPlayComeBack) {
+  int backAfter = 0;
+  std::string savedAtOnce;
+  const auto outcome = BuySlot(0, [&](TRig& r, int since) {
+    if (since == 5) savedAtOnce = PlayerFile();
+    if (since > 5 && InterfaceIsBack() && backAfter == 0) {
+      backAfter = since;
+      EXPECT_TRUE(MapScreen->Map->isObjectById(1));
+      r.RequestQuit();
+    }
+    if (since > 2000) r.RequestQuit();
+  });
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_NE(savedAtOnce.find("Money = 475"), std::string::npos) << savedAtOnce;
+  EXPECT_NE(savedAtOnce.find("BoughtUpgrades = \"1 \""), std::string::npos);
+  // 401 frames of fade, 2000 ms of wait, then the slots rise back over 100 frames.
+  EXPECT_GT(backAfter, 401 + 120);
+  EXPECT_LT(backAfter, 800);
+}
+
+}  // namespace
