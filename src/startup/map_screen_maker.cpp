@@ -4,10 +4,8 @@
 #include "map/objects/object_kinds.h"
 #include "map/screen/map_screen.h"
 #include "startup/startup.h"
-#include "story/dialog_show/dialog_show.h"
 #include "story/links/story_links.h"
 #include "story/player/dialogs_pop_up.h"
-#include "story/raid/war_story.h"
 
 // The map screen's header and the profile's stand-in for the buy window's tunables may not
 // meet in one file, so the screen is made here.
@@ -27,28 +25,6 @@ void MakeMapScreen() {
   };
   MapLinks::isDialogAfterBuild = [](int id) {
     return Dialogs && Dialogs->isDialogAfterBuild(id) != 0;
-  };
-
-  MapLinks::SetWarObjectToHide = [](const std::shared_ptr<TMapObject>& object) {
-    if (WarStory) WarStory->ObjectToHide = object;
-  };
-  MapLinks::StartWarScene = [](int scene) {
-    if (WarStory) {
-      WarStory->PrepareWarScene(scene);
-      WarStory->Show();
-    } else {
-      // Without the raid window the raid ends at once, so the purchase still completes.
-      FinishWarStory(CurrWarObject);
-    }
-  };
-
-  MapLinks::ShowDialogShow = [](int objectId) {
-    if (DialogShow) {
-      OpenDialogShow(objectId);
-    } else if (MapScreen) {
-      // Without the window no dialog follows, so the slots and Play take clicks again.
-      MapScreen->ThereWillBeDialog = 0;
-    }
   };
 
   StoryLinks::ClearThereWillBeDialog = [] { MapScreen->ThereWillBeDialog = 0; };
