@@ -16,7 +16,8 @@ namespace {
 
 std::unique_ptr<TList<TBlockFile>> Blocks(const TBlockFilePtr& block, const String& outer,
                                           const String& inner) {
-  return GetBlockFilesList(GetBlockFileNO_NEW(block, outer), inner);
+  // A missing block reads as an empty one.
+  return GetBlockFilesList(GetBlockFile(block, outer), inner);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void TAppVectorObj::LoadGFX(const TBlockFilePtr& block, const String& folder, in
 }
 
 void TAppVectorObj::LoadAnims(const TBlockFilePtr& block) {
-  const auto list = GetBlockFilesList(GetBlockFileNO_NEW(block, "Anims"), "ANIM");
+  const auto list = GetBlockFilesList(GetBlockFile(block, "Anims"), "ANIM");
   for (const auto& animBlock : *list) {
     auto anim = std::make_shared<TAppVectorAnim>();
     anim->Load(animBlock, *this);

@@ -211,3 +211,48 @@ TEST_F(VectorObjects, SavesAFolderAndLoadsItBack) {
   EXPECT_EQ(LoadAVO(folder_.Path("robot.AVOBJ"), 1), nullptr);
   EXPECT_EQ(LoadAVO(folder_.Path("robot.png"), 1), nullptr);
 }
+
+TEST_F(VectorObjects, GarbledFilesLoadWhatTheyCanAndDrawSafely) {
+  folder_.Write("odd/gfxs.avo", "GFX {\n gfxs = 2\n Img0 = missing.png\n}\n");
+  folder_.Write("odd/vectors.avo",
+                "VECTOR {\n Name = root\n States {\n STATE {\n n = 7\n }\n }\n SubVectors {\n"
+                "  VECTOR {\n   Name = arm\n   States {\n   }\n  }\n  VECTOR {\n   Name = "
+                "leg\n   States { STATE {\n n = -3\n }\n");
+  folder_.Write("odd/Anims.avo",
+                "Anims {\n ANIM {\n name = a\n StatesInd = 3, 0, 5, 9\n StatesPer = 0, 0.5\n }\n"
+                " ANIM {\n name = b\n StatesInd = -2\n }\n}\n");
+  TAppVectorObjPtr object;
+  testing::internal::CaptureStdout();
+  object = LoadAVO(folder_.Path("odd"), 1);
+  testing::internal::GetCapturedStdout();
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->gfx.size(), 2u);
+  EXPECT_EQ(object->gfx[0]->Width, 0);
+  EXPECT_EQ(object->anims.Count(), 2);
+  for (float per : {0.f, 0.25f, 0.75f, 1.f}) {
+    for (int index : {0, 1, 2}) {
+      object->SetCurrAnimInd(index, per);
+      DrawAVO(*object, 10, 10);
+      DrawAVODebug(*object, 10, 10);
+    }
+    DrawAVOAnim(*object, "a", per, 5, 5);
+  }
+  EXPECT_TRUE(Calls(TDrawCall::Kind::Image).empty());
+}
+
+TEST_F(VectorObjects, PrintAnimListsEachNodesStepsByIndex) {
+  Puppet p;
+  p.object->AddNewState();
+  p.object->AddNewState();
+  auto walk = CreateVectorAnim("walk");
+  for (int k = 0; k < 3; ++k) walk->AddStep(CreateVectorAnimStep(p.object->GetState(k), k, 0.5f));
+  p.object->anims.AddLast(walk);
+  p.object->ReCountAnimData();
+  testing::internal::CaptureStdout();
+  p.object->PrintAnim("");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed.rfind("Anims: 1\nAnim walk\n>> ", 0), 0u) << printed;
+  EXPECT_NE(printed.find("  INDEX: 2\n\tAnims: 1\n\tAnim walk\n\t>> "), std::string::npos)
+      << printed;
+  EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos);
+}
