@@ -83,17 +83,9 @@ void TGui::GetTextScaleData(TProperties& set, const String& text) const {
 }
 
 void TGui::GetObjectTextData(TProperties& set, const String& text) const {
-  if (text.Length() > 5 && text.StartsWith("[") && text.EndsWith("]")) {
-    const auto pieces = SplitTextToArray(text.Mid(1, text.Length() - 2), "|");
-    // A reference without its line number names no line.
-    if (pieces.size() < 2) {
-      set.txt = String();
-      return;
-    }
-    set.txt = ReadTxtData(*LoadTxtFile(bDir + pieces[0]), pieces[1].ToInt());
-    return;
-  }
-  set.txt = text;
+  // A reference without its line number names no line: the text is empty.
+  const bool reference = text.Length() > 5 && text.StartsWith("[") && text.EndsWith("]");
+  set.txt = reference ? ReadTextFromFile(text, bDir) : text;
 }
 
 void TGui::GetObjectFontData(TProperties& set, const String& text) const {
