@@ -27,7 +27,8 @@ TEST(ScriptPixels, AHoveredScriptButtonShowsItsOverLook) {
   folder.Write("hook.lua", "function start() greeting = 'ready' end\n");
   folder.Write("screen.txt",
                "PROPCLASS Button {\n GFX = button.png\n RGB = \"60 60 200\"\n}\n"
-               "OBJECT Play {\n PROPCLASS = Button\n POSITION = \"20 40\"\n"
+               "OBJECT Play {\n PROPCLASS = Button\n POSITION = \"20 40\"\n TXT = Play\n"
+               " TEXTRGB = \"20 20 20\"\n"
                " OVER { RGB = \"240 200 40\" }\n}\n"
                "OBJECT Quit {\n PROPCLASS = Button\n POSITION = \"140 40\"\n"
                " OVER { RGB = \"240 40 40\" }\n}\n"
@@ -53,8 +54,12 @@ TEST(ScriptPixels, AHoveredScriptButtonShowsItsOverLook) {
   const auto shot = GrabPixmap(0, 0, 240, 120);
   SavePixmapPNG(*shot, "script_screen.png");
   const auto rgb = [&](int x, int y) { return shot->ReadPixel(x, y) & 0xFFFFFF; };
-  EXPECT_EQ(rgb(60, 60), 0xF0C828u);   // Play, hovered
-  EXPECT_EQ(rgb(180, 60), 0x3C3CC8u);  // Quit, standard
+  EXPECT_EQ(rgb(24, 44), 0xF0C828u);   // Play, hovered
+  EXPECT_EQ(rgb(144, 44), 0x3C3CC8u);  // Quit, standard
+  // Its caption is drawn dark over the middle of the button.
+  int dark = 0;
+  for (int x = 40; x < 80; ++x) dark += rgb(x, 60) == 0x141414u;
+  EXPECT_GT(dark, 0);
   EXPECT_EQ(rgb(120, 10), 0x1E1E1Eu);  // the background between them
   EndGraphics();
 }
