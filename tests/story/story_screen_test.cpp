@@ -136,6 +136,15 @@ TEST_F(StoryScreen, IntroEndsInTheFirstLevelAndOutroInTheCredits) {
   EXPECT_EQ(player.startedAfterIntro, 1);
   intro->OnLeave();
   EXPECT_TRUE(intro->Scenes.IsEmpty());
+  EXPECT_EQ(intro->CurrScene, nullptr);
+  // A second showing builds its scenes again and starts from the first.
+  intro->OnPrepare();
+  delta = 1;
+  EXPECT_EQ(intro->Scenes.Count(), 9);
+  EXPECT_EQ(intro->CurrScene, intro->Scenes.First());
+  EXPECT_EQ(intro->TextNumber, 1);
+  EXPECT_EQ(intro->Objects.Count(), 3);
+  intro->OnLeave();
   auto outro = CreateOutroScreen();
   outro->OnPrepare();
   delta = 1;
