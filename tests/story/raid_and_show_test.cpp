@@ -156,3 +156,18 @@ TEST_F(Windows, TheWindowWaitsForItsDialogAndNeverOpensOverAPlayingOne) {
   EXPECT_FALSE(DialogShow->isEnabled);
   EXPECT_EQ(player.shown, (std::vector<int>{1, 2}));
 }
+
+TEST_F(Windows, ObjectsFinishingWhileTheWindowIsShownTakeTheirTurns) {
+  MakePlayer("Dialog { id = 1; ShowCondition = \"BUILD 8\" }\n");
+  DialogShow = CreateDialogShowPopUp();
+  OpenDialogShow(5);
+  OpenDialogShow(8);
+  EXPECT_EQ(screen->ShowedPopUps.Count(), 1);
+  EXPECT_EQ(DialogShow->ObjectId, 5);
+  // The first showing fades in and out; the second follows and starts object 8's dialog.
+  for (int i = 0; i < 60 && !Dialogs->CurrDialog; ++i) Step();
+  ASSERT_TRUE(Dialogs->CurrDialog);
+  EXPECT_EQ(Dialogs->CurrDialog->id, 1);
+  for (int i = 0; i < 100 && screen->ShowedPopUps.Count() > 0; ++i) Step();
+  EXPECT_TRUE(screen->ShowedPopUps.IsEmpty());
+}

@@ -89,10 +89,27 @@ void TDialogShow::OnBackgroundShowed() {
   WasShowed = 1;
 }
 
+void TDialogShow::Hide() {
+  TPopUp::Hide();
+  if (Pending.empty()) return;
+  const int next = Pending.front();
+  Pending.erase(Pending.begin());
+  OpenDialogShow(next);
+}
+
 void OpenDialogShow(int objectId) {
   if (!DialogShow) return;
+  if (Control::CurrScreen && Control::CurrScreen->ShowedPopUps.Contains(DialogShow)) {
+    // Shown already: this object's turn comes when the window closes.
+    DialogShow->Pending.push_back(objectId);
+    return;
+  }
   if (Dialogs && Dialogs->CurrDialog) {
-    Dialogs->AfterHide = [objectId] { OpenDialogShow(objectId); };
+    auto before = std::move(Dialogs->AfterHide);
+    Dialogs->AfterHide = [before, objectId] {
+      if (before) before();
+      OpenDialogShow(objectId);
+    };
     return;
   }
   DialogShow->ObjectId = objectId;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/scene/pop_up.h"
 #include "platform/string.h"
@@ -19,11 +20,14 @@ class TDialogShow : public TPopUp {
   float ShowPer = 0;
   float dShowPer = 0;
   int WasShowed = 0;
+  /// Objects that finished while the window was shown, to be shown next, in order.
+  std::vector<int> Pending;
 
   void OnDraw() override;
   void OnUpdate() override;
   void OnSetup() override {}
   void OnShow() override;
+  void Hide() override;
 
   /// Makes the level screen's background the one the player's background index selects,
   /// loaded, and records that index on it.
