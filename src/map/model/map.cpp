@@ -48,6 +48,12 @@ void InitMapClassValues() {
                        31,   4,    11,   24,   14,   9,    1021, 81,   82,   83,   84});
   TMap::StartMapObjects = TMap::AllObjects;
   TMap::SparksPoints = std::make_shared<TList<TObject>>();
+  // The shared timers and the mask start afresh with every run of the program.
+  TMap::SparksDim.clear();
+  TMap::MaskAlpha = 1;
+  TMap::dMaskAlpha = 1;
+  TMap::OrvelTime = 0;
+  TMap::SparkTime = 0;
   // The decorations' values.
   TLoadedImage::AllLoaded = std::make_shared<TList<TLoadedImage>>();
   MapObjectsList = std::make_shared<TList<TMapObject>>();
