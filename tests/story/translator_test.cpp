@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
+#include "platform/failure.h"
+#include "platform/message_box.h"
 #include "story/translator/dialog_char_id.h"
 #include "story/translator/dialog_translator.h"
 #include "support/temp_folder.h"
@@ -115,4 +119,19 @@ TEST(DialogTranslator, AnUnknownNameGivesCharacterZero) {
   InitDialogCharsIds();
   EXPECT_EQ(GetDialogCharId(" daisy "), 6);
   EXPECT_EQ(GetDialogCharId("Nobody"), 0);
+}
+
+TEST(DialogTranslator, AMissingSourceIsNamedAndEndsTheProgramWritingNothing) {
+  TranslatorFolder env;
+  auto boxes = std::make_unique<TRecordedMessageBoxes>();
+  const auto* recorded = boxes.get();
+  SetMessageBoxBackend(std::move(boxes));
+  EXPECT_THROW(TranslateDialogs(), ProgramExit);
+  ASSERT_EQ(recorded->Texts().size(), 1u);
+  EXPECT_EQ(recorded->Texts()[0],
+            "No source file '" + bDir + "Local/en/txt/DialogsInput.txt' found! App terminated!");
+  SetMessageBoxBackend(nullptr);
+  // The character table was read; nothing was written.
+  EXPECT_EQ(DialogCharsIdsList.Count(), 2);
+  EXPECT_FALSE(std::filesystem::exists(env.folder.Root() / "data/Dialogs.Dat"));
 }
