@@ -20,4 +20,19 @@ TEST(BotPlays, TheFirstLevelsOfStageOneAreWonInTheRelaxedMode) {
   }
 }
 
+// Charged buttons are clicked and their tools aimed at the board: the hammer and the
+// bombs spend their full charges (which then fill again from the cleared chips), and the
+// level is still won in the timed mode.
+TEST(BotPlays, ChargedToolsAreUsedThroughTheirButtons) {
+  const auto result = PlayLevelWithBot(
+      {.level = 2, .mode = 1, .seed = 5, .charges = {18, 0, 0, 28, 0, 0}, .unlockAll = true});
+  ASSERT_TRUE(result.entered);
+  EXPECT_TRUE(result.won);
+  EXPECT_GE(result.tools, 2);
+  EXPECT_LT(result.chargesLeft[0], 18);
+  EXPECT_LT(result.chargesLeft[3], 28);
+  EXPECT_GT(result.stars, 0);
+  EXPECT_LE(result.seconds, result.maxSeconds);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/scene/control.h"
@@ -13,6 +14,7 @@
 #include "framework/input/mouse.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
+#include "level/captions/caption.h"
 #include "level/flying/fly_object.h"
 #include "level/powerups/power_up_obj.h"
 #include "level/screen/main_game.h"
@@ -56,6 +58,21 @@ bool IsRed(const TM3Tile& t) {
   return t.td[0] && t.td[0]->id > 1;
 }
 
+// The player's own map, with every power-up button counted as unlocked.
+class TUnlockedMap : public TProfileMap {
+ public:
+  explicit TUnlockedMap(std::shared_ptr<TProfileMap> map) : map_(std::move(map)) {}
+  void Save(const TBlockFilePtr& block) override { map_->Save(block); }
+  void Load(const TBlockFilePtr& block) override { map_->Load(block); }
+  void Prepare() override { map_->Prepare(); }
+  void Draw() override { map_->Draw(); }
+  void SetMaskAtTarget() override { map_->SetMaskAtTarget(); }
+  bool isObject_ForPowerUp(int) override { return true; }
+
+ private:
+  std::shared_ptr<TProfileMap> map_;
+};
+
 // One step of the bot's plan: at frame `at`, the pointer goes to (x, y) in layout coordinates
 // and the left button goes down or up (or stays).
 struct TStep {
@@ -84,6 +101,7 @@ class TBot {
   bool PlanTool(int frame, int moves);
   void Click(int at, float x, float y);
   void Point(TRig& rig, float x, float y);
+  void ShootBoard(TRig& rig);
 
   TBotOptions options_;
   std::mt19937 random_;
@@ -98,6 +116,27 @@ class TBot {
   int lastWindowClick_ = 0;
   int lastState_ = -1;
 };
+
+// The board's cells, a tile's half width around, from the frame just shown.
+void TBot::ShootBoard(TRig& rig) {
+  const auto shot = rig.Screenshot();
+  if (!shot) return;
+  constexpr float kHalfTile = 30;
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  for (const auto& cell : MainGame->Level->tile) {
+    if (!cell->td[0]) continue;
+    left = std::min(left, cell->ActDrawX - kHalfTile);
+    right = std::max(right, cell->ActDrawX + kHalfTile);
+    top = std::min(top, cell->actDrawY - kHalfTile);
+    bottom = std::max(bottom, cell->actDrawY + kHalfTile);
+  }
+  if (left > right) return;
+  const int x = static_cast<int>((left - offsetX_) / scaleX_);
+  const int y = static_cast<int>((top - offsetY_) / scaleY_);
+  const int w = static_cast<int>((right - left) / scaleX_);
+  const int h = static_cast<int>((bottom - top) / scaleY_);
+  result.board = shot->Window(x, y, w, h);
+}
 
 void TBot::Point(TRig& rig, float x, float y) {
   rig.MovePointer(static_cast<int>((x - offsetX_) / scaleX_ + 0.5f),
@@ -158,6 +197,7 @@ void TBot::Enter() {
   player.CurrLevelId = options_.level;
   player.Mode = options_.mode;
   player.CurrPowerUp = options_.charges;
+  if (options_.unlockAll && player.Map) player.Map = std::make_shared<TUnlockedMap>(player.Map);
   SeedRnd(options_.seed);
   phase_ = Phase::Entering;
   player.FLOW_PlayFromMap();
@@ -320,6 +360,12 @@ void TBot::Play(TRig& rig, int frame) {
   if (restSince_ < 0) restSince_ = frame;
   if (frame - restSince_ < kRestFrames || frame - lastMove_ < options_.framesPerMove) return;
   CountEmpty();
+  if (options_.shootBoard) {
+    // The board is shot once the captions over it have gone.
+    if (!CaptionsList.IsEmpty()) return;
+    ShootBoard(rig);
+    Finish(rig);
+  }
   TilePtr a, b;
   int moves = 0;
   const bool swap = BestSwap(a, b, moves);
@@ -340,6 +386,7 @@ void TBot::Finish(TRig& rig) {
     result.totalCoins = MainGame->Level->TotalCoins;
     if (result.won) result.stars = MainGame->GetStars();
   }
+  if (CurrProfile) result.chargesLeft = CurrProfile->CurrPowerUp;
   rig.Stop();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/pixmap.h"
 #include "support/rig.h"
 
 /// Which level the bot plays and how: the campaign position, the mode, the seed of the game's
@@ -17,6 +18,11 @@ struct TBotOptions {
   std::array<int, 6> charges{};
   /// Frames between the starts of two moves: 120 is a move in two seconds.
   int framesPerMove = 120;
+  /// Every power-up button unlocked, as for a player who has built the whole city; otherwise
+  /// the buttons that a new game's map unlocks.
+  bool unlockAll = false;
+  /// With OpenGL drawing: keep a picture of the board as play begins, and stop there.
+  bool shootBoard = false;
   TRigOptions::Drawing drawing = TRigOptions::Drawing::None;
   /// The run gives up after this many frames (four hours of game time by default).
   int maxFrames = 60 * 60 * 60 * 4;
@@ -40,6 +46,10 @@ struct TBotResult {
   /// The most playable cells seen empty on a board at rest: 0 when every cell refilled.
   int emptyAtRest = 0;
   int frames = 0;
+  /// The charge of each power-up button at the end.
+  std::array<int, 6> chargesLeft{};
+  /// The board as its play began, cut from the screen (with `shootBoard` only).
+  TPixmapPtr board;
 };
 
 /// Plays one level of the real game the way a person would: the whole program runs in the rig

@@ -1,0 +1,218 @@
+// The level report: the player bot plays each level of the campaign over many seeds in the
+// relaxed and the timed mode, and the report gives, for each level, the moves, the seconds,
+// the reshuffles, the tools used, the share of wins in time and the stars; it can also draw a
+// sheet of every board as its play begins (PNG, through offscreen OpenGL).
+//
+//   velmora_level_report [--seeds N] [--levels S-L[:S-L]] [--stage S] [--sheet FILE.png]
+//                        [--unlock-all]
+//
+// Each level's line is printed as soon as it is measured, as a row of a Markdown table.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontend/profile/profile.h"
+#include "game/bot/level_bot.h"
+#include "platform/pixmap.h"
+
+namespace {
+
+struct TLevelId {
+  int stage = 1;
+  int level = 1;
+};
+
+struct TModeFigures {
+  int runs = 0;
+  int wins = 0;
+  int moves = 0;
+  int seconds = 0;
+  int maxSecondsSeen = 0;
+  int reshuffles = 0;
+  int tools = 0;
+  int stars[4] = {};
+  int emptyCells = 0;
+  int limit = 0;
+  int coins = 0;
+
+  void Add(const TBotResult& r) {
+    ++runs;
+    wins += r.won ? 1 : 0;
+    moves += r.moves;
+    seconds += r.seconds;
+    maxSecondsSeen = std::max(maxSecondsSeen, r.seconds);
+    reshuffles += r.reshuffles;
+    tools += r.tools;
+    if (r.won) ++stars[std::clamp(r.stars, 0, 3)];
+    emptyCells = std::max(emptyCells, r.emptyAtRest);
+    limit = r.maxSeconds;
+    coins = r.totalCoins;
+  }
+  double Mean(int total) const { return runs ? static_cast<double>(total) / runs : 0; }
+};
+
+std::vector<TLevelId> AllLevels() {
+  std::vector<TLevelId> levels;
+  for (int stage = 1; stage <= TProfile::kStages; ++stage) {
+    for (int level = 1; level <= kStageLevels[static_cast<std::size_t>(stage - 1)]; ++level) {
+      levels.push_back({stage, level});
+    }
+  }
+  return levels;
+}
+
+// A picture shrunk by an integer factor, each pixel the mean of its block.
+TPixmapPtr Shrink(const TPixmap& from, int factor) {
+  auto to = CreatePixmap(std::max(1, from.Width() / factor), std::max(1, from.Height() / factor));
+  for (int y = 0; y < to->Height(); ++y) {
+    for (int x = 0; x < to->Width(); ++x) {
+      unsigned sum[4] = {};
+      for (int dy = 0; dy < factor; ++dy) {
+        for (int dx = 0; dx < factor; ++dx) {
+          const std::uint32_t p = from.ReadPixel(x * factor + dx, y * factor + dy);
+          for (int k = 0; k < 4; ++k) sum[k] += (p >> (8 * k)) & 0xFF;
+        }
+      }
+      std::uint32_t p = 0;
+      for (int k = 0; k < 4; ++k) p |= (sum[k] / static_cast<unsigned>(factor * factor)) << (8 * k);
+      to->WritePixel(x, y, p | 0xFF000000u);
+    }
+  }
+  return to;
+}
+
+// Every board on one sheet: a row of cells for each stage, its levels in order.
+void DrawSheet(const std::vector<TLevelId>& levels, const std::string& path) {
+  constexpr int kCell = 400;
+  constexpr int kGap = 8;
+  constexpr int kColumns = 11;
+  std::vector<std::pair<TLevelId, TPixmapPtr>> boards;
+  for (const auto& id : levels) {
+    const auto r = PlayLevelWithBot({.stage = id.stage,
+                                     .level = id.level,
+                                     .shootBoard = true,
+                                     .drawing = TRigOptions::Drawing::OpenGL});
+    if (r.board) {
+      const int factor = (std::max(r.board->Width(), r.board->Height()) + kCell - 1) / kCell;
+      boards.emplace_back(id, Shrink(*r.board, std::max(1, factor)));
+    }
+    std::fprintf(stderr, "board %d-%d %s\n", id.stage, id.level, r.board ? "drawn" : "missing");
+  }
+  int rows = 0;
+  int lastStage = 0, column = kColumns;
+  for (const auto& [id, board] : boards) {
+    if (id.stage != lastStage || column == kColumns) {
+      ++rows;
+      column = 0;
+      lastStage = id.stage;
+    }
+    ++column;
+  }
+  auto sheet = CreatePixmap(kColumns * (kCell + kGap) + kGap, rows * (kCell + kGap) + kGap);
+  sheet->Fill(0xFF202428);
+  int row = -1;
+  lastStage = 0;
+  column = kColumns;
+  for (const auto& [id, board] : boards) {
+    if (id.stage != lastStage || column == kColumns) {
+      ++row;
+      column = 0;
+      lastStage = id.stage;
+    }
+    const int ox = kGap + column * (kCell + kGap) + std::max(0, (kCell - board->Width()) / 2);
+    const int oy = kGap + row * (kCell + kGap) + std::max(0, (kCell - board->Height()) / 2);
+    for (int y = 0; y < std::min(kCell, board->Height()); ++y) {
+      for (int x = 0; x < std::min(kCell, board->Width()); ++x) {
+        sheet->WritePixel(ox + x, oy + y, board->ReadPixel(x, y));
+      }
+    }
+    // A stripe under each board marks its stage by its number of ticks.
+    for (int t = 0; t < id.stage; ++t) {
+      for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 4; ++y) {
+          sheet->WritePixel(kGap + column * (kCell + kGap) + t * 14 + x,
+                            kGap + row * (kCell + kGap) + kCell - 4 + y, 0xFFE0C040);
+        }
+      }
+    }
+    ++column;
+  }
+  if (!SavePixmapPNG(*sheet, String(path))) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seeds = 20;
+  bool unlockAll = false;
+  std::string sheet;
+  std::vector<TLevelId> levels;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool more = i + 1 < argc;
+    if (arg == "--seeds" && more) {
+      seeds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--unlock-all") {
+      unlockAll = true;
+    } else if (arg == "--sheet" && more) {
+      sheet = argv[++i];
+    } else if (arg == "--stage" && more) {
+      const int stage = std::atoi(argv[++i]);
+      for (const auto& id : AllLevels()) {
+        if (id.stage == stage) levels.push_back(id);
+      }
+    } else if (arg == "--levels" && more) {
+      std::string list = argv[++i];
+      std::size_t at = 0;
+      while (at < list.size()) {
+        TLevelId id;
+        if (std::sscanf(list.c_str() + at, "%d-%d", &id.stage, &id.level) == 2)
+          levels.push_back(id);
+        const auto next = list.find(':', at);
+        at = next == std::string::npos ? list.size() : next + 1;
+      }
+    } else {
+      std::fprintf(stderr,
+                   "usage: %s [--seeds N] [--levels S-L[:S-L]] [--stage S] [--sheet FILE.png] "
+                   "[--unlock-all]\n",
+                   argv[0]);
+      return 2;
+    }
+  }
+  if (levels.empty()) levels = AllLevels();
+  if (!sheet.empty()) {
+    DrawSheet(levels, sheet);
+    return 0;
+  }
+  std::printf(
+      "| level | coins | relaxed: won | moves | seconds (max) | reshuffles | tools | empty cells "
+      "| timed: limit | won in time | seconds (max) | stars 3/2/1 |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  std::fflush(stdout);
+  for (const auto& id : levels) {
+    TModeFigures relaxed, timed;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      for (int mode = 0; mode < 2; ++mode) {
+        const auto r = PlayLevelWithBot({.stage = id.stage,
+                                         .level = id.level,
+                                         .mode = mode,
+                                         .seed = static_cast<std::uint64_t>(seed),
+                                         .unlockAll = unlockAll});
+        (mode == 0 ? relaxed : timed).Add(r);
+      }
+    }
+    std::printf(
+        "| %d-%d | %d | %d/%d | %.1f | %.0f (%d) | %.2f | %.1f | %d | %d | %d/%d | %.0f (%d) | "
+        "%d/%d/%d |\n",
+        id.stage, id.level, relaxed.coins, relaxed.wins, relaxed.runs, relaxed.Mean(relaxed.moves),
+        relaxed.Mean(relaxed.seconds), relaxed.maxSecondsSeen, relaxed.Mean(relaxed.reshuffles),
+        relaxed.Mean(relaxed.tools), relaxed.emptyCells, timed.limit, timed.wins, timed.runs,
+        timed.Mean(timed.seconds), timed.maxSecondsSeen, timed.stars[3], timed.stars[2],
+        timed.stars[1]);
+    std::fflush(stdout);
+  }
+  return 0;
+}
