@@ -82,7 +82,9 @@ float GetFloatStep(float a, float b, float t) {
 TRGBPtr GetRGBStep(const TRGB& from, const TRGB& to, float t, TRGBPtr out) {
   if (!out) out = std::make_shared<TRGB>();
   const auto step = [t](int a, int b) {
-    return Int(static_cast<float>(a) + static_cast<float>(b - a) * t);
+    // The difference is whole, and wide enough for any channel a script gives.
+    const long long difference = static_cast<long long>(b) - a;
+    return Int(static_cast<float>(a) + static_cast<float>(difference) * t);
   };
   out->r = step(from.r, to.r);
   out->g = step(from.g, to.g);

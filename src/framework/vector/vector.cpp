@@ -155,7 +155,10 @@ void TAppVector::CountMyRect() {
   const int dys[4] = {Int(-hy * DrawScaleY), Int(-hy * DrawScaleY), Int((h - hy) * DrawScaleY),
                       Int((h - hy) * DrawScaleY)};
   for (int k = 0; k < 4; ++k) {
-    const float d = std::sqrt(static_cast<float>(dxs[k] * dxs[k] + dys[k] * dys[k]));
+    // Summed as whole numbers, wide enough that a file's huge handle cannot overflow them.
+    const long long dx = dxs[k];
+    const long long dy = dys[k];
+    const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
     const float a = ATan2(static_cast<float>(dys[k]), static_cast<float>(dxs[k]));
     (*rect->polyX)[k] = Int(DrawX + Cos(a + DrawRot) * d);
     (*rect->polyY)[k] = Int(DrawY + Sin(a + DrawRot) * d);

@@ -1,5 +1,7 @@
 #include "framework/vector/vector_obj.h"
 
+#include <algorithm>
+
 #include "framework/values/key_sort.h"
 #include "platform/console.h"
 #include "platform/draw.h"
@@ -122,14 +124,19 @@ void TAppVectorObj::CountCorners(int temp) {
     return CreateDim(static_cast<float>(minX) - DrawX, static_cast<float>(minY) - DrawY,
                      static_cast<float>(w), static_cast<float>(h), 0, 0, 0, 0, 0);
   };
+  // The extent of a file's far-flung nodes may not fit an int; it saturates.
+  const auto extent = [](int from, int to) {
+    return static_cast<int>(
+        std::clamp(static_cast<long long>(to) - from, -2147483647LL - 1, 2147483647LL));
+  };
   if (temp != 0) {
-    CurrState->TempWidth = maxX - minX;
-    CurrState->TempHeight = maxY - minY;
+    CurrState->TempWidth = extent(minX, maxX);
+    CurrState->TempHeight = extent(minY, maxY);
     CurrState->tempBox = makeBox(CurrState->TempWidth, CurrState->TempHeight);
     return;
   }
-  CurrState->Width = maxX - minX;
-  CurrState->Height = maxY - minY;
+  CurrState->Width = extent(minX, maxX);
+  CurrState->Height = extent(minY, maxY);
   if (const auto stored = GetState(CurrStateInd)) {
     stored->Width = CurrState->Width;
     stored->Height = CurrState->Height;
