@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scene/control.h"
+#include "app/scene/pop_up.h"
 #include "app/support/temp_folder.h"
 #include "app/widgets/ui_image.h"
 #include "map/model/map.h"
@@ -109,6 +110,8 @@ class MapRun : public ::testing::Test {
     });
   }
 
+  void QuitDuringPurchase(int quitAt);
+
   TTempFolder home;
   TEnvGuard env{"HOME", home.Native().string()};
 };
@@ -131,6 +134,35 @@ TEST_F(MapRun, AClickedPurchaseIsPaidSavedBuiltAndTheSlotsAndPlayComeBack) {
   // 401 frames of fade, 2000 ms of wait, then the slots rise back over 100 frames.
   EXPECT_GT(backAfter, 401 + 120);
   EXPECT_LT(backAfter, 800);
+}
+
+// Quit while the lamps fade in, wait or rise back: the file holds the purchase and the money
+// paid once. (One game run per test: a second run in the same process finds the first run's
+// program-wide objects.)
+void MapRun::QuitDuringPurchase(int quitAt) {
+  BuySlot(1, [&](TRig& r, int since) {
+    if (since == quitAt) r.RequestQuit();
+  });
+  const std::string file = PlayerFile();
+  EXPECT_NE(file.find("Money = 470"), std::string::npos) << quitAt << file;
+  EXPECT_NE(file.find("BoughtUpgrades = \"3 \""), std::string::npos) << quitAt;
+  const auto objects = file.substr(file.find("Objects = \""));
+  std::string line(1, ' ');
+  line.append(objects, 11, objects.find('"', 11) - 11);
+  line.push_back(' ');
+  EXPECT_NE(line.find(" 3 "), std::string::npos) << "the lamps stand on the saved map " << quitAt;
+}
+
+TEST_F(MapRun, AQuitRightAfterBuyKeepsThePurchaseAndChargesOnce) {
+  QuitDuringPurchase(20);
+}
+
+TEST_F(MapRun, AQuitDuringTheFadeKeepsThePurchaseAndChargesOnce) {
+  QuitDuringPurchase(250);
+}
+
+TEST_F(MapRun, AQuitDuringTheWaitAfterTheFadeKeepsThePurchaseAndChargesOnce) {
+  QuitDuringPurchase(480);
 }
 
 }  // namespace
