@@ -1,6 +1,7 @@
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
+#include "backgrounds/core/background.h"
 #include "level/captions/end_captions.h"
 #include "level/flying/fly_cash.h"
 #include "support/level_fixture.h"
@@ -139,6 +140,42 @@ TEST_F(LevelStates, AStayUnderAWindowAddsAtMostOneSecond) {
   Frame();
   Frames(30);
   EXPECT_EQ(Level().Seconds, seconds + 1);
+}
+
+TEST_F(LevelStates, TheNoMoveReshuffleWaitsForPlainPlayAndComesAgainWhileNoMoveIsLeft) {
+  // Every kind appears at most twice: no swap can line up three.
+  Enter({"1 2 3", "4 5 6", "1 2 3"});
+  ASSERT_TRUE(Play());
+  MainGame->SetMode(1);
+  Frame();
+  EXPECT_EQ(MainGame->Mode, 1);
+  MainGame->SetMode(0);
+  Frame();
+  EXPECT_EQ(MainGame->Mode, 5);
+  int noMatch = 0;
+  for (const auto& caption : CaptionsList)
+    noMatch += dynamic_cast<TNoMovesCaption*>(caption.get()) ? 1 : 0;
+  EXPECT_EQ(noMatch, 1);
+  EXPECT_EQ(MainGame->State, 0);
+}
+
+TEST_F(LevelStates, TheBackgroundIsRebuiltOnlyWhenThePlayersIndexChanges) {
+  player.CurrBG = 3;
+  Enter(kRedBoard);
+  const auto built = MainGame->Background;
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->index, 3);
+  EXPECT_TRUE(built->Path.EndsWith("Background-4"));
+  MainGame->OnLeave();
+  Enter(kRedBoard);
+  EXPECT_EQ(MainGame->Background, built);
+  // An index that names no folder, from a damaged profile, takes the first one.
+  player.CurrBG = 42;
+  MainGame->OnLeave();
+  Enter(kRedBoard);
+  ASSERT_NE(MainGame->Background, built);
+  EXPECT_TRUE(MainGame->Background->Path.EndsWith("Background-1"));
+  EXPECT_EQ(MainGame->Background->index, 42);
 }
 
 }  // namespace
