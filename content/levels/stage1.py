@@ -10,12 +10,12 @@ S = 1
 LEVELS = [
     Level(S, 1, "The empty desk", r"""
         o o o o o o
-        o o o o o o
+        o r r r r o
+        o r r r r o
         o r r r r o
         o r r r r o
         o o o o o o
-        o o o o o o
-    """, seconds=110),
+    """, seconds=70),
     Level(S, 2, "The harbour clock", r"""
         . o o o o o .
         o o o r o o o
@@ -24,7 +24,7 @@ LEVELS = [
         o o o o o o o
         o o o r o o o
         . o o o o o .
-    """, seconds=120),
+    """, seconds=80),
     Level(S, 3, "Two moorings", r"""
         . o o o . o o o .
         . o r o . o r o .
@@ -32,7 +32,7 @@ LEVELS = [
         o r r r o r r r o
         o o o o o o o o o
         o o o o o o o o o
-    """, seconds=190),
+    """, seconds=80),
     Level(S, 4, "Tied up at the quay", r"""
         o o o o o o o
         o o o o o o o
@@ -41,7 +41,7 @@ LEVELS = [
         o o o o o o o
         o o o o o o o
         o o o o o o o
-    """, seconds=220),
+    """, seconds=90),
     Level(S, 5, "The bollards", r"""
         o o o o o o o
         o r o o o r o
@@ -50,7 +50,7 @@ LEVELS = [
         o o o r/ o o o
         o o o r o o o
         o o o o o o o
-    """, seconds=210),
+    """, seconds=100),
     Level(S, 6, "The iron crane", r"""
         o o o o o o o
         o i i i i i o
@@ -59,7 +59,7 @@ LEVELS = [
         o o o o o o o
         o o o o o o o
         . . o o o . .
-    """, seconds=210),
+    """, seconds=90),
     Level(S, 7, "The bonded store", r"""
         o o o o o o o
         o o o o o o o
@@ -68,7 +68,7 @@ LEVELS = [
         o r r o$ r r o
         o o o o o o o
         o o o o o o o
-    """, seconds=130),
+    """, seconds=60),
     Level(S, 8, "The gangway", r"""
         . . o o o . .
         o o o o o o o
@@ -77,7 +77,7 @@ LEVELS = [
         o r o o o r o
         o o o o o o o
         . . o o o . .
-    """, seconds=190),
+    """, seconds=80),
     Level(S, 9, "The lighthouse", r"""
         . . o o o . .
         . . o r o . .
@@ -87,7 +87,7 @@ LEVELS = [
         o o r i r o o
         o o o o o o o
         o o o o o o o
-    """, seconds=160),
+    """, seconds=70),
     Level(S, 10, "The smugglers' net", r"""
         o o o o o o o o
         o r/ r r r r r\ o
@@ -96,7 +96,7 @@ LEVELS = [
         o r r/ o o r\ r o
         o o o o o o o o
         o o o o o o o o
-    """, seconds=310),
+    """, seconds=150),
     Level(S, 11, "The tide table", r"""
         o o o o o o o o
         o o r o r o r o
@@ -105,7 +105,7 @@ LEVELS = [
         o r o r o r o o
         o o o o o o o o
         o o o o o o o o
-    """, seconds=140),
+    """, seconds=70),
     Level(S, 12, "The anchor", r"""
         . . . o o o . . .
         . . . o r o . . .
@@ -116,7 +116,7 @@ LEVELS = [
         o r r o r o r r o
         o o r r r r r o o
         o o o o o o o o o
-    """, seconds=330),
+    """, seconds=150),
     Level(S, 13, "Bill's key", r"""
         o o o o . . . . .
         o r r o . . . . .
@@ -124,7 +124,7 @@ LEVELS = [
         o r r r r r r i o
         o o o o o o i i o
         o o o o o . o o o
-    """, seconds=240),
+    """, seconds=160),
 ]
 
 register(S, LEVELS)

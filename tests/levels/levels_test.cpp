@@ -19,7 +19,7 @@ namespace {
 
 // The levels each stage ships, in stage order.
 const std::vector<int> kStageLevels = {13, 19, 20, 21, 22};
-constexpr int kDefaultSeeds = 4;
+constexpr int kDefaultSeeds = 10;
 
 // VELMORA_LEVEL_SEEDS plays more seeds, for measuring rather than checking.
 int Seeds() {
@@ -168,12 +168,12 @@ TEST(Levels, EveryCellRefills) {
 // A simple seeded player clears every level within the move budget, on each of a few seeds,
 // with no clock running. The table it prints is the first measure of each level's length.
 TEST(Levels, ASimplePlayerClearsEachLevel) {
-  std::printf("%-8s %6s %6s %6s %6s %8s %7s %7s\n", "level", "coins", "moves", "max", "shuf",
-              "anim s", "limit", "suggest");
+  std::printf("%-8s %6s %6s %6s %6s %8s %7s %7s %7s\n", "level", "coins", "moves", "max", "shuf",
+              "anim s", "limit", "3 stars", "suggest");
+  int levelsWithThreeStars = 0, levels = 0;
   for (const auto& id : AllLevels()) {
     const std::string where = LevelPath(id.stage, id.number);
     int total = 0, most = 0, shuffles = 0, frames = 0, coins = 0, limit = 0;
-    double sum = 0;
     std::vector<double> times;
     const int seeds = Seeds();
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -185,7 +185,6 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
       // The time the play would take at a person's pace.
       const double seconds = play.moves * kSecondsPerMove + play.frames / 60.0;
       times.push_back(play.won ? seconds : 1e9);
-      sum += seconds;
       total += play.moves;
       most = std::max(most, play.moves);
       shuffles += play.reshuffles;
@@ -198,13 +197,23 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
         std::count_if(times.begin(), times.end(), [&](double t) { return t <= limit; }));
     EXPECT_GE(inTime * 10, seeds * 9)
         << where << " is won in time on " << inTime << " of " << seeds << " seeds";
-    // A first time limit, in tens of seconds: three and a half times the mean play, and room
-    // for nine plays in ten.
-    const double mean = sum / seeds;
+    // Three stars take at most 40 % of the limit.
+    const int threeStars = static_cast<int>(
+        std::count_if(times.begin(), times.end(), [&](double t) { return t * 10 <= limit * 4; }));
+    levelsWithThreeStars += threeStars * 2 >= seeds ? 1 : 0;
+    ++levels;
+    // A first time limit, in tens of seconds: room for nine plays in ten, and at least 2.2
+    // times the median play, so that a play a little quicker than the median earns three stars.
+    const double median = times[static_cast<std::size_t>(seeds / 2)];
     const double ninth = times[static_cast<std::size_t>((seeds * 9 + 9) / 10) - 1];
-    const int suggest = 10 * static_cast<int>(std::ceil(std::max(mean * 3.5, ninth * 1.2) / 10));
-    std::printf("%d-%-6d %6d %6.1f %6d %6d %8.1f %7d %7d\n", id.stage, id.number, coins,
+    const int suggest = 10 * static_cast<int>(std::ceil(std::max(median * 2.2, ninth * 1.3) / 10));
+    std::printf("%d-%-6d %6d %6.1f %6d %6d %8.1f %7d %6d%% %7d\n", id.stage, id.number, coins,
                 static_cast<double>(total) / seeds, most, shuffles,
-                static_cast<double>(frames) / seeds / 60.0, limit, suggest);
+                static_cast<double>(frames) / seeds / 60.0, limit, 100 * threeStars / seeds,
+                suggest);
   }
+  // Three stars come easily on some levels and not on all.
+  EXPECT_GT(levelsWithThreeStars, 0);
+  EXPECT_LT(levelsWithThreeStars, levels);
+  std::printf("three stars in most plays on %d of %d levels\n", levelsWithThreeStars, levels);
 }
