@@ -109,8 +109,10 @@ class TMainGame : public MainGameSettings, public TM3Host {
   static void Func_DrawLifeLine();
 
   // Power-ups and modes (main_game_modes.cpp).
+  /// "Amuleth" is "amulet", as everywhere in these names; it does nothing.
   virtual void UsePowerUp_Amuleth() {}
   virtual void UsePowerUp_Shield();
+  /// "Cristal" is "crystal".
   virtual void UsePowerUp_Cristal();
   virtual void UsePowerUp(int i);
   virtual void AddPowerUpCollect(int i);
@@ -124,6 +126,7 @@ class TMainGame : public MainGameSettings, public TM3Host {
   virtual void Update_MODE_Hammer();
   virtual void Update_MODE_Potion();
   virtual void Update_MODE_Shuffle();
+  /// The book's aim.
   virtual void Update_MODE_DeletePicked();
   virtual void DrawCursor();
   /// Lands the hammer's hit once per slam.
