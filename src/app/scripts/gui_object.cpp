@@ -97,7 +97,7 @@ void TGuiObject::PinMeTo(const std::shared_ptr<TGuiObject>& target) {
   // An object named as its own pin target would hold itself.
   if (!target || target.get() == this) return;
   pinTo = target;
-  target->objects.AddLast(shared_from_this());
+  target->objects.push_back(weak_from_this());
   InitObject();
 }
 

@@ -30,7 +30,8 @@ class TGuiObject : public TObject, public std::enable_shared_from_this<TGuiObjec
   int visible = 1;
   int active = 1;
   float alpha = 1;
-  TList<TGuiObject> objects;
+  /// The objects pinned to this one; links only, since two objects may pin to each other.
+  std::vector<std::weak_ptr<TGuiObject>> objects;
   /// A back link: the object this one is pinned to.
   std::weak_ptr<TGuiObject> pinTo;
   int over = 0;

@@ -107,6 +107,8 @@ OBJECT Plain {
   const auto label = gui->GetObject("LABEL");
   EXPECT_EQ(label->standardProps->txt, String("second"));
   EXPECT_EQ(label->pinTo.lock(), button);
+  ASSERT_EQ(button->objects.size(), 1u);
+  EXPECT_EQ(button->objects[0].lock(), label);
   EXPECT_EQ(label->dim->x, 100 + 40 - label->dim->w);
 
   const auto plain = gui->GetObject("plain");
@@ -128,4 +130,15 @@ TEST_F(ScriptReader, BrokenReferencesGiveNoTextAndNoImage) {
   EXPECT_EQ(a->standardProps->txt, String(""));
   EXPECT_EQ(a->standardProps->img, nullptr);
   a->draw();  // nothing to draw, and nothing breaks
+
+  // Objects pinned to each other, or to themselves, link without holding each other.
+  const auto pins = LoadGui(Write("pins.txt",
+                                  "OBJECT a {\n PINTO = b\n}\nOBJECT b {\n PINTO = A\n}\n"
+                                  "OBJECT c {\n PINTO = c\n}\n"),
+                            0);
+  const std::weak_ptr<TGuiObject> first = pins->GetObject("a");
+  EXPECT_EQ(pins->GetObject("b")->pinTo.lock(), first.lock());
+  EXPECT_EQ(pins->GetObject("c")->pinTo.lock(), nullptr);
+  pins->objects.Clear();
+  EXPECT_TRUE(first.expired());
 }
