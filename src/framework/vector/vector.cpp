@@ -196,6 +196,10 @@ void Subtree(TAppVector& node, std::vector<TAppVector*>& out) {
 
 void TAppVector::AddVector(const std::shared_ptr<TAppVector>& node) {
   if (!node) return;
+  // A node under itself or under its own descendant would make the tree a loop.
+  for (const TAppVector* at = this; at; at = at->Hook.lock().get()) {
+    if (at == node.get()) return;
+  }
   vectors.AddLast(node);
   node->Hook = weak_from_this();
   const auto root = Root.lock();

@@ -90,6 +90,12 @@ TEST_F(VectorObjects, LayersNumberAttachmentAndWholeSubtreesMove) {
   EXPECT_EQ(foot->Root.lock(), nullptr);
   EXPECT_EQ(leg->vectors.Count(), 1);
 
+  // A node cannot go under itself or its own descendant.
+  p.hand->AddVector(p.arm);
+  p.arm->AddVector(p.arm);
+  EXPECT_EQ(p.arm->Hook.lock(), p.object);
+  EXPECT_TRUE(p.hand->vectors.IsEmpty());
+
   p.hand->Layer = -1;
   p.object->CountPoints(0);
   EXPECT_EQ(DrawOrder(*p.object), (std::vector<String>{"hand", "body", "arm"}));
