@@ -1,21 +1,27 @@
 // The level report: the player bot plays each level of the campaign over many seeds in the
 // relaxed and the timed mode, and the report gives, for each level, the moves, the seconds,
 // the reshuffles, the tools used, the share of wins in time and the stars; it can also draw a
-// sheet of every board as its play begins (PNG, through offscreen OpenGL).
+// sheet of every board as its play begins (PNG, through offscreen OpenGL; the boards are played
+// in up to --jobs child processes at once).
 //
 //   velmora_level_report [--seeds N] [--levels S-L[:S-L]] [--stage S] [--sheet FILE.png]
-//                        [--unlock-all]
+//                        [--unlock-all] [--jobs N]
 //
 // Each level's line is printed as soon as it is measured, as a row of a Markdown table.
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frontend/profile/profile.h"
 #include "game/bot/level_bot.h"
+#include "level/powerups/power_up_obj.h"
 #include "platform/pixmap.h"
 
 namespace {
@@ -37,8 +43,13 @@ struct TModeFigures {
   int emptyCells = 0;
   int limit = 0;
   int coins = 0;
+  /// Chips taken to each button: what the charge rose by, counting each use as a full charge.
+  std::array<int, 6> collected{};
 
   void Add(const TBotResult& r) {
+    for (std::size_t i = 0; i < 6; ++i) {
+      collected[i] += r.chargesLeft[i] + r.toolUses[i] * TPowerUpObj::PowerMaxCollect[i];
+    }
     ++runs;
     wins += r.won ? 1 : 0;
     moves += r.moves;
@@ -84,23 +95,47 @@ TPixmapPtr Shrink(const TPixmap& from, int factor) {
   return to;
 }
 
+// The board of one level, played in a child process of its own (each game is a whole program
+// with its own globals), written as a PNG into the folder.
+pid_t ShootInChild(const TLevelId& id, const std::filesystem::path& folder) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const auto r = PlayLevelWithBot({.stage = id.stage,
+                                   .level = id.level,
+                                   .shootBoard = true,
+                                   .drawing = TRigOptions::Drawing::OpenGL});
+  const auto file = folder / (std::to_string(id.stage) + "-" + std::to_string(id.level) + ".png");
+  _exit(r.board && SavePixmapPNG(*r.board, String(file.string())) ? 0 : 1);
+}
+
 // Every board on one sheet: a row of cells for each stage, its levels in order.
-void DrawSheet(const std::vector<TLevelId>& levels, const std::string& path) {
+void DrawSheet(const std::vector<TLevelId>& levels, const std::string& path, int jobs) {
   constexpr int kCell = 400;
   constexpr int kGap = 8;
   constexpr int kColumns = 11;
+  char pattern[] = "/tmp/velmora-boards-XXXXXX";
+  if (!mkdtemp(pattern)) return;
+  const std::filesystem::path folder = pattern;
+  std::size_t next = 0;
+  int running = 0;
+  while (next < levels.size() || running > 0) {
+    if (next < levels.size() && running < jobs) {
+      if (ShootInChild(levels[next++], folder) > 0) ++running;
+      continue;
+    }
+    int status = 0;
+    if (wait(&status) > 0) --running;
+  }
   std::vector<std::pair<TLevelId, TPixmapPtr>> boards;
   for (const auto& id : levels) {
-    const auto r = PlayLevelWithBot({.stage = id.stage,
-                                     .level = id.level,
-                                     .shootBoard = true,
-                                     .drawing = TRigOptions::Drawing::OpenGL});
-    if (r.board) {
-      const int factor = (std::max(r.board->Width(), r.board->Height()) + kCell - 1) / kCell;
-      boards.emplace_back(id, Shrink(*r.board, std::max(1, factor)));
-    }
-    std::fprintf(stderr, "board %d-%d %s\n", id.stage, id.level, r.board ? "drawn" : "missing");
+    const auto file = folder / (std::to_string(id.stage) + "-" + std::to_string(id.level) + ".png");
+    const auto board = LoadPixmap(String(file.string()));
+    std::fprintf(stderr, "board %d-%d %s\n", id.stage, id.level, board ? "drawn" : "missing");
+    if (!board) continue;
+    const int factor = (std::max(board->Width(), board->Height()) + kCell - 1) / kCell;
+    boards.emplace_back(id, Shrink(*board, std::max(1, factor)));
   }
+  std::filesystem::remove_all(folder);
   int rows = 0;
   int lastStage = 0, column = kColumns;
   for (const auto& [id, board] : boards) {
@@ -147,6 +182,7 @@ void DrawSheet(const std::vector<TLevelId>& levels, const std::string& path) {
 
 int main(int argc, char** argv) {
   int seeds = 20;
+  int jobs = 8;
   bool unlockAll = false;
   std::string sheet;
   std::vector<TLevelId> levels;
@@ -155,6 +191,8 @@ int main(int argc, char** argv) {
     const bool more = i + 1 < argc;
     if (arg == "--seeds" && more) {
       seeds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--jobs" && more) {
+      jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--unlock-all") {
       unlockAll = true;
     } else if (arg == "--sheet" && more) {
@@ -177,20 +215,20 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: %s [--seeds N] [--levels S-L[:S-L]] [--stage S] [--sheet FILE.png] "
-                   "[--unlock-all]\n",
+                   "[--unlock-all] [--jobs N]\n",
                    argv[0]);
       return 2;
     }
   }
   if (levels.empty()) levels = AllLevels();
   if (!sheet.empty()) {
-    DrawSheet(levels, sheet);
+    DrawSheet(levels, sheet, jobs);
     return 0;
   }
   std::printf(
       "| level | coins | relaxed: won | moves | seconds (max) | reshuffles | tools | empty cells "
-      "| timed: limit | won in time | seconds (max) | stars 3/2/1 |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "| timed: limit | won in time | seconds (max) | stars 3/2/1 | chips to buttons 1-6 |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::fflush(stdout);
   for (const auto& id : levels) {
     TModeFigures relaxed, timed;
@@ -206,12 +244,14 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "| %d-%d | %d | %d/%d | %.1f | %.0f (%d) | %.2f | %.1f | %d | %d | %d/%d | %.0f (%d) | "
-        "%d/%d/%d |\n",
+        "%d/%d/%d | %.0f %.0f %.0f %.0f %.0f %.0f |\n",
         id.stage, id.level, relaxed.coins, relaxed.wins, relaxed.runs, relaxed.Mean(relaxed.moves),
         relaxed.Mean(relaxed.seconds), relaxed.maxSecondsSeen, relaxed.Mean(relaxed.reshuffles),
         relaxed.Mean(relaxed.tools), relaxed.emptyCells, timed.limit, timed.wins, timed.runs,
         timed.Mean(timed.seconds), timed.maxSecondsSeen, timed.stars[3], timed.stars[2],
-        timed.stars[1]);
+        timed.stars[1], relaxed.Mean(relaxed.collected[0]), relaxed.Mean(relaxed.collected[1]),
+        relaxed.Mean(relaxed.collected[2]), relaxed.Mean(relaxed.collected[3]),
+        relaxed.Mean(relaxed.collected[4]), relaxed.Mean(relaxed.collected[5]));
     std::fflush(stdout);
   }
   return 0;

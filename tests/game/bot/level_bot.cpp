@@ -283,6 +283,7 @@ bool TBot::PlanTool(int frame, int moves) {
     const float by = button.y - static_cast<float>(button.HandleY) + button.h / 2.0f;
     Click(frame, bx, by);
     ++result.tools;
+    ++result.toolUses[static_cast<std::size_t>(i)];
     if (i == 3 || i == 4) return true;
     // The area that each aimed tool reaches around the picked cell.
     const auto reach = [&](const TM3Tile& at, const TM3Tile& t) {

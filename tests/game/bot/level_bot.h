@@ -34,8 +34,9 @@ struct TBotResult {
   bool won = false;
   bool lost = false;
   int moves = 0;
-  /// Power-ups used.
+  /// Power-ups used, in all and by button.
   int tools = 0;
+  std::array<int, 6> toolUses{};
   int reshuffles = 0;
   /// The level's own clock at the end.
   int seconds = 0;
