@@ -4,6 +4,7 @@
 #include "frontend/profile/profile_map.h"
 #include "frontend/windows/profiles.h"
 #include "level/screen/main_game_settings.h"
+#include "map/screen/map_buy_window.h"
 #include "match3/board/tile.h"
 #include "startup/startup.h"
 

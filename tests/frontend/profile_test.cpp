@@ -7,6 +7,7 @@
 #include "frontend/profile/game_links.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/profiles.h"
+#include "map/screen/map_buy_window.h"
 #include "support/temp_folder.h"
 
 namespace {

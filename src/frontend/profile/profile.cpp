@@ -7,6 +7,7 @@
 #include "framework/core/data_folder.h"
 #include "frontend/profile/game_links.h"
 #include "frontend/windows/scores.h"
+#include "map/screen/map_buy_window.h"
 #include "match3/level/level.h"
 #include "platform/console.h"
 #include "platform/math.h"

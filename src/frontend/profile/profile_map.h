@@ -34,15 +34,3 @@ inline std::function<std::shared_ptr<TProfileMap>()> CreateStartMap;
 inline std::function<std::shared_ptr<TProfileMap>()> CreateEmptyMap;
 
 }  // namespace ProfileMaps
-
-/// The map objects that unlock power-ups 1 to 5 (tunables "PowerUp1Unlocker" to
-/// "PowerUp5Unlocker"); 0 until the tunables file sets them.
-namespace TMapBuyWindow {
-
-inline int PowerUpUnlocker1 = 0;
-inline int PowerUpUnlocker2 = 0;
-inline int PowerUpUnlocker3 = 0;
-inline int PowerUpUnlocker4 = 0;
-inline int PowerUpUnlocker5 = 0;
-
-}  // namespace TMapBuyWindow
