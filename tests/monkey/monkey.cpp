@@ -1,0 +1,268 @@
+#include "monkey/monkey.h"
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "app/scene/app_obj.h"
+#include "app/scene/control.h"
+#include "app/scene/pop_up.h"
+#include "app/scene/screen.h"
+#include "app/support/temp_folder.h"
+#include "framework/input/mouse.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/message_box.h"
+#include "startup/startup.h"
+#include "support/rig.h"
+
+namespace {
+
+constexpr int kWidth = 1366;
+constexpr int kHeight = 768;
+// A window that takes no input for this long has stopped the game.
+constexpr int kStuckMs = 60000;
+
+// A stepped clock whose frames last what the monkey says: from 0 to 500 ms.
+class TMonkeyClock : public TClock {
+ public:
+  int MilliSecs() override { return static_cast<int>(ms_); }
+  void Delay(int ms) override { ms_ += std::max(0, ms); }
+  void OnFlip() override { ms_ += next; }
+  bool IsStepped() const override { return true; }
+  int next = 16;
+
+ private:
+  long long ms_ = 1000;
+};
+
+const Key kKeys[] = {Key::Escape, Key::Return, Key::Space, Key::Backspace, Key::Tab,  Key::Left,
+                     Key::Right,  Key::Up,     Key::Down,  Key::Pause,     Key::A,    Key::Num1,
+                     Key::M,      Key::P,      Key::S,     Key::Delete,    Key::Home, Key::End};
+
+// The window that input goes to: the topmost shown over the current screen, if any.
+TPopUp* InputWindow() {
+  const auto& screen = Control::CurrScreen;
+  if (!screen || screen->ShowedPopUps.IsEmpty()) return nullptr;
+  return screen->ShowedPopUps.Last().get();
+}
+
+// World places of the enabled nodes under the node: where buttons are likely to be.
+void CollectTargets(const TAppObj& node, std::vector<std::pair<int, int>>& out, int depth = 0) {
+  if (depth > 8 || out.size() > 400) return;
+  for (const auto& child : node.Objects) {
+    if (!child || !child->isEnabled) continue;
+    const int x = static_cast<int>(child->x);
+    const int y = static_cast<int>(child->y);
+    if (x > -200 && x < kWidth + 200 && y > -200 && y < kHeight + 200) out.emplace_back(x, y);
+    CollectTargets(*child, out, depth + 1);
+  }
+}
+
+class TMonkey {
+ public:
+  TMonkey(std::uint64_t seed, long long frames) : random_(seed), budget_(frames) {}
+
+  TMonkeyReport Run() {
+    TTempFolder home;
+    TEnvGuard env{"HOME", home.Native().string()};
+    auto boxes = std::make_unique<TRecordedMessageBoxes>();
+    const TRecordedMessageBoxes* seen = boxes.get();
+    SetMessageBoxBackend(std::move(boxes));
+    while (report_.frames < budget_ && report_.fault.IsEmpty()) {
+      ++report_.starts;
+      TRig rig({.drawing = TRigOptions::Drawing::Recorded, .maxFrames = 1 << 30});
+      auto clock = std::make_unique<TMonkeyClock>();
+      clock_ = clock.get();
+      SetClock(std::move(clock));
+      quitAsked_ = false;
+      lockedSince_ = -1;
+      calibrated_ = 0;
+      plan_.clear();
+      const auto outcome = rig.Run(RunVelmora, [this](TRig& r, int frame) { Step(r, frame); });
+      clock_ = nullptr;
+      if (!report_.fault.IsEmpty()) break;
+      if (outcome.end != TRunOutcome::End::Exited || outcome.status != 0 || !quitAsked_) {
+        Fault("the game ended by itself (status " + String::FromInt(outcome.status) + ": " +
+              outcome.message + ")");
+      }
+      if (!seen->Texts().empty()) Fault("a message box opened: " + seen->Texts().front());
+    }
+    SetMessageBoxBackend(nullptr);
+    report_.screensSeen = static_cast<int>(screens_.size());
+    return report_;
+  }
+
+ private:
+  int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+  void Fault(const String& what) {
+    if (report_.fault.IsEmpty())
+      report_.fault = "frame " + String::FromInt(report_.frames) + ": " + what;
+  }
+
+  std::pair<int, int> Target() {
+    std::vector<std::pair<int, int>> targets;
+    if (TPopUp* window = InputWindow()) {
+      CollectTargets(*window, targets);
+    } else if (Control::CurrScreen) {
+      CollectTargets(*Control::CurrScreen, targets);
+    }
+    if (!targets.empty() && Roll(4) != 0) {
+      const auto [x, y] = targets[static_cast<std::size_t>(Roll(static_cast<int>(targets.size())))];
+      // Layout coordinates back to pointer pixels, near the node's place.
+      const float lx = static_cast<float>(x + Roll(31) - 15);
+      const float ly = static_cast<float>(y + Roll(31) - 15);
+      return {std::clamp(static_cast<int>((lx - offsetX_) / scaleX_ + 0.5f), 0, kWidth - 1),
+              std::clamp(static_cast<int>((ly - offsetY_) / scaleY_ + 0.5f), 0, kHeight - 1)};
+    }
+    return {Roll(kWidth), Roll(kHeight)};
+  }
+
+  void Watch(TRig& rig) {
+    if (Control::CurrScreen) screens_.insert(Control::CurrScreen->Name.ToUtf8());
+    const TPopUp* window = InputWindow();
+    const int now = MilliSecs();
+    if (window && window->isLocked) {
+      if (lockedSince_ < 0 || lockedWindow_ != window) lockedSince_ = now, lockedWindow_ = window;
+      if (now - lockedSince_ > kStuckMs) {
+        Fault("the window " + window->Name + " has taken no input for a minute");
+        rig.Stop();
+      }
+    } else {
+      lockedSince_ = -1;
+    }
+  }
+
+  void Step(TRig& rig, int) {
+    ++report_.frames;
+    Watch(rig);
+    if (quitAsked_) {
+      // A quit must end the game within a few seconds of frames.
+      if (++sinceQuit_ > 600) {
+        Fault("a quit request was not honoured");
+        rig.Stop();
+      }
+      return;
+    }
+    if (report_.frames >= budget_) return Quit(rig);
+
+    const int roll = Roll(100) < 75 ? 16 + Roll(2) : Roll(100) < 70 ? Roll(51) : Roll(501);
+    clock_->next = roll;
+
+    if (Calibrating(rig)) return;
+    if (focusFrames_ > 0 && --focusFrames_ == 0) rig.GainFocus();
+    if (minimisedFrames_ > 0 && --minimisedFrames_ == 0) rig.Restore();
+    if (!plan_.empty()) {
+      const TPlanned step = plan_.front();
+      plan_.erase(plan_.begin());
+      rig.MovePointer(step.x, step.y);
+      if (step.button == 1) rig.PressButton();
+      if (step.button == -1) rig.ReleaseButton();
+      return;
+    }
+
+    const int action = Roll(1000);
+    if (action < 200) {
+      // A click as a hand makes it: over the place, down, held a few frames, up.
+      const auto [x, y] = Target();
+      plan_.push_back({x, y, 0});
+      plan_.push_back({x, y, 1});
+      for (int i = Roll(4); i > 0; --i) plan_.push_back({x, y, 0});
+      plan_.push_back({x, y, -1});
+    } else if (action < 240) {
+      const auto [x, y] = Target();
+      plan_.push_back({x, y, 1});
+      const auto [tx, ty] = Target();
+      const int steps = 1 + Roll(12);
+      for (int i = 1; i <= steps; ++i)
+        plan_.push_back({x + (tx - x) * i / steps, y + (ty - y) * i / steps, 0});
+      plan_.push_back({tx, ty, -1});
+    } else if (action < 300) {
+      const auto [x, y] = Target();
+      rig.MovePointer(x, y);
+    } else if (action < 325) {
+      rig.Tap(kKeys[Roll(static_cast<int>(std::size(kKeys)))]);
+    } else if (action < 328) {
+      rig.Type("Ab 1");
+    } else if (action < 331) {
+      rig.Wheel(Roll(5) - 2);
+    } else if (action < 334 && focusFrames_ == 0) {
+      rig.LoseFocus();
+      focusFrames_ = 1 + Roll(120);
+    } else if (action < 335 && minimisedFrames_ == 0) {
+      rig.Minimise();
+      minimisedFrames_ = 1 + Roll(120);
+    } else if (action == 999 && Roll(3) == 0) {
+      Quit(rig);
+    }
+  }
+
+  // Pointer pixels map to layout coordinates by a scale and an offset; two points read back
+  // through the game's own mouse give both, at each start once the mouse exists.
+  bool Calibrating(TRig& rig) {
+    if (calibrated_ >= 3) return false;
+    if (!mouse) return true;
+    if (calibrated_ == 0) {
+      rig.MovePointer(100, 100);
+    } else if (calibrated_ == 1) {
+      x0_ = mouse->x;
+      y0_ = mouse->y;
+      rig.MovePointer(900, 700);
+    } else {
+      scaleX_ = (mouse->x - x0_) / 800.0f;
+      scaleY_ = (mouse->y - y0_) / 600.0f;
+      if (scaleX_ <= 0 || scaleY_ <= 0) {
+        // The mouse does not follow yet: try again.
+        calibrated_ = 0;
+        return true;
+      }
+      offsetX_ = x0_ - 100 * scaleX_;
+      offsetY_ = y0_ - 100 * scaleY_;
+    }
+    ++calibrated_;
+    return true;
+  }
+
+  void Quit(TRig& rig) {
+    quitAsked_ = true;
+    sinceQuit_ = 0;
+    if (focusFrames_ > 0) rig.GainFocus(), focusFrames_ = 0;
+    if (minimisedFrames_ > 0) rig.Restore(), minimisedFrames_ = 0;
+    if (!plan_.empty()) rig.ReleaseButton(), plan_.clear();
+    if (Roll(2) == 0) {
+      rig.RequestQuit();
+    } else {
+      rig.Press(Key::LeftAlt);
+      rig.Tap(Key::F4);
+      rig.Release(Key::LeftAlt);
+    }
+  }
+
+  std::mt19937_64 random_;
+  long long budget_;
+  TMonkeyReport report_;
+  TMonkeyClock* clock_ = nullptr;
+  std::set<std::string> screens_;
+  bool quitAsked_ = false;
+  int sinceQuit_ = 0;
+  struct TPlanned {
+    int x, y, button;  // 1 down, -1 up, 0 only moved
+  };
+  std::vector<TPlanned> plan_;
+  int calibrated_ = 0;
+  float scaleX_ = 1, offsetX_ = 0, scaleY_ = 1, offsetY_ = 0;
+  float x0_ = 0, y0_ = 0;
+  int focusFrames_ = 0;
+  int minimisedFrames_ = 0;
+  int lockedSince_ = -1;
+  const TPopUp* lockedWindow_ = nullptr;
+};
+
+}  // namespace
+
+TMonkeyReport RunMonkey(std::uint64_t seed, long long frames) {
+  return TMonkey(seed, frames).Run();
+}
