@@ -84,9 +84,10 @@ class TMonkey {
       const auto outcome = rig.Run(RunVelmora, [this](TRig& r, int frame) { Step(r, frame); });
       clock_ = nullptr;
       if (!report_.fault.IsEmpty()) break;
-      if (outcome.end != TRunOutcome::End::Exited || outcome.status != 0 || !quitAsked_) {
-        Fault("the game ended by itself (status " + String::FromInt(outcome.status) + ": " +
-              outcome.message + ")");
+      // The game's own quit buttons and keys end it as the monkey's quit requests do.
+      if (outcome.end != TRunOutcome::End::Exited || outcome.status != 0) {
+        Fault("the game ended with status " + String::FromInt(outcome.status) + ": " +
+              outcome.message);
       }
       if (!seen->Texts().empty()) Fault("a message box opened: " + seen->Texts().front());
     }
@@ -99,8 +100,11 @@ class TMonkey {
   int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
   void Fault(const String& what) {
-    if (report_.fault.IsEmpty())
-      report_.fault = "frame " + String::FromInt(report_.frames) + ": " + what;
+    if (!report_.fault.IsEmpty()) return;
+    String where = Control::CurrScreen ? Control::CurrScreen->Name : String("no screen");
+    if (const TPopUp* window = InputWindow()) where += ", window " + window->Name;
+    report_.fault = "frame " + String::FromInt(report_.frames) + " (start " +
+                    String::FromInt(report_.starts) + ", " + where + "): " + what;
   }
 
   std::pair<int, int> Target() {
@@ -142,7 +146,8 @@ class TMonkey {
     if (quitAsked_) {
       // A quit must end the game within a few seconds of frames.
       if (++sinceQuit_ > 600) {
-        Fault("a quit request was not honoured");
+        Fault(String("a quit request (") + (quitByKeys_ ? "Alt+F4" : "the window's close") +
+              ") was not honoured");
         rig.Stop();
       }
       return;
@@ -232,12 +237,13 @@ class TMonkey {
     if (focusFrames_ > 0) rig.GainFocus(), focusFrames_ = 0;
     if (minimisedFrames_ > 0) rig.Restore(), minimisedFrames_ = 0;
     if (!plan_.empty()) rig.ReleaseButton(), plan_.clear();
-    if (Roll(2) == 0) {
+    quitByKeys_ = Roll(2) != 0;
+    if (!quitByKeys_) {
       rig.RequestQuit();
     } else {
+      // Alt stays held: the frame must see it down with the F4 hit.
       rig.Press(Key::LeftAlt);
       rig.Tap(Key::F4);
-      rig.Release(Key::LeftAlt);
     }
   }
 
@@ -247,6 +253,7 @@ class TMonkey {
   TMonkeyClock* clock_ = nullptr;
   std::set<std::string> screens_;
   bool quitAsked_ = false;
+  bool quitByKeys_ = false;
   int sinceQuit_ = 0;
   struct TPlanned {
     int x, y, button;  // 1 down, -1 up, 0 only moved

@@ -15,7 +15,7 @@ struct TMonkeyReport {
 
 /// Runs the real game from an empty home folder for about `frames` frames of seeded random
 /// clicks, drags, keys, focus changes, quits and frame times from 0 to 500 ms. A quit starts
-/// the game again on the same home folder. Faults: a run that ends other than by its quit, a
-/// message box, and a window that keeps all input from the player (shown on top and locked)
-/// for a minute of game time.
+/// the game again on the same home folder. Faults: a run that fails (ends with a status other than
+/// 0), a quit request not honoured, a message box, and a window that keeps all input from the
+/// player (shown on top and locked) for a minute of game time.
 TMonkeyReport RunMonkey(std::uint64_t seed, long long frames);
