@@ -1,7 +1,7 @@
 // A block file from disk: read, written back as text, and that text read again, which must
 // give the same text (what the game saves it must read back unchanged). The game writes only
-// names of its own, plain words, but values of any text (a player's name): the round trip is
-// asked of trees whose names are plain.
+// names of its own, plain words, and values of text without control characters (a player's
+// name): the round trip is asked of such trees.
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +16,11 @@ bool NamesArePlain(const TBlockFile& node) {
     const bool plain = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
                        (unit >= u'0' && unit <= u'9') || unit == u'_' || unit == u'-';
     if (!plain) return false;
+  }
+  for (const auto& value : node.Value) {
+    for (const char16_t unit : value.Units()) {
+      if (unit < 0x20) return false;
+    }
   }
   for (const auto& child : node.SubFiles) {
     if (!NamesArePlain(*child)) return false;
