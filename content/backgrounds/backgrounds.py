@@ -209,26 +209,39 @@ def neon_sign(w, h, text, colour):
 # ---------------------------------------------------------------- 3: the Boulevard
 
 def boulevard():
+    """The Boulevard at dusk: the cinema with its marquee and blade sign at the left, the diner
+    under a striped awning and the Grand Hotel's canopy at the right, goods lit in every display
+    window, lamps along the pavement and the lit fronts mirrored in the wet road."""
     r = P.rng("bg3")
     s = Scene("")
-    s.defs = P.sky("s3", "#0d1533", "#3a2e66", "#b8604a", offsets=[0, .7, 1]) + linear("asph", "#2a2e4a", "#121628")
-    city = P.skyline(r, 0, [("#5a3e6e", 160, 320, 0), ("#2e2c58", 120, 260, .2)])
-    shops = ""
-    x = 0
-    for k, (w, wall, sign) in enumerate(((240, "#7a2f3a", "CINEMA"), (200, "#1f6f78", "DINER"), (180, "#3a3260", ""),
-                                          (180, "#3a3260", ""), (210, "#16213f", "HATS"), (356, "#7a4a2a", "GRAND HOTEL"))):
-        shops += rect(x, 300, w, 220, wall) + rect(x + w - 30, 300, 30, 220, "#00001a", 'fill-opacity=".3"')
-        for wx in range(int(x + 14), int(x + w - 40), 36):
-            for wy in (320, 370):
-                shops += rect(wx, wy, 22, 32, WARM if r.random() < .6 else "#1b2140")
-        shops += rect(x + 10, 440, w - 40, 80, WARM, 'fill-opacity=".55"') + rect(x + 6, 428, w - 32, 12, "#0b1020")
-        if sign:
-            shops += label(x + (w - 30) / 2, 420, sign, 24, "#f6e7c1")
-        x += w
-    road = rect(0, 520, W, 248, "url(#asph)") + rect(0, 516, W, 8, "#6a6a8a")
+    s.defs = (P.sky("s3", "#0d1533", "#3a2e66", "#b8604a", "#f0a25a", offsets=[0, .55, .85, 1]) + linear("asph", "#2a2e4a", "#121628")
+              + linear("display", "#ffe6a8", "#f2a860", "#b8604a") + linear("pave", "#5a5a7e", "#3a3c5e")
+              + linear("shade", "#00001a00", "#00001a66", x1=0, y1=0, x2=1, y2=0))
+    city = P.skyline(r, 0, [("#6a4472", 180, 330, 0), ("#3a3266", 120, 260, .15), ("#222650", 80, 190, .3)])
+    base = 512
+    fronts = ""
+    # (x, width, top, wall, trim, kind, sign)
+    plan = ((-20, 420, 170, "#7a2f3a", "#d9a441", "cinema", "CINEMA"), (400, 220, 250, "#3a3260", "#8a7ab0", "books", "BOOKS"),
+            (620, 180, 220, "#2e4a5a", "#9ad0c8", "chemist", "CHEMIST"), (800, 180, 240, "#16213f", "#d9a441", "hats", "HATS"),
+            (980, 200, 262, "#1f6f78", "#f6e7c1", "diner", "DINER"), (1180, 206, 140, "#7a4a2a", "#d9a441", "hotel", "HOTEL"))
+    glow = ""
+    for x, w, top, wall, trim, kind, sign in plan:
+        fronts += shop_front(r, x, w, top, base, wall, trim, kind)
+        glow += rect(x + 14, base + 14, w - 28, 120, WARM, 'fill-opacity=".16" filter="url(#b20)"')
+    pave = rect(0, base, W, 12, "url(#pave)") + rect(0, base + 10, W, 4, "#8a8aa8")
+    for xx in range(0, W, 64):
+        pave += rect(xx, base, 2, 12, "#2a2c48", 'fill-opacity=".6"')
+    lamps = "".join(P.lamp_post(x, base + 4, 150, glow_r=46) for x in (150, 420, 950, 1170))
+    road = rect(0, base + 14, W, H - base - 14, "url(#asph)")
     for xx in range(0, W, 120):
-        road += rect(xx, 640, 60, 5, "#d9a441", 'fill-opacity=".6"')
-    s.back = (rect(0, 0, W, 520, "url(#s3)") + P.stars(r, 80, 200) + at(0, 300, city) + shops + road + P.quiet(90, 520) + P.grain())
+        road += rect(xx, 650, 60, 5, "#d9a441", 'fill-opacity=".6"')
+    wet = '<g filter="url(#b3)">' + P.mirror(fronts, base + 14, squash=.5, opacity=.16) + "</g>" + glow
+    for _ in range(70):
+        road += rect(r.uniform(0, W), r.uniform(base + 24, H), r.uniform(30, 120), 1.5, "#ffd98a", f'fill-opacity="{fmt(round(r.uniform(.05, .22), 2))}"')
+    s.back = (rect(0, 0, W, base, "url(#s3)") + P.stars(r, 80, 180) + disc(1040, 120, 34, "#f6e7c1") + disc(1040, 120, 90, "url(#warmglow)")
+              + P.beams([(260, -14), (1240, 12)], 190, length=560, width=40) + at(0, 300, city)
+              + rect(0, 200, W, 110, "#b8604a", 'fill-opacity=".12" filter="url(#b20)"') + fronts + lamps + road + wet + pave
+              + P.quiet(90, 520) + P.grain())
     bulbs = "".join(disc(16 + k * 20, 10, 4, "#fff3d0") + disc(16 + k * 20, 10, 9, "url(#warmglow)") for k in range(10))
     s.pictures["marquee.png"] = (210, 22, bulbs, P.FILTERS)
     for k, (colour, wheels) in enumerate((("#b3262f", ((101, 193), (609, 193))), ("#1f6f78", ((106, 200), (615, 200))),
@@ -242,12 +255,115 @@ def boulevard():
     s.objects = [
         back_image(),
         obj("CLOUDAREA", ("Dim", q(-300, 20, 1966, 160)), ("Speed", nums(.2, .45)), ("Alpha", nums(.5, .8)), ("Emission", nums(7000, 14000, 1)), images=names),
-        obj("PULSEIMAGE", ("Url", '"marquee.png"'), ("Dim", q(10, 402)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.3, .7, .05))),
-        obj("SHINES", ("Point", "1190, 470"), ("Point", "1260, 470"), ("Point", "120, 470"), ("Particles", 30), ("Emission", nums(400, 1200, 1))),
+        obj("PULSEIMAGE", ("Url", '"marquee.png"'), ("Dim", q(175, 356)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.3, .7, .05))),
+        obj("SHINES", ("Point", "1283, 392"), ("Point", "1040, 402"), ("Point", "290, 394"), ("Particles", 30), ("Emission", nums(400, 1200, 1))),
         obj("MANYCARS", ("Time", nums(3500, 7000)), ("DrawScaleX", 1), ("Start", nums(1366 - L + 40, 528)), ("End", nums(-L - 800)),
             images=["car0.png", "car1.png", "car2.png"]),
     ]
     return s
+
+
+def shop_front(r, x, w, top, base, wall, trim, kind):
+    """One Deco shop face: a stepped parapet, pilasters, lit upper windows, and at street level a
+    display window with the goods of its trade, a door and its sign."""
+    h = base - top
+    out = rect(x, top, w, h, wall)
+    # stepped parapet and cornice
+    out += rect(x + w * .3, top - 18, w * .4, 18, wall) + rect(x + w * .42, top - 32, w * .16, 14, wall)
+    out += rect(x, top, w, 6, trim, 'fill-opacity=".8"') + rect(x + w * .3, top - 18, w * .4, 4, trim, 'fill-opacity=".6"')
+    # pilasters, lit on the left, shaded on the right
+    for px in (x + 4, x + w - 18):
+        out += rect(px, top + 6, 14, h - 6, "#ffffff", 'fill-opacity=".07"') + rect(px + 10, top + 6, 4, h - 6, "#00001a", 'fill-opacity=".25"')
+    out += rect(x + w - 24, top, 24, h, "url(#shade)")
+    shop_top = base - 120
+    # upper windows, arched at the top, some lit, a few with a figure's blind half down
+    cols = max(2, int((w - 40) // 44))
+    step = (w - 40) / cols
+    for row_y in range(int(top + 28), int(shop_top - 50), 58):
+        for c in range(cols):
+            wx = x + 20 + c * step + (step - 24) / 2
+            on = r.random() < .55
+            out += rect(wx, row_y, 24, 36, WARM if on else "#1b2140", 'rx="10" ry="10"' if kind in ("hotel", "cinema") else "")
+            if on and r.random() < .35:
+                out += rect(wx, row_y, 24, r.uniform(8, 20), "#b8604a", 'fill-opacity=".6"')
+            out += rect(wx - 3, row_y + 36, 30, 3, trim, 'fill-opacity=".5"')
+    # band between floors
+    out += rect(x, shop_top - 18, w, 10, trim, 'fill-opacity=".35"')
+    win_x, win_w = x + 24, w - 48
+    out += rect(win_x, shop_top + 10, win_w, 110, "url(#display)")
+    goods = ""
+    door_w = 36
+    door_x = x + w / 2 - door_w / 2
+    if kind == "cinema":
+        for k, colour in enumerate(("#1f6f78", "#d9a441", "#16213f", "#b3262f")):
+            px = x + 200 + k * 50
+            if px + 36 > x + w - 20:
+                break
+            goods += rect(px, shop_top + 30, 36, 54, trim) + rect(px + 3, shop_top + 33, 30, 48, colour)
+            goods += disc(px + 18, shop_top + 50, 8, "#f6e7c1", 'fill-opacity=".8"') + path(f"M{px + 8} {shop_top + 80}Q{px + 18} {shop_top + 58} {px + 28} {shop_top + 80}z", "#f6e7c1", 'fill-opacity=".7"')
+        door_x = x + 150
+        goods += rect(x + 150 - 70, shop_top + 40, 54, 80, "#16213f") + rect(x + 150 - 64, shop_top + 50, 42, 26, WARM) + label(x + 150 - 43, shop_top + 98, "TICKETS", 10, trim)
+        # marquee canopy across the front, bulbs drawn moving on top, and the blade sign
+        out += rect(x + 190, shop_top - 26, 222, 34, "#16213f") + rect(x + 190, shop_top - 26, 222, 4, trim) + rect(x + 190, shop_top + 4, 222, 4, trim)
+        out += label(x + 301, shop_top - 2, "TONIGHT  THE MOTH", 16, "#f6e7c1")
+        out += rect(x + 170, top + 20, 48, 250, "#16213f") + rect(x + 170, top + 20, 48, 250, "none", 'stroke="#d9a441" stroke-width="3"')
+        for k, ch in enumerate("CINEMA"):
+            out += label(x + 194, top + 58 + k * 38, ch, 32, "#ff9c74", more='filter="url(#b3)"') + label(x + 194, top + 58 + k * 38, ch, 32, "#ffe0cc")
+    elif kind == "books":
+        for k in range(7):
+            bx = win_x + 10 + k * 22
+            goods += rect(bx, shop_top + 60 - (k % 3) * 8, 16, 50 + (k % 3) * 8, ("#7a2f3a", "#1f6f78", "#d9a441", "#3a3260")[k % 4])
+        goods += rect(win_x, shop_top + 108, win_w, 12, "#5a3a2a")
+        door_x = x + w - 70
+    elif kind == "chemist":
+        for k, colour in enumerate(("#2fa88a", "#b3262f", "#3a7ad0")):
+            cx = win_x + 26 + k * 44
+            goods += path(f"M{cx - 6} {shop_top + 30}h12v20l14 30q4 14 -10 14h-20q-14 0 -10 -14l14 -30z", colour, 'fill-opacity=".85"')
+        door_x = x + w - 62
+    elif kind == "hats":
+        for k in range(3):
+            hx = win_x + 28 + k * 42
+            goods += rect(hx - 1.5, shop_top + 60, 3, 50, "#0b1020") + rect(hx - 12, shop_top + 108, 24, 4, "#0b1020")
+            goods += ellipse(hx, shop_top + 58, 22, 6, ("#16213f", "#7a2f3a", "#3a3260")[k]) + path(f"M{hx - 13} {shop_top + 58}q0 -24 13 -24q13 0 13 24z", ("#16213f", "#7a2f3a", "#3a3260")[k])
+            goods += rect(hx - 13, shop_top + 50, 26, 5, "#d9a441")
+        door_x = x + w - 60
+    elif kind == "diner":
+        goods += rect(win_x, shop_top + 76, win_w, 10, "#c9d2e0") + rect(win_x, shop_top + 86, win_w, 34, "#b3262f", 'fill-opacity=".8"')
+        for k in range(4):
+            sx = win_x + 20 + k * 36
+            goods += rect(sx - 1.5, shop_top + 96, 3, 24, "#c9d2e0") + ellipse(sx, shop_top + 94, 10, 4, "#b3262f")
+        goods += disc(win_x + win_w - 24, shop_top + 40, 14, "#f6e7c1") + disc(win_x + win_w - 24, shop_top + 40, 10, "#d9a441")
+        door_x = x + w - 64
+    elif kind == "hotel":
+        door_x = x + w / 2 - 30
+        door_w = 60
+    out += goods
+    out += rect(win_x - 4, shop_top + 6, win_w + 8, 6, "#0b1020") + rect(win_x - 4, base - 4, win_w + 8, 4, "#0b1020")
+    if kind == "hotel":
+        out += rect(door_x, shop_top + 20, door_w, 100, "#3a2010") + rect(door_x + 4, shop_top + 24, door_w / 2 - 6, 96, WARM, 'fill-opacity=".8"')
+        out += rect(door_x + door_w / 2 + 2, shop_top + 24, door_w / 2 - 6, 96, WARM, 'fill-opacity=".55"')
+        out += path(f"M{door_x - 40} {shop_top + 10}H{door_x + door_w + 40}L{door_x + door_w + 30} {shop_top - 8}H{door_x - 30}z", "#16213f")
+        out += rect(door_x - 40, shop_top + 8, door_w + 80, 4, trim) + rect(door_x - 36, shop_top + 12, 3, 108, trim) + rect(door_x + door_w + 33, shop_top + 12, 3, 108, trim)
+        out += label(door_x + door_w / 2, shop_top + 4, "GRAND HOTEL", 12, trim)
+        out += rect(x + 14, top + 30, 36, 200, "#16213f") + rect(x + 14, top + 30, 36, 200, "none", 'stroke="#d9a441" stroke-width="2"')
+        for k, ch in enumerate("HOTEL"):
+            out += label(x + 32, top + 64 + k * 38, ch, 28, "#7ad0ff", more='filter="url(#b3)"') + label(x + 32, top + 64 + k * 38, ch, 28, "#e6f6ff")
+    else:
+        out += rect(door_x, shop_top + 26, door_w, 94, "#0b1020") + rect(door_x + 6, shop_top + 34, door_w - 12, 40, WARM, 'fill-opacity=".45"')
+    if kind in ("diner", "hats", "books", "chemist"):
+        # a scalloped striped awning over the window, and the sign above it
+        stripes = ("#b3262f", "#f6e7c1") if kind == "diner" else ("#1f6f78", "#f6e7c1") if kind == "hats" else (trim, wall)
+        n = max(4, int(win_w // 20))
+        sw = (win_w + 16) / n
+        for k in range(n):
+            sx = win_x - 8 + k * sw
+            out += path(f"M{sx} {shop_top - 4}H{sx + sw}L{sx + sw + 2} {shop_top + 22}Q{sx + sw / 2 + 1} {shop_top + 32} {sx + 2} {shop_top + 22}z", stripes[k % 2])
+        out += rect(win_x - 8, shop_top - 4, win_w + 16, 26, "#00001a", 'fill-opacity=".18"')
+        neon = {"diner": "#ff6a8a", "hats": "#7ad0ff", "books": "#f7c273", "chemist": "#6affc8"}[kind]
+        out += rect(x + w / 2 - 70, shop_top - 62, 140, 40, "#0b1020", 'rx="6"') + rect(x + w / 2 - 70, shop_top - 62, 140, 40, "none", f'stroke="{trim}" stroke-width="2" rx="6"')
+        out += label(x + w / 2, shop_top - 32, {"diner": "DINER", "hats": "HATS", "books": "BOOKS", "chemist": "CHEMIST"}[kind], 24, neon, more='filter="url(#b3)"')
+        out += label(x + w / 2, shop_top - 32, {"diner": "DINER", "hats": "HATS", "books": "BOOKS", "chemist": "CHEMIST"}[kind], 24, mix(neon, "#ffffff", .6))
+    return out
 
 
 def big_car(w, colour, wheels):
