@@ -19,7 +19,16 @@ namespace {
 
 // The levels each stage ships, in stage order.
 const std::vector<int> kStageLevels = {13, 19, 20, 21, 22};
+// The shares of timed wins and of three stars are measured over ten seeds. Under the address
+// sanitizer, whose task is the memory of the play and not the data, two seeds are played and
+// the shares left to the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultSeeds = 2;
+constexpr bool kMeasureShares = false;
+#else
 constexpr int kDefaultSeeds = 10;
+constexpr bool kMeasureShares = true;
+#endif
 
 // VELMORA_LEVEL_SEEDS plays more seeds, for measuring rather than checking.
 int Seeds() {
@@ -195,8 +204,10 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
     std::sort(times.begin(), times.end());
     const int inTime = static_cast<int>(
         std::count_if(times.begin(), times.end(), [&](double t) { return t <= limit; }));
-    EXPECT_GE(inTime * 10, seeds * 9)
-        << where << " is won in time on " << inTime << " of " << seeds << " seeds";
+    if (kMeasureShares) {
+      EXPECT_GE(inTime * 10, seeds * 9)
+          << where << " is won in time on " << inTime << " of " << seeds << " seeds";
+    }
     // Three stars take at most 40 % of the limit.
     const int threeStars = static_cast<int>(
         std::count_if(times.begin(), times.end(), [&](double t) { return t * 10 <= limit * 4; }));
@@ -213,7 +224,9 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
                 suggest);
   }
   // Three stars come easily on some levels and not on all.
-  EXPECT_GT(levelsWithThreeStars, 0);
-  EXPECT_LT(levelsWithThreeStars, levels);
+  if (kMeasureShares) {
+    EXPECT_GT(levelsWithThreeStars, 0);
+    EXPECT_LT(levelsWithThreeStars, levels);
+  }
   std::printf("three stars in most plays on %d of %d levels\n", levelsWithThreeStars, levels);
 }
