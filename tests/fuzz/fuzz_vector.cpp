@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t from = 0;
   for (int k = 0; k < 3; ++k) {
     const std::size_t at = k < 2 ? text.find("@@", from) : std::string::npos;
-    parts[k] = text.substr(std::min(from, text.size()), at == std::string::npos ? std::string::npos
-                                                                                : at - from);
+    parts[k] = text.substr(std::min(from, text.size()),
+                           at == std::string::npos ? std::string::npos : at - from);
     from = at == std::string::npos ? text.size() : at + 2;
   }
   const TFuzzInput& input = FuzzInput();
