@@ -114,7 +114,8 @@ class TBot {
   int lastMove_ = -100000;
   int restSince_ = -1;
   int lastWindowClick_ = 0;
-  int lastState_ = -1;
+  int lastMode_ = 0;
+  bool crystalUsed_ = false;
 };
 
 // The board's cells, a tile's half width around, from the frame just shown.
@@ -284,6 +285,7 @@ bool TBot::PlanTool(int frame, int moves) {
     Click(frame, bx, by);
     ++result.tools;
     ++result.toolUses[static_cast<std::size_t>(i)];
+    crystalUsed_ = i == 4;
     if (i == 3 || i == 4) return true;
     // The area that each aimed tool reaches around the picked cell.
     const auto reach = [&](const TM3Tile& at, const TM3Tile& t) {
@@ -330,8 +332,11 @@ void TBot::Play(TRig& rig, int frame) {
   phase_ = Phase::Level;
   result.entered = true;
   auto& screen = *MainGame;
-  if (screen.State == 4 && lastState_ != 4) ++result.reshuffles;
-  lastState_ = screen.State;
+  // A board without a move is reshuffled by the screen (the crystal's reshuffle is the bot's
+  // own tool and not counted).
+  if (screen.Mode == 5 && lastMode_ != 5 && !crystalUsed_) ++result.reshuffles;
+  if (screen.Mode == 5) crystalUsed_ = false;
+  lastMode_ = screen.Mode;
   if (screen.State == 2 || screen.State == 3) {
     result.won = screen.State == 2;
     result.lost = screen.State == 3;
