@@ -144,8 +144,16 @@ class TMonkey {
     ++report_.frames;
     Watch(rig);
     if (quitAsked_) {
-      // A quit must end the game within a few seconds of frames.
-      if (++sinceQuit_ > 600) {
+      // A quit must end the game within a few seconds of frames. A window or screen that
+      // opens forgets the keys held and hit before it, so Alt+F4 is pressed again, Alt too,
+      // as a player would.
+      ++sinceQuit_;
+      if (quitByKeys_ && sinceQuit_ % 30 == 0) {
+        rig.Release(Key::LeftAlt);
+        rig.Press(Key::LeftAlt);
+        rig.Tap(Key::F4);
+      }
+      if (sinceQuit_ > 600) {
         Fault(String("a quit request (") + (quitByKeys_ ? "Alt+F4" : "the window's close") +
               ") was not honoured");
         rig.Stop();
