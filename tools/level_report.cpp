@@ -4,10 +4,11 @@
 // sheet of every board as its play begins (PNG, through offscreen OpenGL; the boards are played
 // in up to --jobs child processes at once).
 //
-//   velmora_level_report [--seeds N] [--levels S-L[:S-L]] [--stage S] [--sheet FILE.png]
-//                        [--unlock-all] [--jobs N]
+//   velmora_level_report [--seeds N] [--levels S-L[:S-L]] [--stage S] [--out FILE.md]
+//                        [--unlock-all] [--sheet FILE.png [--jobs N]]
 //
-// Each level's line is printed as soon as it is measured, as a row of a Markdown table.
+// Each level's line is written as soon as it is measured, as a row of a Markdown table, into
+// FILE.md (level_report.md by default).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
   int jobs = 8;
   bool unlockAll = false;
   std::string sheet;
+  std::string out = "level_report.md";
   std::vector<TLevelId> levels;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -195,6 +197,8 @@ int main(int argc, char** argv) {
       jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--unlock-all") {
       unlockAll = true;
+    } else if (arg == "--out" && more) {
+      out = argv[++i];
     } else if (arg == "--sheet" && more) {
       sheet = argv[++i];
     } else if (arg == "--stage" && more) {
@@ -214,8 +218,8 @@ int main(int argc, char** argv) {
       }
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--seeds N] [--levels S-L[:S-L]] [--stage S] [--sheet FILE.png] "
-                   "[--unlock-all] [--jobs N]\n",
+                   "usage: %s [--seeds N] [--levels S-L[:S-L]] [--stage S] [--out FILE.md] "
+                   "[--unlock-all] [--sheet FILE.png [--jobs N]]\n",
                    argv[0]);
       return 2;
     }
@@ -225,11 +229,18 @@ int main(int argc, char** argv) {
     DrawSheet(levels, sheet, jobs);
     return 0;
   }
-  std::printf(
+  // The game prints its own lines on the standard output, so the table goes to a file.
+  std::FILE* table = std::fopen(out.c_str(), "w");
+  if (!table) {
+    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    return 1;
+  }
+  std::fprintf(
+      table,
       "| level | coins | relaxed: won | moves | seconds (max) | reshuffles | tools | empty cells "
       "| timed: limit | won in time | seconds (max) | stars 3/2/1 | chips to buttons 1-6 |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-  std::fflush(stdout);
+  std::fflush(table);
   for (const auto& id : levels) {
     TModeFigures relaxed, timed;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -242,7 +253,8 @@ int main(int argc, char** argv) {
         (mode == 0 ? relaxed : timed).Add(r);
       }
     }
-    std::printf(
+    std::fprintf(
+        table,
         "| %d-%d | %d | %d/%d | %.1f | %.0f (%d) | %.2f | %.1f | %d | %d | %d/%d | %.0f (%d) | "
         "%d/%d/%d | %.0f %.0f %.0f %.0f %.0f %.0f |\n",
         id.stage, id.level, relaxed.coins, relaxed.wins, relaxed.runs, relaxed.Mean(relaxed.moves),
@@ -252,7 +264,8 @@ int main(int argc, char** argv) {
         timed.stars[1], relaxed.Mean(relaxed.collected[0]), relaxed.Mean(relaxed.collected[1]),
         relaxed.Mean(relaxed.collected[2]), relaxed.Mean(relaxed.collected[3]),
         relaxed.Mean(relaxed.collected[4]), relaxed.Mean(relaxed.collected[5]));
-    std::fflush(stdout);
+    std::fflush(table);
   }
+  std::fclose(table);
   return 0;
 }
