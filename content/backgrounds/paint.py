@@ -3,6 +3,7 @@ a weather, skylines of several planes paler with distance, water with reflection
 soft clouds and mist, and the quiet middle that keeps the board readable."""
 import random
 
+from kit.palette import mix
 from kit.svg import disc, ellipse, fmt, linear, path, radial, rect
 from kit.tower import tower
 
@@ -85,15 +86,30 @@ def grain():
 
 
 def cloud_shape(r, w, h, colour, opacity=1.0):
-    """A flat poster cloud: a few overlapping lobes on a level base."""
-    out = ""
+    """A flat poster cloud: a bell of round lobes, tallest left of the middle, on a long level base
+    with tapered ends; its top-left rims catch the light and its underside is a shade darker."""
+    uid = r.randint(0, 1 << 30)
     n = r.randint(4, 6)
+    lobes = ""
+    peak = r.uniform(.35, .5)
+    gap = .72 * w / (n - 1)
     for k in range(n):
-        cx = w * (.15 + .7 * k / (n - 1))
-        ry = h * r.uniform(.35, .6)
-        out += ellipse(cx, h - ry, w * r.uniform(.14, .22), ry, colour)
-    out += rect(w * .08, h * .72, w * .84, h * .28, colour, 'rx="8"')
-    return f'<g opacity="{fmt(opacity)}">{out}</g>'
+        t = .14 + .72 * k / (n - 1)
+        tall = 1 - min(1, abs(t - peak) / .55) ** 1.6
+        ry = min(h * .44, h * (.2 + .24 * tall) * r.uniform(.92, 1.08))
+        rx = min(max(ry * r.uniform(1.2, 1.6), gap * .62), w * min(t, 1 - t) - 2)
+        lobes += ellipse(w * t, h * .7 - ry * .5, rx, ry, "#fff")
+    base = path(f"M0 {fmt(h * .96)}Q{fmt(w * .08)} {fmt(h * .62)} {fmt(w * .26)} {fmt(h * .62)}H{fmt(w * .78)}"
+                f"Q{fmt(w * .95)} {fmt(h * .62)} {fmt(w)} {fmt(h * .96)}z", "#fff")
+    shape = lobes + base
+    lit = mix(colour, "#f6e7c1", .22)
+    dark = mix(colour, INK, .28)
+    clip = f'<clipPath id="cl{uid}">{shape}</clipPath>'
+    body = (f'<g fill="{lit}">{shape.replace(chr(34) + "#fff" + chr(34), chr(34) + lit + chr(34))}</g>'
+            + f'<g clip-path="url(#cl{uid})"><g transform="translate({fmt(w * .018)} {fmt(h * .07)})">'
+            + shape.replace('"#fff"', f'"{colour}"') + "</g>"
+            + rect(0, h * .84, w, h * .16, dark) + "</g>")
+    return f'<defs>{clip}</defs><g opacity="{fmt(opacity)}">{body}</g>'
 
 
 def mist_blob(size, colour="#f6e7c1"):
