@@ -137,7 +137,8 @@ def lamp_street():
     r = P.rng("bg2")
     s = Scene("")
     s.defs = (P.sky("s2", "#141c3c", "#2c3468", "#6a5a90", offsets=[0, .55, 1]) + linear("wet", "#3a3a6a", "#141830", "#0b1020")
-              + linear("hotel", "#5a2e46", "#3a1e36", x1=0, y1=0, x2=1, y2=0) + linear("cafe", "#1f4a58", "#143440", x1=1, y1=0, x2=0, y2=0))
+              + linear("hotel", "#5a2e46", "#3a1e36", x1=0, y1=0, x2=1, y2=0) + linear("cafe", "#1f4a58", "#143440", x1=1, y1=0, x2=0, y2=0)
+              + linear("cafein", "#ffe6a8", "#f2a860", "#b8604a"))
     far = P.skyline(r, 0, [("#6a5a8a", 80, 220, 0), ("#4a3e70", 60, 160, .15)], 330, 1040)
     mid_left = "".join(rect(300 + k * 46, 560 - h, 46, h, c) for k, (h, c) in enumerate(((260, "#3a2e58"), (220, "#33295a"), (180, "#2e2850"))))
     mid_right = "".join(rect(930 + k * 46, 560 - h, 46, h, c) for k, (h, c) in enumerate(((170, "#2e2850"), (210, "#33295a"), (250, "#3a2e58"))))
@@ -147,20 +148,55 @@ def lamp_street():
                 if r.random() < .5:
                     mid_left += rect(x0 + k * 46 + 10, y, 10, 14, WARM, 'fill-opacity=".7"')
     hotel = rect(0, 0, 300, 700, "url(#hotel)") + rect(260, 0, 40, 700, "#00001a", 'fill-opacity=".3"')
+    hotel += "".join(rect(0, y, 300, 2, "#2a1424", 'fill-opacity=".5"') for y in range(20, 600, 30))
     for y in range(40, 600, 90):
+        hotel += rect(0, y + 74, 300, 8, "#7a4a5a", 'fill-opacity=".6"')
         for x in (30, 120, 200):
-            on = r.random() < .6
-            hotel += rect(x, y, 50, 64, WARM if on else "#1b2140", f'fill-opacity="{".9" if on else "1"}"') + rect(x - 4, y + 64, 58, 6, "#2a1424")
+            hotel += street_window(r, x, y, 50, 64, r.random() < .6, "#b3262f")
+        if y in (220, 400):
+            hotel += balcony(20, y + 56, 240)
     hotel += rect(0, 600, 300, 100, "#2a1424") + rect(90, 610, 90, 90, WARM, 'fill-opacity=".8"') + path("M70 600H200L210 580H60z", "#b3262f")
+    hotel += rect(86, 606, 98, 6, "#d9a441") + rect(132, 612, 6, 88, "#3a2010") + rect(96, 622, 28, 70, "#f2a860", 'fill-opacity=".6"')
+    hotel += rect(146, 622, 28, 70, "#f2a860", 'fill-opacity=".6"') + disc(126, 660, 2.5, "#d9a441") + disc(144, 660, 2.5, "#d9a441")
+    hotel += rect(64, 600, 4, 100, "#d9a441") + rect(202, 600, 4, 100, "#d9a441") + label(135, 596, "ROOMS", 12, "#f6e7c1")
     hotel += rect(220, 120, 56, 300, "#0b1020") + "".join(label(248, 160 + k * 52, ch, 40, "#3d3a52") for k, ch in enumerate("HOTEL"))
     cafe = rect(1066, 0, 300, 700, "url(#cafe)") + rect(1066, 0, 30, 700, "#00001a", 'fill-opacity=".25"')
-    for y in range(40, 480, 90):
-        for x in (1110, 1190, 1270):
+    cafe += "".join(rect(1066, y, 300, 2, "#0e2830", 'fill-opacity=".5"') for y in range(14, 500, 26))
+    for px in (1096, 1340):
+        cafe += rect(px, 0, 18, 500, "#ffffff", 'fill-opacity=".06"') + rect(px + 14, 0, 4, 500, "#00001a", 'fill-opacity=".25"')
+    for y in range(40, 420, 90):
+        cafe += rect(1096, y + 74, 262, 6, "#9ad0c8", 'fill-opacity=".25"')
+        for x in (1120, 1200, 1280):
             on = r.random() < .5
-            cafe += rect(x, y, 50, 64, WARM if on else "#1b2140", f'fill-opacity="{".9" if on else "1"}"')
-    cafe += rect(1066, 500, 300, 200, "#143440") + rect(1100, 540, 240, 150, WARM, 'fill-opacity=".85"')
-    cafe += "".join(rect(1090 + k * 24, 500, 24, 34, "#e8734a" if k % 2 else "#f6e7c1") for k in range(11)) + path("M1084 534H1356L1346 546H1094z", "#b3562a")
-    cafe += rect(1120, 440, 200, 50, "#0b1020", 'rx="6"') + label(1220, 478, "CAFE", 40, "#3d3a52")
+            cafe += street_window(r, x, y, 50, 64, on, "#1f6f78")
+            if r.random() < .4:
+                cafe += flower_box(x - 4, y + 64, 58)
+    cafe += rect(1066, 500, 300, 200, "#143440") + rect(1066, 494, 300, 8, "#9ad0c8", 'fill-opacity=".5"')
+    # the cafe's window: warm, divided, tables and people inside
+    cafe += rect(1100, 546, 200, 144, "url(#cafein)")
+    cafe += rect(1100, 560, 200, 3, "#f6e7c1", 'fill-opacity=".5"')
+    for lx in (1140, 1220):
+        cafe += line(f"M{lx} 546V574", "#3a2010", 1.5) + path(f"M{lx - 12} 586L{lx - 6} 574H{lx + 6}L{lx + 12} 586z", "#e8734a") + disc(lx, 590, 18, "url(#warmglow)")
+    for cx, hat in ((1132, True), (1178, False), (1252, True)):
+        cafe += disc(cx, 622, 10, "#3a2030") + path(f"M{cx - 16} 690V650Q{cx - 16} 634 {cx} 634Q{cx + 16} 634 {cx + 16} 650V690z", "#3a2030")
+        if hat:
+            cafe += ellipse(cx, 614, 15, 3.5, "#1b1020") + rect(cx - 9, 604, 18, 10, "#1b1020", 'rx="3"')
+    for tx in (1156, 1228):
+        cafe += rect(tx - 20, 660, 40, 5, "#f6e7c1") + rect(tx - 2, 665, 4, 25, "#3a2010") + rect(tx - 8, 650, 6, 10, "#ffffff", 'fill-opacity=".8"')
+    cafe += rect(1098, 544, 204, 4, "#0b1020") + rect(1098, 686, 204, 4, "#0b1020")
+    for mx in (1098, 1166, 1234, 1298):
+        cafe += rect(mx, 544, 4, 146, "#0b1020")
+    # the door, glazed, and its lit step
+    cafe += rect(1310, 560, 40, 130, "#0b1020") + rect(1316, 568, 28, 60, WARM, 'fill-opacity=".7"') + disc(1340, 640, 2.5, "#d9a441")
+    # scalloped awning with its shadow
+    for k in range(11):
+        ax = 1088 + k * 24
+        cafe += path(f"M{ax} 500H{ax + 24}V532Q{ax + 12} 544 {ax} 532z", "#e8734a" if k % 2 else "#f6e7c1")
+    cafe += rect(1088, 500, 264, 10, "#00001a", 'fill-opacity=".18"') + rect(1084, 496, 272, 6, "#b3562a")
+    # a pavement table and the menu board
+    cafe += ellipse(1130, 698, 34, 4, "#00001a", 'fill-opacity=".4"') + rect(1110, 670, 40, 4, "#c9d2e0") + rect(1128, 674, 4, 24, "#c9d2e0")
+    cafe += path("M1160 698L1172 664H1196L1208 698z", "#3a2010") + rect(1168, 668, 32, 24, "#1b2a24") + label(1184, 684, "SOUP", 10, "#f6e7c1", spacing=1)
+    cafe += rect(1120, 440, 200, 50, "#0b1020", 'rx="6"') + rect(1120, 440, 200, 50, "none", 'stroke="#9ad0c8" stroke-width="2" rx="6"') + label(1220, 478, "CAFE", 40, "#3d3a52")
     street = path("M300 700L420 560H946L1066 700H1366V768H0V700z", "url(#wet)")
     for k in range(1, 9):
         y = 560 + k * k * 2.6
@@ -188,6 +224,35 @@ def lamp_street():
             ("Particles", 40), ("Emission", nums(300, 900, 1))),
     ]
     return s
+
+
+def street_window(r, x, y, w, h, on, curtain):
+    """A tall sash window in a frame: lit ones show curtains and sometimes a blind half down."""
+    out = rect(x - 4, y - 4, w + 8, h + 8, "#0b1020", 'fill-opacity=".6"')
+    out += rect(x, y, w, h, WARM if on else "#1b2140", f'fill-opacity="{".92" if on else "1"}"')
+    if on:
+        out += path(f"M{x} {y}H{x + 12}Q{x + 6} {y + h * .5} {x + 10} {y + h}H{x}z", curtain, 'fill-opacity=".85"')
+        out += path(f"M{x + w} {y}H{x + w - 12}Q{x + w - 6} {y + h * .5} {x + w - 10} {y + h}H{x + w}z", curtain, 'fill-opacity=".85"')
+        if r.random() < .3:
+            out += rect(x, y, w, h * r.uniform(.25, .5), "#b8604a", 'fill-opacity=".55"')
+    else:
+        out += rect(x + 4, y + 4, w * .3, h - 8, "#3a4070", 'fill-opacity=".35"')
+    out += rect(x + w / 2 - 1.5, y, 3, h, "#0b1020") + rect(x, y + h * .5 - 1.5, w, 3, "#0b1020")
+    return out + rect(x - 6, y + h + 2, w + 12, 5, "#0b1020", 'fill-opacity=".7"')
+
+
+def balcony(x, y, w):
+    out = rect(x, y, w, 5, "#0b1020") + rect(x, y + 24, w, 4, "#0b1020")
+    for k in range(int(w // 12) + 1):
+        out += rect(x + k * 12, y + 5, 2, 19, "#0b1020")
+    return out
+
+
+def flower_box(x, y, w):
+    out = rect(x, y + 4, w, 10, "#5a3a2a")
+    for k in range(6):
+        out += disc(x + 6 + k * (w - 12) / 5, y + 2, 4.5, ("#e8734a", "#f6e7c1", "#b3262f")[k % 3]) + disc(x + 9 + k * (w - 12) / 5, y + 5, 3, "#2fa88a")
+    return out
 
 
 def vertical_neon(text, colour):
