@@ -251,8 +251,18 @@ def s11():
     car = rect(820, 440, 420, 130, "#16213f") + path("M900 440L960 370H1120L1180 440z", "#16213f") + rect(980, 384, 70, 46, "#bfe0ff")
     car += rect(1060, 384, 70, 46, "#bfe0ff") + disc(900, 580, 36, INK) + disc(1160, 580, 36, INK) + rect(1010, 346, 50, 22, "#ff3a2a")
     car += disc(1035, 356, 140, "url(#fireglow)") + rect(820, 500, 420, 8, "#f6e7c1")
+    for wx in (900, 1160):
+        car += path(f"M{wx - 50} 570A50 50 0 0 1 {wx + 50} 570z", "#0b1020") + disc(wx, 580, 36, INK) + disc(wx, 580, 15, "#8a93b0") + disc(wx, 580, 6, INK)
+    car += rect(830, 452, 30, 12, "#fff3d0") + disc(845, 458, 30, "url(#warmglow)") + label(1030, 540, "POLICE", 26, "#f6e7c1")
     body += car + light_cone(1035, 356, 260, 420, 60, "#ff8a6a", .12)
-    body += figure(560, 720, 420, "bowler") + figure(700, 720, 460, "helmet") + long_shadow(560, 720, 420, -40) + long_shadow(700, 720, 460, -40)
+    body += long_shadow(560, 720, 420, -40) + long_shadow(700, 720, 460, -40)
+    # the patrol car's red light rims both men on the side that faces it
+    for x, h, hat in ((560, 420, "bowler"), (700, 460, "helmet")):
+        body += f'<g opacity=".8">{figure(x + 5, 720, h, hat, "#ff8a6a")}</g>' + figure(x, 720, h, hat)
+    hs = 460 / 300
+    body += ellipse(700, 720 - 248 * hs, 34 * hs, 5 * hs, COAT) + disc(700, 720 - 268 * hs, 5 * hs, "#d9a441")
+    body += disc(700 - 18 * hs, 720 - 150 * hs, 3 * hs, "#d9a441") + disc(700 - 18 * hs, 720 - 120 * hs, 3 * hs, "#d9a441")
+    body += line(f"M{560 + 30} {720 - 118 * 1.4}L{700 - 36} {720 - 112 * 1.4}", "#c9d2e0", 3) + disc(590, 720 - 118 * 1.4, 6, "none", 'stroke="#c9d2e0" stroke-width="3"')
     for k in range(6):
         body += figure(60 + k * 52, 700, 170 + (k % 3) * 16, ["fedora", "cap", "none", "bowler"][k % 4], "#0b0e1c")
     return finish(body, d + sky_defs("k11", "#16213f", "#2a3468", "#5a4a7a"))
