@@ -5,8 +5,8 @@
 #include "effects/effects_values.h"
 #include "effects/lightning/lightning_bolt.h"
 #include "effects/support/effects_fixture.h"
-#include "effects/support/temp_folder.h"
 #include "framework/core/data_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "effects/particles/emitters.h"
 #include "effects/particles/particle_images.h"
 #include "effects/support/effects_fixture.h"
-#include "effects/support/temp_folder.h"
 #include "framework/core/data_folder.h"
 #include "platform/math.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 /// Drawing blend modes, numbered as the drawing layer numbers them.
 enum class M3Blend { Alpha = 3, Light = 4 };
 
-/// One image of the engine's catalogues: the spec it was named by (a file name, or a file name
+/// One image of the engine's catalogues: the name it was given (a file name, or a file name
 /// and an atlas region joined by "|"), its load flags and its handle. The drawing surface loads
 /// the picture behind it on its first draw and keeps it in `picture`.
 struct TM3Img {

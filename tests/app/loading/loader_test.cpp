@@ -7,10 +7,10 @@
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
 #include "app/sound/global_snd.h"
-#include "app/support/manual_clock.h"
 #include "app/system/delta_time.h"
 #include "app/system/system_update.h"
 #include "platform/message_box.h"
+#include "support/manual_clock.h"
 
 namespace {
 

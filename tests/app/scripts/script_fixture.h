@@ -9,11 +9,11 @@
 #include "app/scripts/gui.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "framework/formats/temp_folder.h"
 #include "framework/input/mouse.h"
 #include "platform/draw_backend.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 // Script tests read their files from a fresh folder that is also the data folder, draw on
 // the recording back end at a frame delta of 1 and point a fresh mouse where they need it.

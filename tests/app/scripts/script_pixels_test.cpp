@@ -3,12 +3,12 @@
 #include "app/scripts/gui.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "framework/formats/temp_folder.h"
 #include "framework/input/mouse.h"
 #include "platform/draw.h"
 #include "platform/draw_backend.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 // A small script screen is read, hovered, clicked and drawn by real OpenGL offscreen, and its
 // Lua hook runs: the hovered button shows its "OVER" colour, the other its standard one. The

@@ -3,7 +3,6 @@
 #include "app/sound/app_sound.h"
 #include "app/sound/global_snd.h"
 #include "app/sound/sound_cues.h"
-#include "app/support/manual_clock.h"
 #include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/system/settings.h"
@@ -12,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
+#include "support/manual_clock.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/support/manual_clock.h"
+#include "support/manual_clock.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/support/manual_clock.h"
 #include "framework/core/frame_delta.h"
+#include "support/manual_clock.h"
 
 namespace {
 

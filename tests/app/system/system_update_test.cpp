@@ -5,7 +5,6 @@
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
 #include "app/sound/global_snd.h"
-#include "app/support/manual_clock.h"
 #include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/system/delta_time.h"
@@ -17,6 +16,7 @@
 #include "platform/failure.h"
 #include "platform/graphics.h"
 #include "platform/input_events.h"
+#include "support/manual_clock.h"
 
 namespace {
 

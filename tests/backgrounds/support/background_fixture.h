@@ -9,7 +9,6 @@
 
 #include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
-#include "backgrounds/support/manual_clock.h"
 #include "effects/particles/particle.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
@@ -18,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
+#include "support/manual_clock.h"
 #include "support/temp_folder.h"
 
 /// A background folder written for one test, a recording drawing layer, a hand-set clock

@@ -8,13 +8,13 @@
 #include "app/system/app_clock.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particle_package.h"
-#include "effects/support/manual_clock.h"
 #include "framework/core/frame_delta.h"
 #include "platform/draw_backend.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
+#include "support/manual_clock.h"
 
 /// A recording drawing layer, a hand-set clock that starts the application clock at 0, a
 /// seeded random source and standard particle images 0 to 15 of distinct sizes (image n is

@@ -3,9 +3,9 @@
 #include "framework/animation/raster_anim.h"
 #include "framework/core/data_folder.h"
 #include "framework/drawing/recorded_drawing.h"
-#include "framework/formats/temp_folder.h"
 #include "platform/message_box.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 namespace {
 

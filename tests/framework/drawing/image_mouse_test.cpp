@@ -2,12 +2,12 @@
 
 #include "framework/core/letterbox.h"
 #include "framework/drawing/recorded_drawing.h"
-#include "framework/formats/temp_folder.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
 #include "framework/values/transform.h"
 #include "platform/message_box.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 namespace {
 

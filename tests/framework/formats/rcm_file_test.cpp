@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/formats/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "framework/core/data_folder.h"
 #include "framework/formats/ini_file.h"
-#include "framework/formats/temp_folder.h"
 #include "framework/formats/txt_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 

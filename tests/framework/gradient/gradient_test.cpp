@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/formats/temp_folder.h"
 #include "framework/gradient/boxed_number.h"
 #include "framework/gradient/gradient.h"
 #include "platform/random.h"
+#include "support/temp_folder.h"
 
 namespace {
 

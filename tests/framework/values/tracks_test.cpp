@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/frame_delta.h"
-#include "framework/formats/temp_folder.h"
 #include "framework/values/adv_time_pulsar.h"
 #include "framework/values/app_per_timer.h"
 #include "framework/values/key_arrays.h"
@@ -12,6 +11,7 @@
 #include "framework/values/track.h"
 #include "framework/values/transform.h"
 #include "platform/message_box.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "framework/drawing/recorded_drawing.h"
-#include "framework/formats/temp_folder.h"
 #include "framework/vector/vector_anim_draw.h"
 #include "framework/vector/vector_obj.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 namespace {
 

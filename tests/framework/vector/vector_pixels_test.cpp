@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "framework/formats/temp_folder.h"
 #include "framework/vector/vector_anim_draw.h"
 #include "framework/vector/vector_obj.h"
 #include "platform/draw.h"
 #include "platform/draw_backend.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 // A small puppet is saved, loaded again and drawn mid-animation by real OpenGL offscreen: its
 // body and its swung arm land where the poses put them. The picture is kept in the build folder.

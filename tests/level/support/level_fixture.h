@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/scene/control.h"
-#include "app/support/manual_clock.h"
 #include "app/system/app_clock.h"
 #include "app/system/delta_time.h"
 #include "app/text/text_styles.h"
@@ -35,6 +34,7 @@
 #include "match3/support/m3_data_file.h"
 #include "match3/support/test_board.h"
 #include "platform/random.h"
+#include "support/manual_clock.h"
 
 /// A player whose unlocked power-ups a test sets, and who counts the flow steps taken.
 class TTestProfile : public TProfile {

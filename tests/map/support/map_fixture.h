@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/support/manual_clock.h"
 #include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/system/language.h"
@@ -21,6 +20,7 @@
 #include "platform/draw_backend.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "support/manual_clock.h"
 
 /// A player whose money, purchases and background the test reads back.
 class TTestPlayer : public TMapPlayer {

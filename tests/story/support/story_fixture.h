@@ -8,7 +8,6 @@
 
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
-#include "app/support/manual_clock.h"
 #include "app/system/delta_time.h"
 #include "app/system/language.h"
 #include "app/text/font_cache.h"
@@ -19,6 +18,7 @@
 #include "story/characters/character.h"
 #include "story/links/story_links.h"
 #include "story/player/dialogs_pop_up.h"
+#include "support/manual_clock.h"
 #include "support/temp_folder.h"
 
 /// A player whose progress a test sets by hand.

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "support/temp_folder.h"
