@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
-#include "platform/random.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

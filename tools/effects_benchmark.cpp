@@ -15,12 +15,12 @@
 #include "effects/recipes/explosion_recipes.h"
 #include "effects/recipes/flame_recipes.h"
 #include "framework/images/img.h"
-#include "platform/clock.h"
-#include "platform/draw.h"
-#include "platform/graphics.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
-#include "platform/random.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

@@ -30,12 +30,12 @@
 #include "effects/recipes/scenery_recipes.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/clock.h"
-#include "platform/draw.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/pixmap.h"
-#include "platform/random.h"
+#include "platform/core/clock.h"
+#include "platform/core/failure.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

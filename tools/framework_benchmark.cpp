@@ -9,7 +9,7 @@
 
 #include "framework/formats/block_file.h"
 #include "framework/formats/rcm_file.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "frontend/profile/profile.h"
 #include "game/bot/level_bot.h"
 #include "level/powerups/power_up_obj.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

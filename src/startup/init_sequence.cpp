@@ -8,8 +8,8 @@
 #include "frontend/splash/splash.h"
 #include "frontend/windows/options.h"
 #include "frontend/windows/profiles.h"
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "startup/startup.h"
 #include "story/translator/dialog_translator.h"
 

@@ -5,8 +5,8 @@
 #include "level/screen/level_values.h"
 #include "map/model/map.h"
 #include "match3/game/game.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
+#include "platform/system/files.h"
 #include "startup/startup.h"
 
 void StartPlatform() {

@@ -12,7 +12,7 @@
 #include "framework/core/data_folder.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "startup/startup.h"
 
 void MakeProgramObjects() {

@@ -17,7 +17,7 @@
 #include "backgrounds/objects/background_water_flow.h"
 #include "backgrounds/objects/background_waterfall.h"
 #include "backgrounds/support/background_fixture.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "effects/particles/particle_images.h"
 #include "effects/support/effects_fixture.h"
 #include "framework/core/data_folder.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "effects/recipes/flame_recipes.h"
 #include "effects/recipes/scenery_recipes.h"
 #include "effects/support/effects_fixture.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "framework/formats/block_file.h"
 #include "fuzz_input.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
 #include "fuzz_input.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 #include "story/translator/dialog_char_id.h"
 #include "story/translator/dialog_translator.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/gradient/gradient.h"
 #include "fuzz_input.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const String path = FuzzInput().Write("lines.txt", data, size);

@@ -8,10 +8,10 @@
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
 #include "fuzz_input.h"
-#include "platform/console.h"
-#include "platform/draw_backend.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool ready = false;

@@ -3,7 +3,7 @@
 
 #include "framework/formats/ini_file.h"
 #include "fuzz_input.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const String path = FuzzInput().Write("file.ini", data, size);

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The input of one run as a file, so that each reader takes it through its own path from
 /// disk, decoding included. The file lives in a folder of this process, removed at exit.

@@ -11,7 +11,7 @@
 #include "frontend/profile/game_links.h"
 #include "frontend/profile/profile.h"
 #include "fuzz_input.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

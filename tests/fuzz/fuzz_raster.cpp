@@ -5,10 +5,10 @@
 #include "framework/animation/raster_anim.h"
 #include "framework/core/data_folder.h"
 #include "fuzz_input.h"
-#include "platform/draw_backend.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/message_box.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/system/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool ready = false;

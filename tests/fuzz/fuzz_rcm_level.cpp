@@ -4,7 +4,7 @@
 #include "framework/formats/rcm_file.h"
 #include "fuzz_input.h"
 #include "match3/support/test_board.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const String path = FuzzInput().Write("Level-1.txt", data, size);

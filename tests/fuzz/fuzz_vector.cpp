@@ -6,9 +6,9 @@
 #include "framework/vector/vector_anim_draw.h"
 #include "framework/vector/vector_obj.h"
 #include "fuzz_input.h"
-#include "platform/draw_backend.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool ready = false;

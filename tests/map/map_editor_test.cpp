@@ -1,7 +1,7 @@
 #include "map/draw/map_draw_image.h"
 #include "map/objects/object_kinds.h"
 #include "map/support/map_fixture.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
 
 /// The map screen's editor, with the picture adding that the file dialog feeds.
 class TestEditor : public TMapScreen {

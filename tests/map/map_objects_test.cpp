@@ -5,7 +5,7 @@
 #include "map/objects/car_object.h"
 #include "map/objects/object_kinds.h"
 #include "map/support/map_fixture.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
 
 TEST_F(MapTest, TheFileMakesEachKindInAnyCaseAndSkipsUnknownOnes) {
   LoadObjects(PictureObject("buildobject", 1, " BackgroundIndex = 0\n Name = 3\n") +

@@ -13,10 +13,10 @@
 #include "match3/support/m3_canvas.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/test_env.h"
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

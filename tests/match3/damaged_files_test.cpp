@@ -5,7 +5,7 @@
 #include <random>
 
 #include "match3/support/test_board.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

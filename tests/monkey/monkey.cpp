@@ -12,9 +12,9 @@
 #include "app/scene/screen.h"
 #include "app/support/temp_folder.h"
 #include "framework/input/mouse.h"
-#include "platform/clock.h"
-#include "platform/input.h"
-#include "platform/message_box.h"
+#include "platform/core/clock.h"
+#include "platform/input/input.h"
+#include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "support/rig.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// What one monkey run did and what it saw go wrong.
 struct TMonkeyReport {

@@ -3,9 +3,9 @@
 
 #include <chrono>
 
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/failure.h"
+#include "platform/core/clock.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
 
 TEST(Clock, TheRealClockCountsMillisecondsFromOneAndDelaySleeps) {
   SetClock(nullptr);

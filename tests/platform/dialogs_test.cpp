@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/system/file_dialog.h"
+#include "platform/system/message_box.h"
 
 namespace fs = std::filesystem;
 

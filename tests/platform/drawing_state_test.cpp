@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

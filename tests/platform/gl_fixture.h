@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 
 /// Opens a 256 × 256 offscreen OpenGL window with a known background for pixel tests.
 class GLPixels : public ::testing::Test {

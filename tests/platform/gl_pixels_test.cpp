@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "gl_fixture.h"
-#include "platform/font.h"
 #include "platform/gfx/page_set.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

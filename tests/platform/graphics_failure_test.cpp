@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/draw_backend.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

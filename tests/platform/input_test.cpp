@@ -2,9 +2,9 @@
 
 #include <csignal>
 
-#include "platform/failure.h"
-#include "platform/input.h"
-#include "platform/input_events.h"
+#include "platform/core/failure.h"
+#include "platform/input/input.h"
+#include "platform/input/input_events.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 #include <gtest/gtest.h>
 

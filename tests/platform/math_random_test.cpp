@@ -4,8 +4,8 @@
 #include <limits>
 #include <set>
 
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 TEST(Math, IntTruncatesTowardZeroAndIsSafeForAnyFloat) {
   struct Case {

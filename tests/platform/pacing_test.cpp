@@ -3,9 +3,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/clock.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
+#include "platform/core/clock.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

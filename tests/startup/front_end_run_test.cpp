@@ -5,7 +5,7 @@
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/profiles.h"
-#include "platform/message_box.h"
+#include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "support/rig.h"
 

@@ -13,8 +13,8 @@
 #include "frontend/profile/profile_map.h"
 #include "frontend/splash/loading_screen.h"
 #include "match3/board/tile.h"
-#include "platform/graphics.h"
-#include "platform/message_box.h"
+#include "platform/graphics/graphics.h"
+#include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "support/rig.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
-#include "platform/failure.h"
-#include "platform/message_box.h"
+#include "platform/core/failure.h"
+#include "platform/system/message_box.h"
 #include "story/translator/dialog_char_id.h"
 #include "story/translator/dialog_translator.h"
 #include "support/temp_folder.h"

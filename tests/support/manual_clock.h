@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 /// A clock that a test sets by hand; it becomes the game's clock while the guard lives.
 class TManualClock : public TClock {

@@ -1,10 +1,10 @@
 #include "support/rig.h"
 
-#include "platform/clock.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/input_events.h"
-#include "platform/pixmap.h"
+#include "platform/core/clock.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
+#include "platform/input/input_events.h"
 
 TRig::TRig(TRigOptions options) : options_(options) {
   std::unique_ptr<TDrawBackend> backend;

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/draw_backend.h"
-#include "platform/input.h"
-#include "platform/pixmap.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/pixmap.h"
+#include "platform/input/input.h"
 
 /// How the rig runs the program: which drawing back end, which clock, and the desktop that the
 /// program is told about.

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// A fresh folder of its own for one test, removed when the test ends. Its name is made
 /// unique by the system, so tests of several runs at once never share a folder.

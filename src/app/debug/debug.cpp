@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/font.h"
+#include "platform/core/console.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/font.h"
 
 namespace {
 struct PaletteColor {

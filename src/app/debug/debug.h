@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The developers' view of the running game: debug lines on the console while the debug
 /// flag is on, and texts and point markers drawn in one of nine fixed colours with a black

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/scene/screen.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A unit of start-up work shaped like a screen and never shown: it exists to run its
 /// set-up hook in the loading list. Its `Init` keeps only the name and queues it on the

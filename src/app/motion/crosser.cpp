@@ -5,9 +5,9 @@
 #include "app/system/system_update.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 constexpr int kFlagsFilteredMipMapped = 6;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/scene/screen.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// The screen transition. It closes over the old screen (an iris drawn ever smaller about
 /// the centre, black outside it, under a turning ring), switches while the frame is black

@@ -1,7 +1,7 @@
 #include "app/motion/orvel_pop_up.h"
 
 #include "framework/core/frame_delta.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace {
 constexpr float kCanvasWidth = 1366;

@@ -7,8 +7,8 @@
 #include "framework/values/dim.h"
 #include "framework/values/rgb.h"
 #include "framework/values/tfr.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 float TAppObj::CPomDist = 0;
 float TAppObj::CPomAngle = 0;

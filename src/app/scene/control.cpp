@@ -6,10 +6,10 @@
 #include "app/system/graphics_mode.h"
 #include "app/system/letterbox.h"
 #include "framework/core/letterbox.h"
-#include "platform/draw.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/message_box.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
+#include "platform/system/message_box.h"
 
 namespace Control {
 

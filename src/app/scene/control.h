@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 class TScreen;
 class TPopUp;

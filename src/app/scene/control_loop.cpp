@@ -8,8 +8,8 @@
 #include "app/text/font_cache.h"
 #include "app/tunables/global_vars.h"
 #include "framework/core/data_folder.h"
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
+#include "platform/system/files.h"
 
 namespace Control {
 

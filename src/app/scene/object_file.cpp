@@ -5,7 +5,7 @@
 #include "app/widgets/ui_text.h"
 #include "app/widgets/ui_text_button.h"
 #include "framework/formats/block_file.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace {
 std::shared_ptr<TAppObj> MakeObjectOfKind(const String& kind) {

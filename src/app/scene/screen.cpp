@@ -10,10 +10,10 @@
 #include "framework/core/frame_delta.h"
 #include "framework/formats/block_file.h"
 #include "framework/formats/txt_file.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/core/console.h"
+#include "platform/graphics/draw.h"
+#include "platform/input/input.h"
+#include "platform/system/files.h"
 
 TScreen::TScreen() = default;
 TScreen::~TScreen() = default;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/scene/app_obj.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 class TPopUp;
 class TTxtFile;

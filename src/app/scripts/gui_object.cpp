@@ -2,8 +2,8 @@
 
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "platform/font.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

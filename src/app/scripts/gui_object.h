@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/scripts/properties.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// One object of a screen-description script: a picture, caption or button that shows an
 /// image and a text and blends smoothly between its looks: the standard one, "OVER" under

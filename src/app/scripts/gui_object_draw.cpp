@@ -1,7 +1,7 @@
 #include "app/scripts/gui_object.h"
 #include "app/scripts/property_steps.h"
-#include "platform/draw.h"
-#include "platform/font.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/font.h"
 
 // Every look value falls back on the standard look's; a value that neither has leaves the
 // drawing state as it is. Text values of a look whose object has no standard text fall back

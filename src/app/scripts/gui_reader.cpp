@@ -2,8 +2,8 @@
 
 #include "app/scripts/gui.h"
 #include "app/system/language.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/core/console.h"
+#include "platform/system/files.h"
 
 int GUI_ChangeDir = 0;
 

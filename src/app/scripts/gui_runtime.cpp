@@ -1,8 +1,8 @@
 #include "app/scripts/gui.h"
 #include "app/sound/global_snd.h"
 #include "framework/text/string_helpers.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/core/console.h"
+#include "platform/system/files.h"
 
 void TGui::setGuiAlpha(float newAlpha) {
   for (const auto& object : objects) object->alpha = newAlpha;

@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "platform/console.h"
+#include "platform/core/console.h"
 
 namespace {
 

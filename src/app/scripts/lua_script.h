@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// One script run by a screen script: a Lua chunk with an environment table of its own, in
 /// the program's one Lua state (made on first use with the standard libraries). The table

@@ -6,7 +6,7 @@
 #include "framework/images/img.h"
 #include "framework/values/dim.h"
 #include "framework/values/rgb.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 /// One look of a script object (what it shows in one state: image, text, colours, alpha,
 /// scale, shadow, font, offsets, and how fast it blends into that state), or a named

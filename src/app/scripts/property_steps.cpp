@@ -1,7 +1,7 @@
 #include "app/scripts/property_steps.h"
 
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 TPropertiesPtr copyProperties(const TPropertiesPtr& source) {
   if (!source) return nullptr;

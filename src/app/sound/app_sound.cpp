@@ -5,9 +5,9 @@
 #include "app/system/settings.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/files.h"
-#include "platform/math.h"
-#include "platform/message_box.h"
+#include "platform/core/math.h"
+#include "platform/system/files.h"
+#include "platform/system/message_box.h"
 
 TAppSound::~TAppSound() = default;
 

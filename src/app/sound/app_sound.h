@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/audio.h"
-#include "platform/string.h"
+#include "platform/audio/audio.h"
+#include "platform/core/string.h"
 
 /// One playable sound: an effect or music track of the sound catalogue, or a voice line
 /// loaded by file name. It holds the loaded sound, the channel of its latest playback, a

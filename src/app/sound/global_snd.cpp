@@ -5,8 +5,8 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/formats/block_file.h"
-#include "platform/files.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/system/files.h"
 
 int SoundsAreOff = 0;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/sound/app_sound.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// Nonzero when the marker "NoSound.txt" is in the working folder: the catalogue is not read,
 /// so every catalogued sound and all music stay silent, while voice lines still play.

@@ -1,7 +1,7 @@
 #include "app/sound/sound_cues.h"
 
 #include "app/sound/global_snd.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 int isMusicContinued = 0;
 int MusicTurn = 1;

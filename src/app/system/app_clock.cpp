@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 int AppMillisecsTotal = 0;
 int AppMillisecsCurrent = 0;

@@ -4,8 +4,8 @@
 
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/clock.h"
-#include "platform/input.h"
+#include "platform/core/clock.h"
+#include "platform/input/input.h"
 
 std::shared_ptr<TDeltaTime> deltaTime;
 

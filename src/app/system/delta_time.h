@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/system/app_clock.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// Measures the real time between frames and turns it into the frame delta: the elapsed
 /// milliseconds in units of one frame at the chosen rate. It also counts the updates of each

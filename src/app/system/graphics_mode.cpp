@@ -2,8 +2,8 @@
 
 #include "app/system/letterbox.h"
 #include "app/system/settings.h"
-#include "platform/draw.h"
-#include "platform/graphics.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
 
 namespace OpenedGraphics {
 

@@ -1,7 +1,7 @@
 #include "app/system/language.h"
 
 #include "framework/core/data_folder.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 String Lang;
 String AppTitle;

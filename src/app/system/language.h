@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The language code, read at start from the data folder's "Local.txt" and trimmed; it names
 /// the folder "Local/" + `Lang` + "/" of every localised file.

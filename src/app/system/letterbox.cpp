@@ -1,7 +1,7 @@
 #include "app/system/letterbox.h"
 
-#include "platform/graphics.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/graphics.h"
 
 float AspectWidth = 0;
 float AspectHeight = 0;

@@ -1,6 +1,6 @@
 #include "app/system/markers.h"
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 int CheatsMode = 0;
 

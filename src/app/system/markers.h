@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// Developer marker files: entries of a given name in the working folder, tested once at
 /// start and never read. A marker flag holds the kind of entry found: 0 none, 1 a file, 2 a

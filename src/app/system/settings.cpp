@@ -2,10 +2,10 @@
 
 #include "app/system/system_folders.h"
 #include "framework/formats/block_file.h"
-#include "platform/console.h"
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
+#include "platform/core/math.h"
+#include "platform/system/files.h"
 
 namespace Settings {
 

@@ -2,8 +2,8 @@
 
 #include "app/system/settings.h"
 #include "framework/core/data_folder.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/core/console.h"
+#include "platform/system/files.h"
 
 String DataFolder;
 String MyDocsFolder;

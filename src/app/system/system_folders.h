@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/files.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/system/files.h"
 
 /// The name of the per-user folder: the product's name.
 extern String DataFolder;

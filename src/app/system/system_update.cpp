@@ -4,10 +4,10 @@
 #include "app/sound/global_snd.h"
 #include "app/system/delta_time.h"
 #include "framework/input/mouse.h"
-#include "platform/draw.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
 
 std::shared_ptr<TImageFont> PauseFont;
 String PausedText;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/font.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/graphics/font.h"
 
 class TScreen;
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/font.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
+#include "platform/graphics/font.h"
 
 /// One entry of the font cache: a font file as it was first asked for, a pixel size and the
 /// image font built from them, or none when it could not be built. Entries live for the run.

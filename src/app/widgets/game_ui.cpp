@@ -2,7 +2,7 @@
 
 #include "app/system/app_clock.h"
 #include "framework/core/frame_delta.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 void TGameUI::Init() {
   StandardX = GetX();

@@ -1,9 +1,9 @@
 #include "app/widgets/ui_image.h"
 
 #include "framework/formats/block_file.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/widgets/ui_object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// A picture in the scene tree: one image, drawn whole or as a source rectangle stretched
 /// to a size, at the widget's world position in the drawing state that the tree set. It can

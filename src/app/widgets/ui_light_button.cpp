@@ -1,7 +1,7 @@
 #include "app/widgets/ui_light_button.h"
 
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 constexpr float kGlowStep = 0.05f;

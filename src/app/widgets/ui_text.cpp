@@ -6,7 +6,7 @@
 #include "framework/text/text_class.h"
 #include "framework/values/dim.h"
 #include "framework/values/rgb.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 TUIText::TUIText() {
   for (auto& style : Class) style = CreateTExtClass(nullptr, nullptr, nullptr, nullptr);

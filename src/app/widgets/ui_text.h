@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/widgets/ui_object.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 class TFormatedText;
 class TTextClass;

@@ -24,9 +24,9 @@
 #include "backgrounds/objects/background_waterfall.h"
 #include "effects/particles/particle_images.h"
 #include "framework/core/data_folder.h"
-#include "platform/draw.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
 
 float BackgroundAlpha = 1;
 

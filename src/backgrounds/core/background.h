@@ -4,8 +4,8 @@
 
 #include "backgrounds/core/background_object.h"
 #include "framework/formats/block_file.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 /// A scene behind a screen: a folder of pictures with a "Background.txt" that lists its
 /// animated objects, one block each, by type keyword. The background reads the file into

@@ -1,8 +1,8 @@
 #include "backgrounds/core/background_object.h"
 
 #include "framework/values/timing.h"
-#include "platform/draw.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 int TBackgroundObject::LoadStandard(const String& path, const TBlockFilePtr& block) {
   Id = GetBFInt(block, "Id", 0);

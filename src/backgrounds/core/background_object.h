@@ -7,8 +7,8 @@
 #include "framework/values/dim.h"
 #include "framework/values/rgb.h"
 #include "framework/values/tfr.h"
-#include "platform/image.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 /// The base of every object of a background: the standard keys that any block of
 /// "Background.txt" may carry (an id, a picture file, a blend mode, a rectangle, scale and

@@ -3,7 +3,7 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/core/background_object.h"
 #include "backgrounds/objects/background_bird_route.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 int TMapBirdRoute::Free() {
   Clear();

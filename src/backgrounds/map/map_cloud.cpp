@@ -1,10 +1,10 @@
 #include "backgrounds/map/map_cloud.h"
 
 #include "app/system/app_clock.h"
-#include "platform/console.h"
-#include "platform/failure.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 int TMapCloud::Free() {
   return TBackgroundCloudArea::Free();

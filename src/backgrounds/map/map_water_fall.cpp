@@ -6,8 +6,8 @@
 #include "backgrounds/core/background.h"
 #include "backgrounds/core/background_object.h"
 #include "effects/recipes/scenery_recipes.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 int TMapWaterFall::Free() {
   if (Package) Package->Free();

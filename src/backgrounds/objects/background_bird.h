@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One bird of a flock: after its start delay it flies a straight line from (x1, y1) to
 /// (x2, y2), fading in over the first tenth and out over the last, and leaves its route's

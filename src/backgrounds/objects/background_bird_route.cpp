@@ -1,8 +1,8 @@
 #include "backgrounds/objects/background_bird_route.h"
 
 #include "app/system/app_clock.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 void ReadBirdRouteKeys(const TBlockFilePtr& block, const String& path, TDimPtr& target,
                        std::array<float, 2>& speed, int& rotation, std::array<int, 2>& emitTime,

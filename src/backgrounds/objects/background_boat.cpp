@@ -4,9 +4,9 @@
 
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 int TBackgroundCar::Free() {
   Image.reset();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "backgrounds/core/background_object.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// One car that, after a random wait, drives from the start point `Dim` to its target,
 /// growing or shrinking on the way and fading in and out at the ends, then waits again. Cars

@@ -1,8 +1,8 @@
 #include "backgrounds/objects/background_cloud_area.h"
 
 #include "app/system/app_clock.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 void ReadCloudKeys(const TBlockFilePtr& block, std::array<float, 2>& speed,
                    std::array<float, 2>& alpha, std::array<int, 2>& emitTime, int& emitPerOnce) {

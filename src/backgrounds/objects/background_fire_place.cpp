@@ -3,8 +3,8 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/objects/background_water_field.h"
 #include "effects/particles/emitters.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 namespace {
 

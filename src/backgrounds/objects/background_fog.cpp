@@ -1,8 +1,8 @@
 #include "backgrounds/objects/background_fog.h"
 
 #include "app/system/app_clock.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 int TBackgroundFog::Free() {
   Images.clear();

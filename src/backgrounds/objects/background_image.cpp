@@ -2,7 +2,7 @@
 
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TBackgroundImage::Free() {
   Image.reset();

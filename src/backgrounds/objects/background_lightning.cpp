@@ -6,8 +6,8 @@
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
 #include "framework/values/timing.h"
-#include "platform/draw.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 int TBackgroundLightning::Reset() {
   WaitTime = AppMilliSecs() + Rand(2500, 4000);

@@ -4,8 +4,8 @@
 
 #include "app/system/app_clock.h"
 #include "framework/core/data_folder.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 int TBackgroundManyCars::Free() {
   for (const auto& car : Cars) car->Destroy();

@@ -1,7 +1,7 @@
 #include "backgrounds/objects/background_pulse_image.h"
 
 #include "backgrounds/core/background.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TBackgroundPulseImage::Free() {
   Image.reset();

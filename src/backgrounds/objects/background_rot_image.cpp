@@ -1,8 +1,8 @@
 #include "backgrounds/objects/background_rot_image.h"
 
 #include "backgrounds/core/background.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 int TBackgroundRotImage::Free() {
   Image.reset();

@@ -1,7 +1,7 @@
 #include "backgrounds/objects/background_route.h"
 
 #include "app/system/app_clock.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 int TBackgroundRoute::Free() {
   for (const auto& object : Objects) object->Free();

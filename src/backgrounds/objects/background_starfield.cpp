@@ -1,8 +1,8 @@
 #include "backgrounds/objects/background_starfield.h"
 
 #include "effects/particles/emitters.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 int TBackgroundStarfield::Free() {
   TBackgroundShine::Free();

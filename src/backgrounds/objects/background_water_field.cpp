@@ -3,8 +3,8 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/recipes/scenery_recipes.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 void DrawBackgroundPackage(TParticlePackage* package) {
   if (!package) return;

@@ -2,8 +2,8 @@
 
 #include "effects/particles/emitters.h"
 #include "effects/recipes/scenery_recipes.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 int TBackgroundWaterFlow::LoadData(const TBlockFilePtr& block, const String& /*path*/) {
   ReadFallKeys(block);

@@ -3,8 +3,8 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/objects/background_water_field.h"
 #include "effects/recipes/scenery_recipes.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 void TBackgroundWaterfall::ReadFallKeys(const TBlockFilePtr& block) {
   Package = CreateParticlePackage(GetBFInt(block, "Particles", 0));

@@ -5,8 +5,8 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 int TCloudObj::Free() {
   Img.reset();

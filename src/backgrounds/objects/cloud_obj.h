@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/values/dim.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One cloud drifting right across its band: it fades in over the band's first 128 pixels,
 /// out while its right edge crosses the last 128, and leaves the band's list when its right

@@ -5,7 +5,7 @@
 #include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TFogObj::Free() {
   Img.reset();

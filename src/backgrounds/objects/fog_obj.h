@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/values/dim.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One patch of fog: it fades in slowly, drifts sideways, turns and grows, and once its time
 /// is up fades out and leaves its fog's list.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TManyCarsObj::Draw() {
   if (Per == 1) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One side-view car of a road: its body crosses from `StartX` to `targetX` while its two
 /// wheels turn; it leaves its owner's list the frame after it arrives. It is drawn opaque,

@@ -4,8 +4,8 @@
 
 #include "framework/values/dim.h"
 #include "framework/values/track.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One picture travelling its route's track: it fades in up to progress `MinP`, fades out
 /// from `MaxP`, and leaves the route's list in the draw that shows it at the end.

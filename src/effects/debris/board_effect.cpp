@@ -5,7 +5,7 @@
 #include "app/system/app_clock.h"
 #include "effects/debris/debris_pieces.h"
 #include "framework/core/data_folder.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 std::array<TImgPtr, 10> TGameBoardEffect::Img{};
 std::array<float, 10> TGameBoardEffect::PomPer{};

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/images/img.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A piece of debris thrown off the board: it waits out its delay drawn in place, then moves,
 /// spins and fades for `MaxLifeTime` milliseconds of the application clock, and leaves

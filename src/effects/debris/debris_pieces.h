@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "effects/debris/board_effect.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// A piece of a broken chest: thrown up and to its side, it falls under gravity up to a top
 /// speed and spins the way it flies. Gravity and speeds are fixed (the names say, in Polish,

@@ -7,10 +7,10 @@
 
 #include "app/system/app_clock.h"
 #include "framework/core/frame_delta.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 std::array<TImagePtr, 3> TLGLine::img{};
 float TLGLine::pomA = 1;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/image.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 /// What a bolt aims at: a chip on the board, seen only through what the bolt does to it. The
 /// board's side supplies it; the bolt holds it while it lives.

@@ -2,8 +2,8 @@
 
 #include "app/system/app_clock.h"
 #include "effects/particles/particle_package.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 std::vector<TImgPtr> TParticle::standardImg;
 float TParticle::p = 0;

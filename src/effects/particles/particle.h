@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/images/img.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 class TParticlePackage;
 

@@ -2,7 +2,7 @@
 
 #include "effects/particles/particle.h"
 #include "framework/core/data_folder.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/images/img.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// Reads the particle image list: one image spec a line, relative to the data folder. Every
 /// line takes the next index, an empty one or one naming a missing file too (its image draws

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "effects/particles/particle.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A fixed pool of particles that a screen or object holds and draws: two arrays of equal
 /// size, one for alpha-blended and one for light-blended particles, made once and never

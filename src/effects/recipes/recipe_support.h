@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "effects/particles/emitters.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 /// Small helpers that the effect recipes share: a value moved by a random whole amount, a
 /// colour channel kept to 0…255, and the random colours that recur.

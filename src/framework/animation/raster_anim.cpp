@@ -1,10 +1,10 @@
 #include "framework/animation/raster_anim.h"
 
 #include "framework/core/data_folder.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/math.h"
-#include "platform/message_box.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/system/files.h"
+#include "platform/system/message_box.h"
 
 std::shared_ptr<TList<TRasterAnim>> TRasterAnim::RasterAnimsList;
 

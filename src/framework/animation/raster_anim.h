@@ -5,7 +5,7 @@
 
 #include "framework/animation/raster_anim_data.h"
 #include "framework/images/img.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A set of frame images, each with its drawing handle, and the named animations over them,
 /// read from one block file. It stores the step sequences for its caller and plays none

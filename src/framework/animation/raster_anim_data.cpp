@@ -1,7 +1,7 @@
 #include "framework/animation/raster_anim_data.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 void TRasterAnimData::Load(const TBlockFilePtr& node) {
   const std::vector<String> items = ExplodeText(GetBFString(node, "Data", 0), " ", "", "");

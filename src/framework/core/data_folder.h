@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The data folder, set once at start-up before any file is read; it always ends with "/",
 /// so a path relative to the data folder is appended to it directly.

@@ -1,6 +1,6 @@
 #include "framework/core/letterbox.h"
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 float AspectOriginX = 0.0f;
 float AspectOriginY = 0.0f;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The common base of the data, text and animation classes. Every object has a text form,
 /// which several classes replace, and its class can be tested at run time: a failed test

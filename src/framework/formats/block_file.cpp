@@ -4,7 +4,7 @@
 
 #include "framework/formats/block_parser.h"
 #include "framework/formats/token_creator.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 TBlockFile::~TBlockFile() {
   // A tree read from a broken file can nest very deeply; release it without recursing once

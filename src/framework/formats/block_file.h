@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/object.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A node of a block file: a block, which holds further nodes, or an entry, which holds a
 /// list of values. Values are kept as text with a kind (string, int, float, bool); the kind

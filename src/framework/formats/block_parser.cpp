@@ -4,7 +4,7 @@
 
 #include "framework/formats/block_token_stream.h"
 #include "framework/formats/token_creator.h"
-#include "platform/console.h"
+#include "platform/core/console.h"
 
 namespace {
 

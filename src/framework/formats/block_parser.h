@@ -4,7 +4,7 @@
 
 #include "framework/formats/block_file.h"
 #include "framework/formats/token.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// Turns the token sequence of a block-file text into a tree of nodes. One parser stands for
 /// one block while it is read; the sequence is shared by every level and consumed from its

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/formats/ini_param.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A block of an ini file: a name from its "[…]" header and its parameters in order. Keys
 /// compare without regard to case and the first match wins.

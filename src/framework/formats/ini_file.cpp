@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 std::unique_ptr<TIniBlocks> LoadIniFile(const String& path) {
   const auto tokens = CreateIniTokensList(LoadText(path));

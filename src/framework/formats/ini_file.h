@@ -4,7 +4,7 @@
 
 #include "framework/formats/ini_block.h"
 #include "framework/formats/ini_param.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 using TIniBlocks = TList<TIniBlock>;
 

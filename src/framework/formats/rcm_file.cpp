@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "framework/text/string_helpers.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/core/console.h"
+#include "platform/system/files.h"
 
 namespace {
 

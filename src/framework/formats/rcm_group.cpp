@@ -1,6 +1,6 @@
 #include "framework/formats/rcm_group.h"
 
-#include "platform/console.h"
+#include "platform/core/console.h"
 
 TRCMGroup::~TRCMGroup() {
   // Release deeply nested groups without recursing once per level.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/formats/rcm_entry.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A group of an RCM file: a name, its entries and its subgroups in order. Names compare
 /// without regard to case and the first match wins.

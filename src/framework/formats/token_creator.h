@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/formats/token.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// Cuts a block-file text into tokens. It is never instantiated: its state lives in class
 /// values that `Init` resets at the start of each text, so one text is cut at a time.

@@ -4,7 +4,7 @@
 
 #include "framework/core/data_folder.h"
 #include "framework/text/string_helpers.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 TTxtFilePtr CreateEmptyTextFile() {
   return std::make_shared<TTxtFile>();

@@ -1,6 +1,6 @@
 #include "framework/gradient/boxed_number.h"
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 String TFloatObj::ToString() const {
   return String::FromFloat(v);

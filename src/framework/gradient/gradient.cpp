@@ -3,7 +3,7 @@
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
 #include "framework/values/key_sort.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 TRGBPtr TGradient::CounterRGB;
 TRGBPtr TGradient::OpRGB1;

@@ -2,9 +2,9 @@
 #include "framework/gradient/gradient.h"
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
-#include "platform/files.h"
-#include "platform/list.h"
-#include "platform/random.h"
+#include "platform/core/list.h"
+#include "platform/core/random.h"
+#include "platform/system/files.h"
 
 std::vector<float> MergeGradientPositions(const TGradient& g1, const TGradient& g2) {
   TList<TFloatObj> boxes;

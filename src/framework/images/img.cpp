@@ -1,7 +1,7 @@
 #include "framework/images/img.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 float TImg::pomSX = 1;
 float TImg::pomSY = 1;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/core/object.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 class TImgTexture;
 

@@ -4,8 +4,8 @@
 
 #include "framework/images/program_res.h"
 #include "framework/text/string_helpers.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/system/files.h"
+#include "platform/system/message_box.h"
 
 std::shared_ptr<TList<TImgTexture>> imgTextures;
 

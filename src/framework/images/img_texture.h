@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/images/img.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// One texture atlas: its picture and its regions in the order of its region list. The
 /// picture of an atlas whose load was put off is loaded at the first draw of one of its

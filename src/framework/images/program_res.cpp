@@ -1,9 +1,9 @@
 #include "framework/images/program_res.h"
 
 #include "framework/images/img.h"
-#include "platform/console.h"
-#include "platform/image.h"
-#include "platform/message_box.h"
+#include "platform/core/console.h"
+#include "platform/graphics/image.h"
+#include "platform/system/message_box.h"
 
 std::shared_ptr<TList<TProgramRes>> globalResourceList;
 

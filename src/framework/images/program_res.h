@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/core/object.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// One entry of the queue of resources loaded in a batch.
 class TProgramRes : public TObject {

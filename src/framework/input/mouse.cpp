@@ -1,10 +1,10 @@
 #include "framework/input/mouse.h"
 
 #include "framework/core/letterbox.h"
-#include "platform/draw.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
 
 std::shared_ptr<TMouse> mouse;
 

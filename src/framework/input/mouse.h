@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/values/dim.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// The mouse as the whole game reads it during a frame: the position in layout coordinates,
 /// its movement since the last update, the wheel, and the presses and holds of the three

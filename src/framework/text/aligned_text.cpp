@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/text/string_helpers.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/font.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/graphics/font.h"
 
 /// Text drawn word-wrapped into a width with "LEFT", "RIGHT", "CENTER" or "JUSTIFY" lines
 /// (any other alignment is left), the height such a block takes, strike lines in place of

@@ -1,7 +1,7 @@
 #include "framework/text/formated_text.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 TFormatedTextPtr CreateFormatedText(const String& text, const TImageFontPtr& font, int width,
                                     int spacing) {

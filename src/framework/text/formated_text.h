@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/text/text_class.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 /// A "formatted" text: broken once into lines that fit a pixel width in a font, ready to be drawn
 /// line under line in a box of that width. Words split at single spaces; a word wider than the

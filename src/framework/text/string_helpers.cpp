@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/core/data_folder.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace {
 

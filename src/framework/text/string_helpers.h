@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 /// Free functions on texts: the splitters that the data formats lean on, joining and
 /// filtering, keyword readers, the data-folder marker, number tests and small formatting

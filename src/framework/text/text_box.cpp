@@ -1,7 +1,7 @@
 #include "framework/text/text_box.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

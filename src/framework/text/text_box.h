@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/text/word_line.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 /// A text laid out once, in one font, as lines of words no wider than the box (a wider word
 /// stands alone), and drawn as a block centred on a point with its lines aligned left, right

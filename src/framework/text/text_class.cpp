@@ -1,6 +1,6 @@
 #include "framework/text/text_class.h"
 
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TTextClass::CurrR = 255;
 int TTextClass::CurrG = 255;

@@ -5,8 +5,8 @@
 
 #include "framework/values/dim.h"
 #include "framework/values/rgb.h"
-#include "platform/font.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/font.h"
 
 /// A text style: an image font (none stands for the built-in font), a body colour whose alpha
 /// scales the body, and an optional outline colour and drop shadow (the shadow's x and y are

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The regions of a text between an open and a close mark, each mark one character. With
 /// quote mode 0 double quotes are ordinary characters; with 1 the marks do nothing between

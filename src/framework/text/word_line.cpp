@@ -1,6 +1,6 @@
 #include "framework/text/word_line.h"
 
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 void TWordLine::AddWord(const TWordPtr& word) {
   words.AddLast(word);

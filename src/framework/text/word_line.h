@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/text/word.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// One laid-out line of a text box: its words left to right and its width with one space
 /// between each two.

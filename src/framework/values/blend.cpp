@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 float QuadraticBezierX(float start, float end, float control, float t) {
   return start + 2 * t * (control - start) + t * t * (start - 2 * control + end);

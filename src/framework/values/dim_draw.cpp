@@ -1,5 +1,5 @@
 #include "framework/values/dim.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 void TDim::DrawDimRect() {
   CountCorners();

@@ -1,8 +1,8 @@
 #include "framework/values/key_arrays.h"
 
 #include "framework/formats/block_file.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/system/files.h"
+#include "platform/system/message_box.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "framework/values/dim.h"
 #include "framework/values/rgb.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// Block files of keys: one entry per key, whose first value is the key's text form in
 /// double quotes (so its commas stay inside one value). Paths are used as given.

@@ -1,7 +1,7 @@
 #include "framework/values/pulsar.h"
 
 #include "framework/core/frame_delta.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace {
 

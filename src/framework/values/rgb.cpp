@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/text/string_helpers.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 String TRGB::ToString() const {
   return String::FromInt(r) + "," + String::FromInt(g) + "," + String::FromInt(b) + "," +

@@ -1,5 +1,5 @@
 #include "framework/values/rgb.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 void SetColorRgb(const TRGB& colour) {
   SetColor(colour.r, colour.g, colour.b);

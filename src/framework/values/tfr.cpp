@@ -1,7 +1,7 @@
 #include "framework/values/tfr.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 String TTFR::ToString() const {
   return String::FromFloat(sx) + "," + String::FromFloat(sy) + "," + String::FromFloat(Rotation) +

@@ -1,7 +1,7 @@
 #include "framework/values/time_pulsar.h"
 
 #include "framework/values/timing.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace {
 

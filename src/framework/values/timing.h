@@ -4,7 +4,7 @@
 
 #include "framework/values/rgb.h"
 #include "framework/values/tfr.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// The value moved toward the target by step × factor, or by step × the frame delta when the
 /// factor is negative, never past the target. An unbounded step reaches the target at once,

@@ -1,5 +1,5 @@
 #include "framework/values/timing.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 void SetColorAlphaFromRGB(const TRGB& colour) {
   SetColor(colour.r, colour.g, colour.b);

@@ -5,7 +5,7 @@
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
 #include "framework/values/key_sort.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 TTFRPtr TTransform::CounterTFR;
 TTFRPtr TTransform::OpTFR1;

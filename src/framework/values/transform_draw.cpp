@@ -1,6 +1,6 @@
 #include "framework/values/transform.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

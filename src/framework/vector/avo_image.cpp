@@ -1,7 +1,7 @@
 #include "framework/vector/avo_image.h"
 
-#include "platform/console.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
 
 void TAVOImage::Draw(float x, float y, int) const {
   if (image) DrawImage(image, x, y);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/images/img.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 
 /// One image of a vector object's image list: the picture loaded from the object's folder
 /// with its size and handle. Loaded for editing, it also keeps the file's pixels and name so

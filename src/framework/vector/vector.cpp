@@ -5,9 +5,9 @@
 
 #include "framework/vector/avo_image.h"
 #include "framework/vector/vector_obj.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 int TAppVector::CurrX = 0;
 int TAppVector::CurrY = 0;

@@ -6,7 +6,7 @@
 #include "framework/vector/vector_anim.h"
 #include "framework/vector/vector_rect.h"
 #include "framework/vector/vector_state.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 class TAppVectorObj;
 

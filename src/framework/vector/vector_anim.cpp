@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/vector/vector.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 TAppVectorStatePtr TAppVectorAnim::State1;
 TAppVectorStatePtr TAppVectorAnim::State2;

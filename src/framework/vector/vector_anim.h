@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/vector/vector_anim_step.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 class TAppVector;
 

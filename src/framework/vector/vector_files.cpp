@@ -1,5 +1,5 @@
 #include "framework/vector/vector_obj.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

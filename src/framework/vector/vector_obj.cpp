@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "framework/values/key_sort.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/files.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
+#include "platform/system/files.h"
 
 TAVODrawState TAppVectorObj::SavedDrawState;
 

@@ -1,6 +1,6 @@
 #include "framework/vector/vector_rect.h"
 
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TAppVectorRect::px = 0;
 int TAppVectorRect::py = 0;

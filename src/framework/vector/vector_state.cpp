@@ -1,6 +1,6 @@
 #include "framework/vector/vector_state.h"
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 String TAppVectorState::ToString() const {
   return "(NAME: " + Name + ")    " + "(Dist, angle: " + String::FromFloat(Dist) + ", " +

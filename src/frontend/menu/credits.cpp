@@ -9,8 +9,8 @@
 #include "framework/formats/txt_file.h"
 #include "framework/input/mouse.h"
 #include "frontend/menu/main_menu.h"
-#include "platform/draw.h"
-#include "platform/input.h"
+#include "platform/graphics/draw.h"
+#include "platform/input/input.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "app/scene/screen.h"
 #include "framework/text/text_class.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One line of the credits and the style it is drawn in.
 class TCreditData {

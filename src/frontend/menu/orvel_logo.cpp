@@ -4,8 +4,8 @@
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

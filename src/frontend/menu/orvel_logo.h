@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// The main menu's animated title. One second after the menu is first entered the logo
 /// drops in from above, the mark under it fades in with a red and orange flare, and the two

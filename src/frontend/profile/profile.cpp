@@ -9,8 +9,8 @@
 #include "frontend/windows/scores.h"
 #include "map/screen/map_buy_window.h"
 #include "match3/level/level.h"
-#include "platform/console.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "framework/formats/block_file.h"
 #include "frontend/profile/prof_build_data.h"
 #include "frontend/profile/profile_map.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 class TM3Level;
 class TScreen;

@@ -6,9 +6,9 @@
 #include "framework/text/string_helpers.h"
 #include "frontend/profile/game_links.h"
 #include "frontend/profile/profile.h"
-#include "platform/console.h"
-#include "platform/failure.h"
-#include "platform/files.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
+#include "platform/system/files.h"
 
 namespace {
 

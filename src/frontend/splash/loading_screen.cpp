@@ -6,7 +6,7 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "frontend/menu/main_menu.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

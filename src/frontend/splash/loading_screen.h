@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/scene/screen.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// The first screen: it fades in from black and then does one step of start-up loading per
 /// frame (every screen, loader and window set up, the profiles loaded, each sound loaded)

@@ -7,9 +7,9 @@
 #include "framework/core/frame_delta.h"
 #include "framework/core/letterbox.h"
 #include "framework/input/mouse.h"
-#include "platform/draw.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/system/files.h"
 
 namespace {
 

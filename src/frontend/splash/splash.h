@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// The splash images shown at start, before loading: up to five pictures, each fading in
 /// from black, held for three seconds and faded out again; a left click fades the current

@@ -8,8 +8,8 @@
 #include "framework/core/data_folder.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/profiles.h"
-#include "platform/draw.h"
-#include "platform/input.h"
+#include "platform/graphics/draw.h"
+#include "platform/input/input.h"
 
 namespace {
 

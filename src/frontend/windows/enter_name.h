@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/motion/orvel_pop_up.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TUIImage;
 class TUILightButton;

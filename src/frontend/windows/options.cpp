@@ -11,7 +11,7 @@
 #include "app/widgets/ui_text.h"
 #include "framework/core/data_folder.h"
 #include "frontend/menu/credits.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/formats/block_file.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 std::shared_ptr<TProfiles> CreateProfilesPopUp() {
   auto window = std::make_shared<TProfiles>();

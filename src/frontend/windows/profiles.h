@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/motion/orvel_pop_up.h"
-#include "platform/image.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 class TProfile;
 class TUIImage;

@@ -8,7 +8,7 @@
 #include "frontend/windows/enter_name.h"
 #include "frontend/windows/profiles.h"
 #include "frontend/windows/yes_or_no.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

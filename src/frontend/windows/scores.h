@@ -4,8 +4,8 @@
 
 #include "app/motion/orvel_pop_up.h"
 #include "framework/formats/block_file.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 class TUIImage;
 class TUILightButton;

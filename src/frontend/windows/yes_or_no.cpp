@@ -6,7 +6,7 @@
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
 #include "framework/core/data_folder.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 std::shared_ptr<TYesOrNo> CreateYesOrNoPopUp() {
   auto window = std::make_shared<TYesOrNo>();

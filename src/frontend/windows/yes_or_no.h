@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/motion/orvel_pop_up.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TUIImage;
 class TUILightButton;

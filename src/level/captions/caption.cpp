@@ -3,7 +3,7 @@
 #include "app/system/app_clock.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 bool TCaption::CheckAvailable() {
   const int now = AppMilliSecs();

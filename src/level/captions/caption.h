@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/images/img.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// A large word image played over the board at a key moment of a level: it waits until its
 /// start time, then runs its animation of position, rotation, scale and alpha over its

@@ -5,8 +5,8 @@
 
 #include "app/system/app_clock.h"
 #include "framework/core/frame_delta.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/system/app_clock.h"
 #include "framework/core/frame_delta.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace {
 

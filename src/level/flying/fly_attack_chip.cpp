@@ -3,8 +3,8 @@
 #include "effects/recipes/explosion_recipes.h"
 #include "level/screen/main_game.h"
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 void TFlyAttackChip::OnDraw() {
   SetColor(255, 255, 255);

@@ -5,8 +5,8 @@
 #include "effects/recipes/explosion_recipes.h"
 #include "level/screen/main_game.h"
 #include "match3/board/tile.h"
-#include "platform/draw.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 void TFlyBomb::OnDraw() {
   SetColor(255, 255, 255);

@@ -4,9 +4,9 @@
 #include "app/system/app_clock.h"
 #include "effects/recipes/explosion_recipes.h"
 #include "level/screen/main_game.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 void TFlyingCash::OnDraw() {
   SetScale(CurrS, CurrS);

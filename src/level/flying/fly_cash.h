@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "level/flying/fly_object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// A coin from a worn tile layer to the money counter: it pops up 24 pixels onto its start,
 /// then accelerates to the counter, sparkling all the way, and adds one coin when it arrives.

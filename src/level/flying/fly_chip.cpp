@@ -1,8 +1,8 @@
 #include "level/flying/fly_chip.h"
 
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 void TFlyChip::OnDraw() {
   SetColor(255, 255, 255);

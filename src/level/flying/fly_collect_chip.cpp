@@ -3,9 +3,9 @@
 #include "level/powerups/power_up_obj.h"
 #include "level/screen/main_game.h"
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 void TFlyCollectChip::OnUpdate() {
   Rotation = 360 * Sin(90 * Per);

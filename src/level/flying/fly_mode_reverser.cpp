@@ -1,8 +1,8 @@
 #include "level/flying/fly_mode_reverser.h"
 
 #include "level/screen/main_game.h"
-#include "platform/draw.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 void TFlyModeReverser::OnDraw() {
   SetColor(255, 255, 255);

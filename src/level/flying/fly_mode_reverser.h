@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "level/flying/fly_object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// The cursor of a cancelled tool flying back to its button, overshooting it a little and
 /// fading at the end; the button is ready again when it arrives.

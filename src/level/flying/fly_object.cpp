@@ -2,7 +2,7 @@
 
 #include "app/system/app_clock.h"
 #include "framework/values/timing.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 bool TFlyObject::OncheckDestroy() {
   if (Per != 1) return false;

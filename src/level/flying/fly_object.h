@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 /// The second control's x that marks a path with one control point.
 inline constexpr float kNoSecondControl = -9999999;

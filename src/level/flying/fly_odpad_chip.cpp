@@ -2,8 +2,8 @@
 
 #include "framework/core/frame_delta.h"
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 void TFlyOdpadChip::UpdatePer() {
   // The fall has no length of its own: it is over once the chip has left the screen.

@@ -5,9 +5,9 @@
 #include "app/system/app_clock.h"
 #include "match3/board/chip.h"
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 void TFlyOutAndFlyInChip::UpdatePosition() {
   CurrRot = Angle + Sin(90 * Per) * DIr * 360;

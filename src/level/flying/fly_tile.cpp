@@ -6,8 +6,8 @@
 #include "match3/board/tile.h"
 #include "match3/data/chip_data.h"
 #include "match3/data/tile_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 void TM3FlyingTile::OnDraw() {
   SetColor(255, 255, 255);

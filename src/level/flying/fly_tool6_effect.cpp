@@ -3,9 +3,9 @@
 #include "app/system/app_clock.h"
 #include "effects/particles/emitters.h"
 #include "effects/particles/particle_package.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 void TFlyTool6Effect::OnUpdate() {
   if (AppMilliSecs() <= PartTime) return;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "level/flying/fly_object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 class TParticlePackage;
 

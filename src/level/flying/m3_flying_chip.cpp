@@ -2,8 +2,8 @@
 
 #include "match3/board/chip.h"
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 void TM3FlyingChip::OnDraw() {
   SetColor(255, 255, 255);

@@ -8,8 +8,8 @@
 #include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "match3/data/chip_data.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/widgets/ui_object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 class TM3ChipData;
 class TUIImage;

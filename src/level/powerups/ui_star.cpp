@@ -4,7 +4,7 @@
 #include "effects/recipes/blast_recipes.h"
 #include "framework/core/frame_delta.h"
 #include "level/screen/main_game.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 void TUIStar::OnUpdate() {
   const float step = 0.025f * delta;

@@ -6,8 +6,8 @@
 #include "level/screen/main_game_settings.h"
 #include "match3/host/m3_game_effects.h"
 #include "match3/host/m3_host.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 class TBackground;
 class TLightningBolt;

@@ -4,8 +4,8 @@
 #include "level/screen/main_game.h"
 #include "match3/board/tile.h"
 #include "match3/level/level.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 // The eight entry and exit sequences launch one flight per grid cell, all in one frame; they
 // differ only in the order of the cells, the path of a cell and its delay.

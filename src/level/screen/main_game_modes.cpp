@@ -17,9 +17,9 @@
 #include "match3/board/tile.h"
 #include "match3/game/game.h"
 #include "match3/level/level.h"
-#include "platform/draw.h"
-#include "platform/input.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
+#include "platform/input/input.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "match3/level/level.h"
 #include "match3/pieces/drop.h"
 #include "match3/pieces/fantom.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 void TMainGame::SetData(const std::shared_ptr<TM3Level>& level) {
   Level = level;

@@ -22,9 +22,9 @@
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
 #include "match3/random/chip_randomizer.h"
-#include "platform/console.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 namespace {
 

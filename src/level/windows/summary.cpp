@@ -17,10 +17,10 @@
 #include "level/screen/main_game.h"
 #include "level/windows/summary_star.h"
 #include "match3/level/level.h"
-#include "platform/console.h"
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/input/input.h"
 
 void TGoldCounter::SetValue(const String& text) {
   Value->SetText(text);

@@ -2,8 +2,8 @@
 
 #include "app/system/app_clock.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 void TSummaryStar::Update() {
   per += Speed * delta;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One star of the level summary: from its start time on, each drawn frame it grows from
 /// nothing while turning two full turns plus its tilt, and rests at its tilt.

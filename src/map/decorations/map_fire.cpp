@@ -3,9 +3,9 @@
 #include "app/system/app_clock.h"
 #include "effects/recipes/flame_recipes.h"
 #include "framework/input/mouse.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 constexpr int kPoolSize = 200;

@@ -1,7 +1,7 @@
 #include "map/decorations/map_prisoners.h"
 
 #include "framework/core/frame_delta.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 void TMapPrisoners::OnUpdate() {
   if (!BaseTaken) {

@@ -1,8 +1,8 @@
 #include "map/decorations/map_ship.h"
 
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 TMapShip::TMapShip()
     : Per(CreatePulsar(3 * Rnd(0.001f, 0.0025f), -1)),

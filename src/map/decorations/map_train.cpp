@@ -4,8 +4,8 @@
 #include "effects/particles/emitters.h"
 #include "framework/core/frame_delta.h"
 #include "map/model/map.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 namespace {
 constexpr int kOffMap = 3000;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/image.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 /// One entry of the map's picture cache: the picture of one path, loaded once for the run.
 /// The key is the path in upper case, so paths that differ only in letter case share one

@@ -6,9 +6,9 @@
 #include "framework/input/mouse.h"
 #include "map/draw/loaded_image.h"
 #include "map/model/map.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 bool TMapDrawImage::PictureRect(int& left, int& top, int& width, int& height) {
   const TImagePtr image = GetImage();

@@ -4,8 +4,8 @@
 
 #include "framework/core/object.h"
 #include "framework/formats/block_file.h"
-#include "platform/image.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 class TMap;
 class TMapObject;

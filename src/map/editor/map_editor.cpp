@@ -8,11 +8,11 @@
 #include "map/objects/map_object_file.h"
 #include "map/objects/object_kinds.h"
 #include "map/screen/map_screen.h"
-#include "platform/draw.h"
-#include "platform/file_dialog.h"
-#include "platform/font.h"
-#include "platform/input.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/font.h"
+#include "platform/input/input.h"
+#include "platform/system/file_dialog.h"
 
 namespace {
 constexpr int kRow = 12;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "map/editor/map_screen_settings.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 class TMap;
 class TMapDrawObj;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TMap;
 class TMapObject;

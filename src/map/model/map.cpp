@@ -17,10 +17,10 @@
 #include "map/objects/map_object_file.h"
 #include "map/objects/object_kinds.h"
 #include "map/screen/map_screen.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 constexpr int kFactoryId = 1007;

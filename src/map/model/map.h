@@ -7,8 +7,8 @@
 #include "framework/core/object.h"
 #include "framework/formats/block_file.h"
 #include "framework/values/dim.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 class TMapObject;
 

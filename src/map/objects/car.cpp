@@ -1,7 +1,7 @@
 #include "map/objects/car.h"
 
 #include "app/system/app_clock.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 int TCar::Draw(float mx) {
   SetColor(255, 255, 255);

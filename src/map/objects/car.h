@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/core/object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// One car on a road: it drives 2 pixels per drawn frame, not scaled by the frame delta,
 /// mirrored to face its way, and kinds 0 and 1 switch between two pictures every 400 ms.

@@ -2,7 +2,7 @@
 
 #include "app/system/app_clock.h"
 #include "map/model/map.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace {
 /// The shortest wait for the next car at a progress, for the first car after a prepare and

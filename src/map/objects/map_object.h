@@ -6,9 +6,9 @@
 #include "framework/formats/block_file.h"
 #include "framework/formats/txt_file.h"
 #include "map/draw/map_draw_obj.h"
-#include "platform/image.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 class TMap;
 

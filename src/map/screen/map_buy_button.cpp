@@ -8,8 +8,8 @@
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_window.h"
 #include "map/screen/map_screen.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 float MoveToward(float value, float target, float step) {

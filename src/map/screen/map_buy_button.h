@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/core/object.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 class TMapObject;
 

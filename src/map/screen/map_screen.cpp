@@ -20,8 +20,8 @@
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_button.h"
 #include "map/screen/map_buy_window.h"
-#include "platform/input.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/input/input.h"
 
 namespace {
 constexpr int kScreenId = 4;

@@ -8,7 +8,7 @@
 #include "match3/pieces/drop.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 const std::array<const char*, 7> ChipStateNames = {
     "NOTHING", "FALL", "FALL LEFT", "FALL RIGHT", "WAIT FOR DESTROY", "DESTROY", "DESTROY BASIC"};

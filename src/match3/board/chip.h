@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TFlyOutAndFlyInChip;
 class TM3ChipData;

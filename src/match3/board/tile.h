@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TM3Character;
 class TM3ChipData;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TM3ChipData;
 class TM3DataFile;

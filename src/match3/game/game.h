@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 class TM3Character;
 class TM3CharacterData;

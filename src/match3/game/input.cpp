@@ -11,7 +11,7 @@
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
 #include "match3/walkers/character.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 void TM3Game::CONTROL_INTERFACE() {
   switch (MatchType) {

@@ -4,7 +4,7 @@
 #include "match3/support/m3_canvas.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 std::shared_ptr<TM3Img> TSwapHint::arrow;
 

@@ -6,7 +6,7 @@
 #include "match3/data/chip_data.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 TList<TM3ChipFantom> ChipFantomsList;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/list.h"
+#include "platform/core/list.h"
 
 class TM3Chip;
 

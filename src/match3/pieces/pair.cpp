@@ -7,7 +7,7 @@
 #include "match3/level/level.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 std::shared_ptr<TM3Pair> CreateM3Pair(const std::shared_ptr<TM3Tile>& a,
                                       const std::shared_ptr<TM3Tile>& b) {

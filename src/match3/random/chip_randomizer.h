@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// Deals a fresh grid of chip ids for a reshuffle: each cell drawn at random from the listed
 /// ids, drawn again while it would complete three equal ids in a row or a column. It looks

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// One cell of a random board outline: whether it is a board tile and whether a creator.
 class TRandTile {

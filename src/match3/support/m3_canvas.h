@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// Drawing blend modes, numbered as the drawing layer numbers them.
 enum class M3Blend { Alpha = 3, Light = 4 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// A data file of named groups and entries, read by "::" paths ("level::data::size"); names
 /// match without regard to case. A missing group, entry or value reads as empty text or 0, so a

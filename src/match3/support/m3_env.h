@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 #include "match3/support/m3_canvas.h"
 

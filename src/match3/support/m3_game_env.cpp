@@ -9,14 +9,14 @@
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
 #include "match3/support/m3_data_file.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/message_box.h"
-#include "platform/random.h"
+#include "platform/core/clock.h"
+#include "platform/core/console.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
+#include "platform/system/message_box.h"
 
 namespace {
 

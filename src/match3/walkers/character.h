@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TM3CharAnim;
 class TM3CharacterData;

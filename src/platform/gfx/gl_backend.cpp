@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw_backend.h"
 #include "platform/gfx/page_set.h"
 #include "platform/gfx/sdl_events.h"
-#include "platform/input_events.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/input/input_events.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace gfx {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/draw_backend.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/pixmap.h"
 
 namespace gfx {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
 #include "platform/gfx/page_set.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
 
 namespace gfx {
 

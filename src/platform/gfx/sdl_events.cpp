@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/input_events.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/input/input_events.h"
 
 namespace gfx {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 #include "startup/startup.h"
 
 // The game takes no command-line options.

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "framework/formats/block_file.h"
-#include "platform/image.h"
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 /// One of the thirteen dialog characters: its id, its portrait (handle at the bottom
 /// centre) and where it stands and where its talk bubble goes on either side, in layout

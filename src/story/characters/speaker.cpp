@@ -1,8 +1,8 @@
 #include "story/characters/speaker.h"
 
 #include "app/system/app_clock.h"
-#include "platform/draw.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

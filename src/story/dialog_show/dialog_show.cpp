@@ -5,7 +5,7 @@
 #include "backgrounds/core/background.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 #include "story/links/story_links.h"
 #include "story/player/dialogs_pop_up.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/scene/pop_up.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TBackground;
 

@@ -1,7 +1,7 @@
 #include "story/dialogs/dialog.h"
 
 #include "framework/text/string_helpers.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "story/dialogs/dialog_delay.h"
 #include "story/dialogs/dialog_hide_char.h"
 #include "story/dialogs/dialog_hide_talk.h"

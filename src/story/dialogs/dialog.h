@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/formats/block_file.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 #include "story/dialogs/dialog_part.h"
 
 /// The kinds of show condition a dialog can carry, by their numbers in the compiled file.

@@ -1,7 +1,7 @@
 #include "story/dialogs/dialog_delay.h"
 
 #include "app/system/app_clock.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 bool TDialogDelay::Update() {
   return AppMilliSecs() > CurrTime;

@@ -1,6 +1,6 @@
 #include "story/dialogs/dialog_hide_talk.h"
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "story/dialogs/dialog_show_talk.h"
 #include "story/player/dialogs_pop_up.h"
 

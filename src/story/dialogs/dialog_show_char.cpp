@@ -1,6 +1,6 @@
 #include "story/dialogs/dialog_show_char.h"
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "story/player/dialogs_pop_up.h"
 
 int CharXOfSide(const TChar& speaker, int side) {

@@ -3,7 +3,7 @@
 #include "app/text/text_styles.h"
 #include "framework/core/data_folder.h"
 #include "framework/text/text_class.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "story/player/dialogs_pop_up.h"
 
 void PlaceAtTalkOfSide(TDialogPart& part, int side) {

@@ -8,7 +8,7 @@
 #include "framework/formats/txt_file.h"
 #include "framework/text/text_class.h"
 #include "framework/values/timing.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 #include "story/player/dialogs_pop_up.h"
 
 namespace {

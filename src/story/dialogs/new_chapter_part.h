@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 #include "story/dialogs/dialog_part.h"
 
 /// The chapter title card: a black card over the whole canvas with two ornaments and three

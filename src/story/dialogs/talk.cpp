@@ -3,8 +3,8 @@
 #include "app/sound/global_snd.h"
 #include "app/text/text_styles.h"
 #include "framework/text/text_class.h"
-#include "platform/draw.h"
-#include "platform/files.h"
+#include "platform/graphics/draw.h"
+#include "platform/system/files.h"
 #include "story/player/dialogs_pop_up.h"
 
 void TTalk::Draw(int x, int y, float a, float b) {

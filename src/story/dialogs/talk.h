@@ -4,8 +4,8 @@
 
 #include "app/sound/app_sound.h"
 #include "framework/text/formated_text.h"
-#include "platform/image.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 /// A speech bubble: the bubble picture with the talk's text wrapped on it, and the voice
 /// that goes with it. At most one voice plays at a time: every start stops the one before.

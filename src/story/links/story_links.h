@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TBackground;
 class TMapObject;

@@ -6,8 +6,8 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/values/timing.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 #include "story/dialogs/new_chapter_part.h"
 #include "story/links/story_links.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/scene/pop_up.h"
 #include "app/widgets/ui_light_button.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 #include "story/characters/speaker.h"
 #include "story/dialogs/dialog.h"
 #include "story/dialogs/talk.h"

@@ -3,9 +3,9 @@
 #include "framework/core/data_folder.h"
 #include "framework/formats/block_file.h"
 #include "framework/values/timing.h"
-#include "platform/draw.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/graphics/draw.h"
+#include "platform/system/files.h"
+#include "platform/system/message_box.h"
 #include "story/raid/war_story.h"
 #include "story/scenes/story_settings.h"
 

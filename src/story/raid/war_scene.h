@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/sound/app_sound.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 #include "story/raid/war_story_text.h"
 
 /// One raid scene: a picture that grows by a tenth and drifts left over the scene's time,

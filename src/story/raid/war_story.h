@@ -6,7 +6,7 @@
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 #include "story/raid/war_scene.h"
 
 class TMapObject;

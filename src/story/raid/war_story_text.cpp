@@ -2,7 +2,7 @@
 
 #include "app/sound/global_snd.h"
 #include "framework/core/data_folder.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 void TWarStoryText::InitChat() {
   const String path = bDir + "sfx/Story/" + ChatUrl;

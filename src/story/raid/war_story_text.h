@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/sound/app_sound.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// One caption of a raid scene: its text, how long it stays before it fades out, and its
 /// optional voice line.

@@ -2,8 +2,8 @@
 
 #include "app/system/app_clock.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 
 std::shared_ptr<TMovieLine> CreateMovieLine() {
   auto line = std::make_shared<TMovieLine>();

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 
 /// One flickering film scratch over a story picture: a vertical line that fades in and out
 /// over its short life, drifts sideways and blinks. New lines are added every 250 to

@@ -8,9 +8,9 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/values/timing.h"
-#include "platform/draw.h"
-#include "platform/math.h"
-#include "platform/random.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw.h"
 #include "story/scenes/movie_line.h"
 #include "story/story_markers.h"
 

@@ -5,8 +5,8 @@
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
-#include "platform/image.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
+#include "platform/graphics/image.h"
 #include "story/scenes/story_scene.h"
 #include "story/scenes/story_settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/values/dim.h"
 #include "framework/values/tfr.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "story/scenes/story_scene.h"
 
 void TStoryObj::OnFree() {

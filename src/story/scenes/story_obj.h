@@ -5,7 +5,7 @@
 #include "app/scene/app_obj.h"
 #include "framework/values/track.h"
 #include "framework/values/transform.h"
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// One picture layer of a story scene: a picture that follows a track of positions and a
 /// transform of scales and rotations over its scene's progress, scaled about its handle.

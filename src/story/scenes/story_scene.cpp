@@ -3,7 +3,7 @@
 #include "app/sound/global_snd.h"
 #include "framework/core/data_folder.h"
 #include "framework/values/timing.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "story/scenes/story_settings.h"
 
 void TStoryScene::OnFree() {

@@ -3,7 +3,7 @@
 #include "framework/core/data_folder.h"
 #include "framework/formats/ini_block.h"
 #include "framework/formats/ini_file.h"
-#include "platform/console.h"
+#include "platform/core/console.h"
 
 void InitDialogCharsIds() {
   const auto sections = LoadIniFile(bDir + "Data/DialogChars.txt");

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/list.h"
-#include "platform/string.h"
+#include "platform/core/list.h"
+#include "platform/core/string.h"
 
 /// One row of the character table that gives each name of the dialog source its character
 /// id. Names are upper-cased, as the ini reader delivers them.

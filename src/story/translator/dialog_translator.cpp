@@ -2,9 +2,9 @@
 
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/core/failure.h"
+#include "platform/system/files.h"
+#include "platform/system/message_box.h"
 #include "story/translator/dialog_char_id.h"
 
 namespace {

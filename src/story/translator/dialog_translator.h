@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 #include "story/translator/trans_dialog.h"
 #include "story/translator/trans_line.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// One entry of a dialog being compiled: a show or hide of a side's portrait, told by its
 /// tag, or a talk, whose tag is the speaker's name as the source writes it.

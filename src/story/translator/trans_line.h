@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// The tokens of one line of the dialog source: the first token and every token in order,
 /// the first included. Empty tokens stay, because the statements are told apart by where

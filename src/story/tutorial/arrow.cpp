@@ -1,8 +1,8 @@
 #include "story/tutorial/arrow.h"
 
 #include "framework/values/timing.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

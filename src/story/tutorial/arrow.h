@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image.h"
+#include "platform/graphics/image.h"
 
 /// A tutorial arrow that bobs up to 30 pixels back and forth along its direction and pulses
 /// in size; it animates whenever it is drawn.

@@ -3,9 +3,9 @@
 #include "app/text/text_styles.h"
 #include "framework/text/text_class.h"
 #include "framework/values/timing.h"
-#include "platform/console.h"
-#include "platform/draw.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 #include "story/tutorial/tutorial_pop_up.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/formats/block_file.h"
 #include "framework/text/formated_text.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 #include "story/tutorial/arrow.h"
 #include "story/tutorial/tip_action.h"
 #include "story/tutorial/tip_condition.h"

@@ -1,8 +1,8 @@
 #include "story/tutorial/tip_action.h"
 
 #include "app/system/app_clock.h"
-#include "platform/console.h"
-#include "platform/math.h"
+#include "platform/core/console.h"
+#include "platform/core/math.h"
 #include "story/links/story_links.h"
 #include "story/tutorial/tip.h"
 #include "story/tutorial/tip_condition.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 class TTip;
 

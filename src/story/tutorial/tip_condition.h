@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/scene/screen.h"
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// A condition of a tutorial tip: it holds or not at the moment it is asked. A plain one
 /// never holds.

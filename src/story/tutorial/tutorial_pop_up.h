@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/scene/pop_up.h"
-#include "platform/list.h"
+#include "platform/core/list.h"
 #include "story/tutorial/tip.h"
 
 /// The holder of the tutorial tips. It is registered so that loading sets it up and gives

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/scene_fixture.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 class DebugDrawing : public SceneFixture {};
 

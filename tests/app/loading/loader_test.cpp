@@ -9,7 +9,7 @@
 #include "app/sound/global_snd.h"
 #include "app/system/delta_time.h"
 #include "app/system/system_update.h"
-#include "platform/message_box.h"
+#include "platform/system/message_box.h"
 #include "support/manual_clock.h"
 
 namespace {

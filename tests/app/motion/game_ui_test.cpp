@@ -4,8 +4,8 @@
 
 #include "app/scene/scene_fixture.h"
 #include "app/system/delta_time.h"
-#include "platform/clock.h"
-#include "platform/math.h"
+#include "platform/core/clock.h"
+#include "platform/core/math.h"
 
 namespace {
 

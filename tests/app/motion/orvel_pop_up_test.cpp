@@ -4,7 +4,7 @@
 
 #include "app/scene/probes.h"
 #include "app/scene/scene_fixture.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace {
 

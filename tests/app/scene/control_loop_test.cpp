@@ -9,7 +9,7 @@
 #include "app/system/system_update.h"
 #include "app/tunables/global_vars.h"
 #include "framework/core/data_folder.h"
-#include "platform/input_events.h"
+#include "platform/input/input_events.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "app/system/delta_time.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "platform/draw.h"
-#include "platform/graphics.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
 #include "support/rig.h"
 
 namespace {

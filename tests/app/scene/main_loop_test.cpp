@@ -14,7 +14,7 @@
 #include "framework/input/mouse.h"
 #include "framework/text/text_class.h"
 #include "framework/values/rgb.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "support/rig.h"
 
 namespace {

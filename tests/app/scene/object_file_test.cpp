@@ -14,7 +14,7 @@
 #include "app/widgets/ui_text_button.h"
 #include "framework/core/data_folder.h"
 #include "framework/formats/block_file.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "app/system/delta_time.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/input_events.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input_events.h"
 
 // Scene tests run on the recording drawing back end, at a frame delta of 1, with a fresh mouse,
 // no current screen and no input left over from the test before.

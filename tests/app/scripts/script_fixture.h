@@ -10,9 +10,9 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
 #include "support/temp_folder.h"
 
 // Script tests read their files from a fresh folder that is also the data folder, draw on

@@ -4,10 +4,10 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
 #include "support/temp_folder.h"
 
 // A small script screen is read, hovered, clicked and drawn by real OpenGL offscreen, and its

@@ -8,9 +8,9 @@
 #include "app/system/settings.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "platform/audio.h"
-#include "platform/message_box.h"
-#include "platform/random.h"
+#include "platform/audio/audio.h"
+#include "platform/core/random.h"
+#include "platform/system/message_box.h"
 #include "support/manual_clock.h"
 
 namespace {

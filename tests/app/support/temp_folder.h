@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/string.h"
+#include "platform/core/string.h"
 
 /// A fresh folder under the system's temporary folder, removed with everything in it when the
 /// test ends.

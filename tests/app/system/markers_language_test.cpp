@@ -6,7 +6,7 @@
 #include "app/system/language.h"
 #include "app/system/markers.h"
 #include "framework/core/data_folder.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 namespace {
 

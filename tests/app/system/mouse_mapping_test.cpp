@@ -4,9 +4,9 @@
 #include "app/system/letterbox.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/input_events.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input_events.h"
 
 namespace {
 

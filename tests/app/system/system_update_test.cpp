@@ -11,11 +11,11 @@
 #include "app/system/settings.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
-#include "platform/audio.h"
-#include "platform/draw_backend.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/input_events.h"
+#include "platform/audio/audio.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input_events.h"
 #include "support/manual_clock.h"
 
 namespace {

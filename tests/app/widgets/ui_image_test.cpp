@@ -6,7 +6,7 @@
 
 #include "app/scene/scene_fixture.h"
 #include "app/widgets/ui_light_button.h"
-#include "platform/draw.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "app/widgets/ui_text_button.h"
 #include "framework/text/text_class.h"
 #include "framework/values/rgb.h"
-#include "platform/clock.h"
-#include "platform/font.h"
+#include "platform/core/clock.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

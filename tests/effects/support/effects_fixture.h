@@ -9,11 +9,11 @@
 #include "effects/particles/particle.h"
 #include "effects/particles/particle_package.h"
 #include "framework/core/frame_delta.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 #include "support/manual_clock.h"
 
 /// A recording drawing layer, a hand-set clock that starts the application clock at 0, a

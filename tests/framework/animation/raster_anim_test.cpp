@@ -3,8 +3,8 @@
 #include "framework/animation/raster_anim.h"
 #include "framework/core/data_folder.h"
 #include "framework/drawing/recorded_drawing.h"
-#include "platform/message_box.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
+#include "platform/system/message_box.h"
 #include "support/temp_folder.h"
 
 namespace {

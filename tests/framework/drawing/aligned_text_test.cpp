@@ -4,7 +4,7 @@
 #include "framework/text/aligned_text.h"
 #include "framework/text/text_box.h"
 #include "framework/text/text_markers.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 using AlignedText = RecordedDrawing;
 using TextBox = RecordedDrawing;

@@ -5,8 +5,8 @@
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
 #include "framework/values/transform.h"
-#include "platform/message_box.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
+#include "platform/system/message_box.h"
 #include "support/temp_folder.h"
 
 namespace {

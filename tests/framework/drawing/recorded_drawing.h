@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/input_events.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input_events.h"
 
 /// A test whose drawing goes to a recording back end in a 1024 × 768 mode, with the drawing
 /// state and the input reset.

@@ -3,7 +3,7 @@
 #include "framework/drawing/recorded_drawing.h"
 #include "framework/text/formated_text.h"
 #include "framework/text/text_class.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 using TextStyles = RecordedDrawing;
 using FormatedText = RecordedDrawing;

@@ -9,7 +9,7 @@
 
 #include "framework/formats/block_parser.h"
 #include "framework/formats/token_creator.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "framework/gradient/boxed_number.h"
 #include "framework/gradient/gradient.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "support/temp_folder.h"
 
 namespace {

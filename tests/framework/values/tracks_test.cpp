@@ -10,7 +10,7 @@
 #include "framework/values/timing.h"
 #include "framework/values/track.h"
 #include "framework/values/transform.h"
-#include "platform/message_box.h"
+#include "platform/system/message_box.h"
 #include "support/temp_folder.h"
 
 namespace {

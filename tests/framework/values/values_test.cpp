@@ -6,7 +6,7 @@
 #include "framework/values/per.h"
 #include "framework/values/rgb.h"
 #include "framework/values/tfr.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 TEST(KeyText, NewKeysWriteTheirCreationValues) {
   EXPECT_EQ(TDim().ToString(),

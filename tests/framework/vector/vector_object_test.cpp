@@ -5,7 +5,7 @@
 #include "framework/drawing/recorded_drawing.h"
 #include "framework/vector/vector_anim_draw.h"
 #include "framework/vector/vector_obj.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "framework/vector/vector_anim_draw.h"
 #include "framework/vector/vector_obj.h"
-#include "platform/draw.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/pixmap.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
 #include "support/temp_folder.h"
 
 // A small puppet is saved, loaded again and drawn mid-animation by real OpenGL offscreen: its

@@ -25,8 +25,8 @@
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
-#include "platform/message_box.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/system/message_box.h"
 #include "startup/startup.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/pixmap.h"
+#include "platform/graphics/pixmap.h"
 #include "support/rig.h"
 
 /// Which level the bot plays and how: the campaign position, the mode, the seed of the game's

@@ -33,7 +33,7 @@
 #include "match3/pieces/fantom.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/test_board.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "support/manual_clock.h"
 
 /// A player whose unlocked power-ups a test sets, and who counts the flow steps taken.

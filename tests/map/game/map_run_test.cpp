@@ -11,7 +11,7 @@
 #include "map/screen/map_buy_button.h"
 #include "map/screen/map_buy_window.h"
 #include "map/screen/map_screen.h"
-#include "platform/message_box.h"
+#include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "support/rig.h"
 

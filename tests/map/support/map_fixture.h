@@ -17,9 +17,9 @@
 #include "map/objects/map_object.h"
 #include "map/objects/map_object_file.h"
 #include "map/screen/map_screen.h"
-#include "platform/draw_backend.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/graphics/draw_backend.h"
+#include "platform/graphics/graphics.h"
 #include "support/manual_clock.h"
 
 /// A player whose money, purchases and background the test reads back.

@@ -6,7 +6,7 @@
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
 #include "app/support/temp_folder.h"
-#include "platform/message_box.h"
+#include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "story/player/dialogs_pop_up.h"
 #include "story/scenes/intro_outro.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "platform/draw.h"
-#include "platform/failure.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
+#include "platform/core/clock.h"
+#include "platform/core/failure.h"
+#include "platform/graphics/draw.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
 #include "support/rig.h"
 
 namespace {

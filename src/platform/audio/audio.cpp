@@ -1,0 +1,222 @@
+#include "platform/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/console.h"
+#include "platform/system/files.h"
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannelBlock = 64;
+
+// The open audio output. Samples hold it, so it closes (and its mixing thread ends) only
+// after the last sample has been freed; the mixer halts a sample's channels when it is freed.
+class TMixerDevice {
+ public:
+  static std::shared_ptr<TMixerDevice> Open();
+  ~TMixerDevice();
+
+  int Rate() const { return rate_; }
+  int BytesPerFrame() const { return bytesPerFrame_; }
+  /// A free channel number, growing the mixer's channels when all are busy.
+  int FreeChannel();
+  std::uint64_t Claim(int channel) { return ++generation_[static_cast<std::size_t>(channel)]; }
+  bool Owns(int channel, std::uint64_t generation) const {
+    return generation_[static_cast<std::size_t>(channel)] == generation;
+  }
+
+ private:
+  bool opened_ = false;
+  int rate_ = kFrequency;
+  int bytesPerFrame_ = 4;
+  std::vector<std::uint64_t> generation_;
+};
+
+std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
+  // One output at a time: samples loaded before the back end was let go still hold it.
+  static std::weak_ptr<TMixerDevice> live;
+  if (auto device = live.lock()) return device;
+  auto device = std::make_shared<TMixerDevice>();
+  live = device;
+  bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+              Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) == 0;
+  if (!open) {
+    // No sound device: mix into the silent output so that every channel behaves the same.
+    Print("No sound device (" + String(SDL_GetError()) + "); the game runs silently.");
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next opening tries the real device again
+    if (!open) {
+      if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return nullptr;
+    }
+  }
+  device->opened_ = true;
+  Mix_Init(MIX_INIT_OGG);
+  // The mixer marks a paused channel with the tick count at which it paused, so a pause in
+  // SDL's very first millisecond would not hold. Let that millisecond pass.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  int frequency = kFrequency;
+  Uint16 format = MIX_DEFAULT_FORMAT;
+  int channels = kOutputChannels;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  device->rate_ = frequency;
+  device->bytesPerFrame_ = std::max(1, (SDL_AUDIO_BITSIZE(format) / 8) * channels);
+  device->generation_.assign(kChannelBlock * 2, 0);
+  Mix_AllocateChannels(static_cast<int>(device->generation_.size()));
+  return device;
+}
+
+TMixerDevice::~TMixerDevice() {
+  if (!opened_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The last subsystem out also frees what SDL keeps for the whole run (its hints).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+int TMixerDevice::FreeChannel() {
+  const int count = static_cast<int>(generation_.size());
+  for (int channel = 0; channel < count; ++channel) {
+    if (!Mix_Playing(channel)) return channel;  // a paused channel counts as playing here
+  }
+  generation_.resize(generation_.size() + kChannelBlock, 0);
+  Mix_AllocateChannels(static_cast<int>(generation_.size()));
+  return count;
+}
+
+class TMixerSample : public TAudioSample {
+ public:
+  TMixerSample(std::shared_ptr<TMixerDevice> device, Mix_Chunk* chunk)
+      : device_(std::move(device)), chunk_(chunk) {}
+  ~TMixerSample() override { Mix_FreeChunk(chunk_); }
+  int Frames() const override { return static_cast<int>(chunk_->alen / device_->BytesPerFrame()); }
+  int Rate() const override { return device_->Rate(); }
+  Mix_Chunk* Chunk() const { return chunk_; }
+  const std::shared_ptr<TMixerDevice>& Device() const { return device_; }
+
+ private:
+  std::shared_ptr<TMixerDevice> device_;
+  Mix_Chunk* chunk_;
+};
+
+// A handle on one playback. The mixer reuses channel numbers, so each playback claims a new
+// generation of its number; a handle whose generation has passed does nothing.
+class TMixerChannel : public TChannel {
+ public:
+  TMixerChannel(std::shared_ptr<TAudioSample> sample, std::shared_ptr<TMixerDevice> device,
+                int channel, std::uint64_t generation)
+      : sample_(std::move(sample)),
+        device_(std::move(device)),
+        channel_(channel),
+        generation_(generation) {}
+  ~TMixerChannel() override {
+    if (Mine() && Mix_Paused(channel_)) Mix_HaltChannel(channel_);
+  }
+
+  void SetVolume(float volume) override {
+    if (!Mine()) return;
+    const float clamped = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(channel_, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+  }
+  void Pause() override {
+    if (Mine()) Mix_Pause(channel_);
+  }
+  void Resume() override {
+    if (Mine()) Mix_Resume(channel_);
+  }
+  void Stop() override {
+    if (Mine()) Mix_HaltChannel(channel_);
+  }
+  bool Playing() const override { return Mine() && Mix_Playing(channel_) && !Mix_Paused(channel_); }
+
+ private:
+  bool Mine() const { return device_->Owns(channel_, generation_); }
+
+  // Holding the sample keeps its data alive for as long as the playback may use it.
+  std::shared_ptr<TAudioSample> sample_;
+  std::shared_ptr<TMixerDevice> device_;
+  int channel_;
+  std::uint64_t generation_;
+};
+
+class TMixerAudio : public TAudioBackend {
+ public:
+  std::shared_ptr<TAudioSample> LoadSample(const String& path) override {
+    if (!device_ && !tried_) {
+      tried_ = true;
+      device_ = TMixerDevice::Open();
+    }
+    if (!device_) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(ResolvePath(path).ToUtf8().c_str(), "rb");
+    if (!file) return nullptr;
+    // Closed here: the mixer does not free its source when it fails to decode it.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    if (!chunk) return nullptr;
+    return std::make_shared<TMixerSample>(device_, chunk);
+  }
+
+  std::shared_ptr<TChannel> Cue(const TSound& sound) override {
+    auto* sample = dynamic_cast<TMixerSample*>(sound.sample.get());
+    if (!sample) return nullptr;
+    const auto& device = sample->Device();
+    const int channel = device->FreeChannel();
+    // Silent until paused, so that nothing of the sound is heard before it is resumed.
+    Mix_Volume(channel, 0);
+    if (Mix_PlayChannel(channel, sample->Chunk(), sound.looped ? -1 : 0) < 0) return nullptr;
+    Mix_Pause(channel);
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    return std::make_shared<TMixerChannel>(sound.sample, device, channel, device->Claim(channel));
+  }
+
+ private:
+  std::shared_ptr<TMixerDevice> device_;
+  bool tried_ = false;
+};
+
+std::unique_ptr<TAudioBackend>& Backend() {
+  static std::unique_ptr<TAudioBackend> backend;
+  return backend;
+}
+
+TAudioBackend& CurrentBackend() {
+  auto& backend = Backend();
+  if (!backend) backend = std::make_unique<TMixerAudio>();
+  return *backend;
+}
+
+}  // namespace
+
+std::shared_ptr<TAudioSample> LoadAudioSample(const String& path) {
+  return CurrentBackend().LoadSample(path);
+}
+
+std::shared_ptr<TSound> LoadSound(std::shared_ptr<TAudioSample> sample, bool looped) {
+  if (!sample) return nullptr;
+  return std::make_shared<TSound>(TSound{std::move(sample), looped});
+}
+
+std::shared_ptr<TChannel> CueSound(const std::shared_ptr<TSound>& sound) {
+  if (!sound || !sound->sample) return nullptr;
+  return CurrentBackend().Cue(*sound);
+}
+
+void SetAudioBackend(std::unique_ptr<TAudioBackend> backend) {
+  Backend() = std::move(backend);
+}
+
+void CloseAudio() {
+  Backend().reset();
+}

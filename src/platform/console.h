@@ -1,7 +1,0 @@
-#pragma once
-
-#include "platform/string.h"
-
-/// Writes the text and a line end to the standard output as UTF-8 and flushes it at once, so
-/// that the line is there even when the program is killed right after.
-void Print(const String& text);

@@ -1,0 +1,49 @@
+#include "platform/core/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::unique_ptr<TClock>& Installed() {
+  static std::unique_ptr<TClock> clock;
+  return clock;
+}
+
+}  // namespace
+
+TRealClock::TRealClock() : startNs_(NowNs()) {}
+
+int TRealClock::MilliSecs() {
+  return static_cast<int>((NowNs() - startNs_) / 1000000 + 1);
+}
+
+void TRealClock::Delay(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SetClock(std::unique_ptr<TClock> clock) {
+  Installed() = std::move(clock);
+}
+
+TClock& CurrentClock() {
+  auto& clock = Installed();
+  if (!clock) clock = std::make_unique<TRealClock>();
+  return *clock;
+}
+
+int MilliSecs() {
+  return CurrentClock().MilliSecs();
+}
+void Delay(int ms) {
+  CurrentClock().Delay(ms);
+}
+void ClockFlip() {
+  CurrentClock().OnFlip();
+}

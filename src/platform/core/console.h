@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/core/string.h"
+
+/// Writes the text and a line end to the standard output as UTF-8 and flushes it at once, so
+/// that the line is there even when the program is killed right after.
+void Print(const String& text);

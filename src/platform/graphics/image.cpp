@@ -1,0 +1,245 @@
+#include "platform/graphics/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx/page_set.h"
+#include "platform/gfx/renderer.h"
+
+namespace {
+
+int EffectiveFlags(int flags) {
+  return flags == kDefaultImageFlags ? kMaskedImage | kFilteredImage : flags;
+}
+
+/// A masked picture without an alpha channel loses the pixels of the mask colour.
+bool NeedsMask(const TPixmap& pixels, int flags) {
+  return (flags & kMaskedImage) && !pixels.HasAlpha();
+}
+
+TPixmap Masked(const TPixmap& pixels, int flags) {
+  TPixmap out = pixels;
+  if (NeedsMask(pixels, flags)) {
+    int r, g, b;
+    GetMaskColor(r, g, b);
+    const std::uint32_t mask = (static_cast<std::uint32_t>(r) << 16) |
+                               (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+    for (auto& pixel : out.Pixels()) {
+      if ((pixel & 0xffffffu) == mask) pixel = 0;
+    }
+    out.SetHasAlpha(true);
+  }
+  return out;
+}
+
+int Sampling(int flags) {
+  if (!(flags & kFilteredImage)) return 0;
+  return (flags & kMipmappedImage) ? 2 : 1;
+}
+
+}  // namespace
+
+TImage::TImage(int width, int height, int frames, int flags)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), flags_(EffectiveFlags(flags)) {
+  for (int i = 0; i < std::max(frames, 1); ++i) {
+    frames_.push_back(std::make_unique<gfx::TPagePlace>(gfx::Pages().Reserve(width_, height_)));
+  }
+}
+
+TImage::~TImage() {
+  if (!gfx::PagesAlive()) return;
+  for (const auto& place : frames_) gfx::Pages().Remove(*place);
+}
+
+const gfx::TPagePlace& TImage::Place(int frame) const {
+  return *frames_[frame];
+}
+
+void TImage::SetFrame(int frame, const TPixmap& pixels) {
+  if (frame < 0 || frame >= Frames()) return;
+  if (pixels.Width() != width_ || pixels.Height() != height_) return;
+  if (NeedsMask(pixels, flags_)) {
+    gfx::Pages().Write(*frames_[frame], Masked(pixels, flags_));
+  } else {
+    gfx::Pages().Write(*frames_[frame], pixels);
+  }
+}
+
+TImagePtr LoadImage(const TPixmap& pixmap, int flags) {
+  return LoadAnimImage(pixmap, pixmap.Width(), pixmap.Height(), 0, 1, flags);
+}
+
+TImagePtr LoadImage(const String& path, int flags) {
+  const auto pixmap = LoadPixmap(path);
+  if (!pixmap) return nullptr;
+  return LoadImage(*pixmap, flags);
+}
+
+TImagePtr LoadAnimImage(const TPixmap& pixmap, int cellWidth, int cellHeight, int first, int count,
+                        int flags) {
+  if (cellWidth <= 0 || cellHeight <= 0 || count <= 0 || first < 0) return nullptr;
+  const int columns = pixmap.Width() / cellWidth;
+  const int rows = pixmap.Height() / cellHeight;
+  if (first + count > columns * rows) return nullptr;
+  auto image = std::make_shared<TImage>(cellWidth, cellHeight, count, flags);
+  if (count == 1 && first == 0 && cellWidth == pixmap.Width() && cellHeight == pixmap.Height()) {
+    image->SetFrame(0, pixmap);
+    return image;
+  }
+  for (int i = 0; i < count; ++i) {
+    const int cell = first + i;
+    const auto window = pixmap.Window(cell % columns * cellWidth, cell / columns * cellHeight,
+                                      cellWidth, cellHeight);
+    image->SetFrame(i, *window);
+  }
+  return image;
+}
+
+TImagePtr LoadAnimImage(const String& path, int cellWidth, int cellHeight, int first, int count,
+                        int flags) {
+  const auto pixmap = LoadPixmap(path);
+  if (!pixmap) return nullptr;
+  return LoadAnimImage(*pixmap, cellWidth, cellHeight, first, count, flags);
+}
+
+TImagePtr CreateImage(int width, int height, int frames, int flags) {
+  if (width <= 0 || height <= 0 || frames <= 0) return nullptr;
+  auto image = std::make_shared<TImage>(width, height, frames, flags);
+  const TPixmap blank(width, height);
+  for (int i = 0; i < frames; ++i) image->SetFrame(i, blank);
+  return image;
+}
+
+int ImageWidth(const TImagePtr& image) {
+  return image ? image->Width() : 0;
+}
+
+int ImageHeight(const TImagePtr& image) {
+  return image ? image->Height() : 0;
+}
+
+int ImageFrames(const TImagePtr& image) {
+  return image ? image->Frames() : 0;
+}
+
+void SetImageHandle(const TImagePtr& image, float x, float y) {
+  if (image) image->SetHandle(x, y);
+}
+
+void MidHandleImage(const TImagePtr& image) {
+  if (image) {
+    image->SetHandle(static_cast<float>(image->Width() / 2),
+                     static_cast<float>(image->Height() / 2));
+  }
+}
+
+float ImageXHandle(const TImagePtr& image) {
+  return image ? image->HandleX() : 0;
+}
+
+float ImageYHandle(const TImagePtr& image) {
+  return image ? image->HandleY() : 0;
+}
+
+namespace {
+
+/// Draws the source rectangle of a frame onto a local rectangle of width × height, tile by
+/// tile; each tile's samples stay inside the source rectangle, so neither neighbours on the
+/// page nor neighbouring regions of a sheet bleed in.
+void DrawFrame(const TImage& image, int frame, float x, float y, float width, float height,
+               float sx, float sy, float sw, float sh, float handleX, float handleY) {
+  auto& renderer = gfx::Renderer();
+  if (sw <= 0 || sh <= 0) return;
+  const int sampling = Sampling(image.Flags());
+  const float fx = width / sw, fy = height / sh;
+  for (const auto& tile : image.Place(frame).tiles) {
+    const float left = std::max(sx, static_cast<float>(tile.x));
+    const float right = std::min(sx + sw, static_cast<float>(tile.x + tile.width));
+    const float top = std::max(sy, static_cast<float>(tile.y));
+    const float bottom = std::min(sy + sh, static_cast<float>(tile.y + tile.height));
+    if (left >= right || top >= bottom) continue;
+    gfx::TTile part = tile;
+    const float u0 = std::floor(left - tile.x), v0 = std::floor(top - tile.y);
+    const float u1 = std::ceil(right - tile.x), v1 = std::ceil(bottom - tile.y);
+    part.u = tile.u + static_cast<int>(u0);
+    part.v = tile.v + static_cast<int>(v0);
+    part.width = static_cast<int>(u1 - u0);
+    part.height = static_cast<int>(v1 - v0);
+    part.reachLeft = left <= tile.x ? tile.reachLeft : 0;
+    part.reachTop = top <= tile.y ? tile.reachTop : 0;
+    part.reachRight = right >= tile.x + tile.width ? tile.reachRight : 0;
+    part.reachBottom = bottom >= tile.y + tile.height ? tile.reachBottom : 0;
+    const float lx0 = (left - sx) * fx, lx1 = (right - sx) * fx;
+    const float ly0 = (top - sy) * fy, ly1 = (bottom - sy) * fy;
+    const float tu0 = left - tile.x - u0, tu1 = right - tile.x - u0;
+    const float tv0 = top - tile.y - v0, tv1 = bottom - tile.y - v0;
+    const gfx::TCorner corners[4] = {
+        {lx0, ly0, tu0, tv0}, {lx1, ly0, tu1, tv0}, {lx1, ly1, tu1, tv1}, {lx0, ly1, tu0, tv1}};
+    renderer.AddQuad(corners, x, y, handleX, handleY, part, sampling);
+  }
+}
+
+struct TSource {
+  float x, y, width, height, handleX, handleY;
+};
+
+void Record(const TImage& image, int frame, float x, float y, float width, float height,
+            const TSource& source) {
+  auto& renderer = gfx::Renderer();
+  if (!renderer.open) return;
+  TDrawCall call;
+  call.kind = TDrawCall::Kind::Image;
+  call.image = &image;
+  call.frame = frame;
+  call.x = x;
+  call.y = y;
+  call.width = width;
+  call.height = height;
+  call.sourceX = source.x;
+  call.sourceY = source.y;
+  call.sourceWidth = source.width;
+  call.sourceHeight = source.height;
+  call.imageHandleX = source.handleX;
+  call.imageHandleY = source.handleY;
+  call.state = renderer.state;
+  call.originX = renderer.originX;
+  call.originY = renderer.originY;
+  renderer.Backend().Record(call);
+}
+
+bool Drawable(const TImagePtr& image, int frame) {
+  return image && frame >= 0 && frame < image->Frames();
+}
+
+}  // namespace
+
+void DrawImage(const TImagePtr& image, float x, float y, int frame) {
+  if (!Drawable(image, frame)) return;
+  const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
+  Record(*image, frame, x, y, w, h, {0, 0, w, h, image->HandleX(), image->HandleY()});
+  DrawFrame(*image, frame, x, y, w, h, 0, 0, w, h, image->HandleX(), image->HandleY());
+}
+
+void DrawImageRect(const TImagePtr& image, float x, float y, float width, float height, int frame) {
+  if (!Drawable(image, frame) || image->Width() == 0 || image->Height() == 0) return;
+  const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
+  Record(*image, frame, x, y, width, height,
+         {0, 0, w, h, image->HandleX() * width / w, image->HandleY() * height / h});
+  // The image's handle is in its own pixels; stretched, it moves with the picture.
+  DrawFrame(*image, frame, x, y, width, height, 0, 0, w, h, image->HandleX() * width / w,
+            image->HandleY() * height / h);
+}
+
+void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, float height, float sx,
+                      float sy, float sw, float sh, float handleX, float handleY, int frame) {
+  if (!Drawable(image, frame)) return;
+  Record(*image, frame, x, y, width, height, {sx, sy, sw, sh, handleX, handleY});
+  const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
+  // Only the part of the source inside the picture is drawn, where it would have been.
+  const float left = std::max(sx, 0.0f), top = std::max(sy, 0.0f);
+  const float right = std::min(sx + sw, w), bottom = std::min(sy + sh, h);
+  if (sw <= 0 || sh <= 0 || left >= right || top >= bottom) return;
+  const float fx = width / sw, fy = height / sh;
+  DrawFrame(*image, frame, x, y, (right - left) * fx, (bottom - top) * fy, left, top, right - left,
+            bottom - top, handleX - (left - sx) * fx, handleY - (top - sy) * fy);
+}

@@ -1,0 +1,246 @@
+#include "platform/system/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/failure.h"
+
+namespace {
+
+std::string Reason() {
+  return std::strerror(errno);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of the folder whose name matches ignoring case, first in name order, or empty.
+std::string MatchInFolder(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return {};
+  const String wanted(name);
+  std::vector<std::string> matches;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (candidate == "." || candidate == "..") continue;
+    if (String(candidate).EqualsIgnoreCase(wanted)) matches.push_back(candidate);
+  }
+  closedir(dir);
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+std::string Resolve(const std::string& path) {
+  std::string out = !path.empty() && path[0] == '/' ? "/" : "";
+  bool searching = true;
+  std::size_t pos = 0;
+  while (pos < path.size()) {
+    std::size_t slash = path.find('/', pos);
+    if (slash == std::string::npos) slash = path.size();
+    const std::string part = path.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (part.empty()) continue;
+    std::string chosen = part;
+    if (searching && part != "." && part != ".." && !Exists(out + part)) {
+      const std::string match = MatchInFolder(out.empty() ? "." : out, part);
+      // Below a component that is not there, nothing can be.
+      if (match.empty()) {
+        searching = false;
+      } else {
+        chosen = match;
+      }
+    }
+    out += chosen;
+    out += '/';
+  }
+  // Each component was followed by "/"; keep the last one only where the path had it.
+  if (out.size() > 1 && path.back() != '/') out.pop_back();
+  return out;
+}
+
+std::string ReadBytes(const String& path) {
+  const std::string resolved = Resolve(path.ToUtf8());
+  const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("cannot read the file '" + path + "': " + String(Reason()));
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const String reason(Reason());
+      close(fd);
+      Fail("cannot read the file '" + path + "': " + reason);
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  return bytes;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// Writes a temporary file in the target's folder, syncs it and renames it over the target,
+// then syncs the folder so that the rename itself survives a power cut.
+void WriteBytesAtomically(const String& path, const std::string& bytes) {
+  const std::string target = Resolve(path.ToUtf8());
+  const std::string folder = FolderOf(target);
+  const auto slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp = folder + "/." + name + ".XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) Fail("cannot write the file '" + path + "': " + String(Reason()));
+  struct stat old;
+  const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  const String reason(ok ? "" : Reason());
+  ok = (close(fd) == 0) && ok;
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    const String why = reason.IsEmpty() ? String(Reason()) : reason;
+    unlink(temp.c_str());
+    Fail("cannot write the file '" + path + "': " + why);
+  }
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+}
+
+std::u16string DecodeUtf16(const std::string& bytes, std::size_t start, bool bigEndian) {
+  std::u16string out;
+  out.reserve((bytes.size() - start) / 2);
+  for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    out += static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+  }
+  return out;
+}
+
+}  // namespace
+
+FileKind FileType(const String& path) {
+  struct stat info;
+  if (stat(Resolve(path.ToUtf8()).c_str(), &info) != 0) return FileKind::None;
+  if (S_ISDIR(info.st_mode)) return FileKind::Folder;
+  return FileKind::File;
+}
+
+bool CreateDir(const String& path, bool withParents) {
+  std::string resolved = Resolve(path.ToUtf8());
+  while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
+  if (FileType(String(resolved)) == FileKind::Folder) return true;
+  if (withParents) {
+    const std::string parent = FolderOf(resolved);
+    if (parent != resolved && parent != "." && parent != "/") CreateDir(String(parent), true);
+  }
+  mkdir(resolved.c_str(), 0755);
+  return FileType(String(resolved)) == FileKind::Folder;
+}
+
+String ResolvePath(const String& path) {
+  return String(Resolve(path.ToUtf8()));
+}
+
+String DecodeText(const std::string& bytes) {
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+    return String(std::string_view(bytes).substr(3));
+  }
+  if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE)
+    return String(DecodeUtf16(bytes, 2, false));
+  if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
+    return String(DecodeUtf16(bytes, 2, true));
+  return String::FromLatin1(bytes);
+}
+
+std::string EncodeText(const String& text) {
+  if (text.IsLatin1()) return text.ToLatin1();
+  std::string out = "\xFF\xFE";
+  out.reserve(2 + 2 * text.Units().size());
+  for (const char16_t unit : text.Units()) {
+    out += static_cast<char>(unit & 0xFF);
+    out += static_cast<char>(unit >> 8);
+  }
+  return out;
+}
+
+String LoadText(const String& path) {
+  return DecodeText(ReadBytes(path));
+}
+
+void SaveText(const String& text, const String& path) {
+  WriteBytesAtomically(path, EncodeText(text));
+}
+
+String LoadString(const String& path) {
+  return String::FromLatin1(ReadBytes(path));
+}
+
+void SaveString(const String& text, const String& path) {
+  WriteBytesAtomically(path, text.IsLatin1() ? text.ToLatin1() : EncodeText(text));
+}
+
+String AppFile() {
+  std::string buffer(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (length <= 0) return String();
+  buffer.resize(static_cast<std::size_t>(length));
+  return String(buffer);
+}
+
+String AppDir() {
+  const std::string file = AppFile().ToUtf8();
+  const auto slash = file.rfind('/');
+  if (slash == std::string::npos) return String("./");
+  return String(file.substr(0, slash + 1));
+}
+
+void EnterAppDir() {
+  const std::string folder = AppDir().ToUtf8();
+  if (chdir(folder.c_str()) != 0)
+    Fail("cannot enter the program's folder '" + String(folder) + "'");
+}
+
+String HomeDir() {
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env && *env) {
+    home = env;
+  } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
+    home = user->pw_dir;
+  }
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return String(home);
+}

@@ -1,0 +1,35 @@
+#include "platform/system/message_box.h"
+
+#include <SDL.h>
+
+#include "platform/core/console.h"
+
+namespace {
+
+class TDesktopMessageBoxes : public TMessageBoxBackend {
+ public:
+  void Show(const String& text, bool serious) override {
+    const Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    // Over the game's window when there is one; the result does not matter, since the text
+    // is on the console already.
+    SDL_ShowSimpleMessageBox(flags, "Velmora", text.ToUtf8().c_str(), SDL_GL_GetCurrentWindow());
+  }
+};
+
+std::unique_ptr<TMessageBoxBackend>& Backend() {
+  static std::unique_ptr<TMessageBoxBackend> backend;
+  return backend;
+}
+
+}  // namespace
+
+void Notify(const String& text, bool serious) {
+  Print(text);
+  auto& backend = Backend();
+  if (!backend) backend = std::make_unique<TDesktopMessageBoxes>();
+  backend->Show(text, serious);
+}
+
+void SetMessageBoxBackend(std::unique_ptr<TMessageBoxBackend> backend) {
+  Backend() = std::move(backend);
+}
