@@ -73,53 +73,36 @@ class TUnlockedMap : public TProfileMap {
   std::shared_ptr<TProfileMap> map_;
 };
 
-// One step of the bot's plan: at frame `at`, the pointer goes to (x, y) in layout coordinates
-// and the left button goes down or up (or stays).
-struct TStep {
-  int at = 0;
-  float x = 0;
-  float y = 0;
-  enum class Button { Keep, Down, Up } button = Button::Keep;
-};
+}  // namespace
 
-class TBot {
- public:
-  explicit TBot(const TBotOptions& options)
-      : options_(options), random_(static_cast<std::mt19937::result_type>(options.seed)) {}
+void TPointerCalibration::OnFrame(TRig& rig) {
+  if (!mouse || Done()) return;
+  switch (step_++) {
+    case 0:
+      rig.MovePointer(100, 100);
+      return;
+    case 1:
+      x0_ = mouse->x;
+      y0_ = mouse->y;
+      rig.MovePointer(900, 700);
+      return;
+    default:
+      scale_.scaleX = (mouse->x - x0_) / 800;
+      scale_.scaleY = (mouse->y - y0_) / 600;
+      scale_.offsetX = x0_ - 100 * scale_.scaleX;
+      scale_.offsetY = y0_ - 100 * scale_.scaleY;
+      rig.MovePointer(0, 0);
+      return;
+  }
+}
 
-  void OnFrame(TRig& rig, int frame);
-  TBotResult result;
-
- private:
-  void Calibrate(TRig& rig, int frame);
-  void Enter();
-  void Play(TRig& rig, int frame);
-  void Finish(TRig& rig);
-  bool AtRest() const;
-  void CountEmpty();
-  bool BestSwap(TilePtr& a, TilePtr& b, int& moves);
-  bool PlanTool(int frame, int moves);
-  void Click(int at, float x, float y);
-  void Point(TRig& rig, float x, float y);
-  void ShootBoard(TRig& rig);
-
-  TBotOptions options_;
-  std::mt19937 random_;
-  enum class Phase { Menu, Calibrating, Entering, Level } phase_ = Phase::Menu;
-  int calibrateFrame_ = 0;
-  // Layout coordinates from pointer pixels: layout = scale * pixel + offset.
-  float scaleX_ = 1, offsetX_ = 0, scaleY_ = 1, offsetY_ = 0;
-  float x0_ = 0, y0_ = 0;
-  std::vector<TStep> plan_;
-  int lastMove_ = -100000;
-  int restSince_ = -1;
-  int lastWindowClick_ = 0;
-  int lastMode_ = 0;
-  bool crystalUsed_ = false;
-};
+TLevelHand::TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard)
+    : random_(static_cast<std::mt19937::result_type>(seed)),
+      framesPerMove_(framesPerMove),
+      shootBoard_(shootBoard) {}
 
 // The board's cells, a tile's half width around, from the frame just shown.
-void TBot::ShootBoard(TRig& rig) {
+void TLevelHand::ShootBoard(TRig& rig, const TPointerScale& pointer) {
   const auto shot = rig.Screenshot();
   if (!shot) return;
   constexpr float kHalfTile = 30;
@@ -132,79 +115,20 @@ void TBot::ShootBoard(TRig& rig) {
     bottom = std::max(bottom, cell->actDrawY + kHalfTile);
   }
   if (left > right) return;
-  const int x = static_cast<int>((left - offsetX_) / scaleX_);
-  const int y = static_cast<int>((top - offsetY_) / scaleY_);
-  const int w = static_cast<int>((right - left) / scaleX_);
-  const int h = static_cast<int>((bottom - top) / scaleY_);
+  const int x = static_cast<int>((left - pointer.offsetX) / pointer.scaleX);
+  const int y = static_cast<int>((top - pointer.offsetY) / pointer.scaleY);
+  const int w = static_cast<int>((right - left) / pointer.scaleX);
+  const int h = static_cast<int>((bottom - top) / pointer.scaleY);
   result.board = shot->Window(x, y, w, h);
 }
 
-void TBot::Point(TRig& rig, float x, float y) {
-  rig.MovePointer(static_cast<int>((x - offsetX_) / scaleX_ + 0.5f),
-                  static_cast<int>((y - offsetY_) / scaleY_ + 0.5f));
-}
-
-void TBot::Click(int at, float x, float y) {
+void TLevelHand::Click(int at, float x, float y) {
   plan_.push_back({at, x, y, TStep::Button::Keep});
   plan_.push_back({at + 2, x, y, TStep::Button::Down});
   plan_.push_back({at + 2 + kClickHold, x, y, TStep::Button::Up});
 }
 
-void TBot::OnFrame(TRig& rig, int frame) {
-  result.frames = frame;
-  if (frame >= options_.maxFrames) Finish(rig);
-  switch (phase_) {
-    case Phase::Menu:
-      if (Control::CurrScreen != MainMenu || !CurrProfile) return;
-      phase_ = Phase::Calibrating;
-      calibrateFrame_ = frame;
-      rig.MovePointer(100, 100);
-      return;
-    case Phase::Calibrating:
-      Calibrate(rig, frame);
-      return;
-    case Phase::Entering:
-    case Phase::Level:
-      Play(rig, frame);
-      return;
-  }
-}
-
-// The pointer's pixels become layout coordinates through the window's scale and the canvas's
-// shift; two points read back through the game's own mouse give both.
-void TBot::Calibrate(TRig& rig, int frame) {
-  if (frame == calibrateFrame_ + 1) {
-    x0_ = mouse->x;
-    y0_ = mouse->y;
-    rig.MovePointer(900, 700);
-    return;
-  }
-  if (frame < calibrateFrame_ + 2) return;
-  scaleX_ = (mouse->x - x0_) / 800;
-  scaleY_ = (mouse->y - y0_) / 600;
-  offsetX_ = x0_ - 100 * scaleX_;
-  offsetY_ = y0_ - 100 * scaleY_;
-  rig.MovePointer(0, 0);
-  Enter();
-}
-
-// The bot's player takes up the campaign at the chosen level, as the map's Play would start it.
-void TBot::Enter() {
-  Settings::TutorialOn = 0;
-  TProfile& player = *CurrProfile;
-  player.FLOW_StartNew();
-  player.Tips.clear();
-  player.CurrStageID = options_.stage;
-  player.CurrLevelId = options_.level;
-  player.Mode = options_.mode;
-  player.CurrPowerUp = options_.charges;
-  if (options_.unlockAll && player.Map) player.Map = std::make_shared<TUnlockedMap>(player.Map);
-  SeedRnd(options_.seed);
-  phase_ = Phase::Entering;
-  player.FLOW_PlayFromMap();
-}
-
-bool TBot::AtRest() const {
+bool TLevelHand::AtRest() const {
   const auto& game = *MainGame->Game;
   if (game.ChipsAreMoving || !game.pairsList.IsEmpty() || !ChipFantomsList.IsEmpty() ||
       !FlyObjectsList.IsEmpty()) {
@@ -216,7 +140,7 @@ bool TBot::AtRest() const {
   return true;
 }
 
-void TBot::CountEmpty() {
+void TLevelHand::CountEmpty() {
   int empty = 0;
   for (const auto& cell : MainGame->Level->tile) {
     if (cell->td[0] && cell->obstacles.empty() && !cell->chip) ++empty;
@@ -224,7 +148,7 @@ void TBot::CountEmpty() {
   result.emptyAtRest = std::max(result.emptyAtRest, empty);
 }
 
-bool TBot::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
+bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
   auto& game = *MainGame->Game;
   const auto& level = *MainGame->Level;
   std::vector<const TM3Tile*> reds;
@@ -273,7 +197,7 @@ bool TBot::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
 
 // A charged tool is used as soon as it is ready, aimed where it clears the most coin layers;
 // the reshuffle waits until the board has hardly a move left.
-bool TBot::PlanTool(int frame, int moves) {
+bool TLevelHand::PlanTool(int frame, int moves) {
   TProfile& player = *CurrProfile;
   const auto& level = *MainGame->Level;
   for (int i = 0; i < 6; ++i) {
@@ -324,15 +248,27 @@ bool TBot::PlanTool(int frame, int moves) {
   return false;
 }
 
-void TBot::Play(TRig& rig, int frame) {
-  if (Control::CurrScreen != MainGame || !MainGame->Level) {
-    if (phase_ == Phase::Level) Finish(rig);  // the level screen was left
-    return;
-  }
-  phase_ = Phase::Level;
+// A new board is a new level: the result and the plan start afresh.
+void TLevelHand::Begin() {
+  level_ = MainGame->Level.get();
+  ++levels_;
+  ended_ = false;
+  result = {};
   result.entered = true;
+  plan_.clear();
+  lastMove_ = -100000;
+  restSince_ = -1;
+  lastMode_ = 0;
+  crystalUsed_ = false;
+}
+
+TLevelHand::Turn TLevelHand::OnFrame(TRig& rig, int frame, const TPointerScale& pointer) {
+  if (Control::CurrScreen != MainGame || !MainGame->Level) return Turn::Away;
+  if (MainGame->Level.get() != level_) Begin();
+  if (ended_) return Turn::Ended;
+  ++result.frames;
   auto& screen = *MainGame;
-  // A board without a move is reshuffled by the screen (the crystal's reshuffle is the bot's
+  // A board without a move is reshuffled by the screen (the crystal's reshuffle is the hand's
   // own tool and not counted).
   if (screen.Mode == 5 && lastMode_ != 5 && !crystalUsed_) ++result.reshuffles;
   if (screen.Mode == 5) crystalUsed_ = false;
@@ -340,51 +276,48 @@ void TBot::Play(TRig& rig, int frame) {
   if (screen.State == 2 || screen.State == 3) {
     result.won = screen.State == 2;
     result.lost = screen.State == 3;
-    Finish(rig);
+    Finish();
+    return Turn::Ended;
   }
   // The plan in hand goes first, one step a frame as its time comes.
   while (!plan_.empty() && plan_.front().at <= frame) {
     const TStep step = plan_.front();
     plan_.erase(plan_.begin());
-    Point(rig, step.x, step.y);
+    rig.MovePointer(pointer.PixelX(step.x), pointer.PixelY(step.y));
     if (step.button == TStep::Button::Down) rig.PressButton();
     if (step.button == TStep::Button::Up) rig.ReleaseButton();
   }
-  if (!plan_.empty()) return;
-  // A window over the board (a story dialog, say) is clicked through.
-  if (!screen.ShowedPopUps.IsEmpty()) {
-    if (frame - lastWindowClick_ >= kWindowClickFrames) {
-      lastWindowClick_ = frame;
-      Click(frame, 512, 600);
-    }
-    return;
-  }
+  if (!plan_.empty()) return Turn::Playing;
+  if (!screen.ShowedPopUps.IsEmpty()) return Turn::Covered;
   if (screen.State != 0 || screen.Mode != 0 || !AtRest()) {
     restSince_ = -1;
-    return;
+    return Turn::Playing;
   }
   if (restSince_ < 0) restSince_ = frame;
-  if (frame - restSince_ < kRestFrames || frame - lastMove_ < options_.framesPerMove) return;
+  if (frame - restSince_ < kRestFrames || frame - lastMove_ < framesPerMove_) return Turn::Playing;
   CountEmpty();
-  if (options_.shootBoard) {
+  if (shootBoard_) {
     // The board is shot once the captions over it have gone.
-    if (!CaptionsList.IsEmpty()) return;
-    ShootBoard(rig);
-    Finish(rig);
+    if (!CaptionsList.IsEmpty()) return Turn::Playing;
+    ShootBoard(rig, pointer);
+    Finish();
+    return Turn::Ended;
   }
   TilePtr a, b;
   int moves = 0;
   const bool swap = BestSwap(a, b, moves);
   lastMove_ = frame;
   restSince_ = -1;
-  if (PlanTool(frame, moves)) return;
-  if (!swap) return;  // the screen reshuffles a board without a move
+  if (PlanTool(frame, moves)) return Turn::Playing;
+  if (!swap) return Turn::Playing;  // the screen reshuffles a board without a move
   Click(frame, a->ActDrawX, a->actDrawY);
   Click(frame + 2 + kClickHold + kBetweenClicks, b->ActDrawX, b->actDrawY);
   ++result.moves;
+  return Turn::Playing;
 }
 
-void TBot::Finish(TRig& rig) {
+void TLevelHand::Finish() {
+  ended_ = true;
   if (MainGame && MainGame->Level) {
     result.seconds = MainGame->Level->Seconds;
     result.maxSeconds = MainGame->Level->MaxSeconds;
@@ -393,6 +326,88 @@ void TBot::Finish(TRig& rig) {
     if (result.won) result.stars = MainGame->GetStars();
   }
   if (CurrProfile) result.chargesLeft = CurrProfile->CurrPowerUp;
+}
+
+namespace {
+
+// One level from the main menu: the pointer is calibrated, the player is set to the level,
+// and the hand plays it; a window over the board (a story dialog, say) is clicked through.
+class TBot {
+ public:
+  explicit TBot(const TBotOptions& options)
+      : options_(options), hand_(options.seed, options.framesPerMove, options.shootBoard) {}
+
+  void OnFrame(TRig& rig, int frame);
+  TBotResult result;
+
+ private:
+  void Enter();
+  void Stop(TRig& rig);
+
+  TBotOptions options_;
+  TLevelHand hand_;
+  TPointerCalibration calibration_;
+  enum class Phase { Menu, Calibrating, Level } phase_ = Phase::Menu;
+  bool entered_ = false;
+  int lastWindowClick_ = 0;
+};
+
+void TBot::OnFrame(TRig& rig, int frame) {
+  if (frame >= options_.maxFrames) Stop(rig);
+  switch (phase_) {
+    case Phase::Menu:
+      if (Control::CurrScreen != MainMenu || !CurrProfile) return;
+      phase_ = Phase::Calibrating;
+      [[fallthrough]];
+    case Phase::Calibrating:
+      calibration_.OnFrame(rig);
+      if (calibration_.Done()) Enter();
+      return;
+    case Phase::Level:
+      break;
+  }
+  switch (hand_.OnFrame(rig, frame, calibration_.Scale())) {
+    case TLevelHand::Turn::Away:
+      if (entered_) Stop(rig);  // the level screen was left
+      return;
+    case TLevelHand::Turn::Ended:
+      Stop(rig);
+      return;
+    case TLevelHand::Turn::Covered:
+      if (frame - lastWindowClick_ >= kWindowClickFrames) {
+        lastWindowClick_ = frame;
+        const auto& pointer = calibration_.Scale();
+        rig.MovePointer(pointer.PixelX(512), pointer.PixelY(600));
+        rig.PressButton();
+        rig.ReleaseButton();
+      }
+      return;
+    case TLevelHand::Turn::Playing:
+      entered_ = true;
+      return;
+  }
+}
+
+// The bot's player takes up the campaign at the chosen level, as the map's Play would start it.
+void TBot::Enter() {
+  Settings::TutorialOn = 0;
+  TProfile& player = *CurrProfile;
+  player.FLOW_StartNew();
+  player.Tips.clear();
+  player.CurrStageID = options_.stage;
+  player.CurrLevelId = options_.level;
+  player.Mode = options_.mode;
+  player.CurrPowerUp = options_.charges;
+  if (options_.unlockAll && player.Map) player.Map = std::make_shared<TUnlockedMap>(player.Map);
+  SeedRnd(options_.seed);
+  phase_ = Phase::Level;
+  player.FLOW_PlayFromMap();
+}
+
+void TBot::Stop(TRig& rig) {
+  result = hand_.result;
+  result.frames = rig.Frame();
+  if (!result.entered && CurrProfile) result.chargesLeft = CurrProfile->CurrPowerUp;
   rig.Stop();
 }
 

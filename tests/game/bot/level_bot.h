@@ -2,9 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
 
 #include "platform/graphics/pixmap.h"
 #include "support/rig.h"
+
+class TM3Tile;
 
 /// Which level the bot plays and how: the campaign position, the mode, the seed of the game's
 /// random numbers, the power-up charges it starts with and its pace.
@@ -53,12 +58,95 @@ struct TBotResult {
   TPixmapPtr board;
 };
 
+/// How the pointer's pixels map to the game's layout coordinates: layout = scale * pixel +
+/// offset on each axis. Two pointer positions read back through the game's own mouse give it.
+struct TPointerScale {
+  float scaleX = 1;
+  float offsetX = 0;
+  float scaleY = 1;
+  float offsetY = 0;
+  int PixelX(float x) const { return static_cast<int>((x - offsetX) / scaleX + 0.5f); }
+  int PixelY(float y) const { return static_cast<int>((y - offsetY) / scaleY + 0.5f); }
+};
+
+/// Finds the pointer scale: the pointer is moved to two known pixels on two frames and the
+/// game's mouse read after each. Feed it every frame from the first one on which the game's
+/// mouse exists; it is done once `Done` holds.
+class TPointerCalibration {
+ public:
+  void OnFrame(TRig& rig);
+  bool Done() const { return step_ >= 3; }
+  const TPointerScale& Scale() const { return scale_; }
+
+ private:
+  int step_ = 0;
+  float x0_ = 0;
+  float y0_ = 0;
+  TPointerScale scale_;
+};
+
+/// The hand that plays the level screen through the mouse, one frame at a time, while the
+/// level screen is current and no window stands over it: it clicks two neighbouring chips to
+/// swap them, clicks a charged power-up button and then the board where that tool does the
+/// most good. It reads the board through the engine's public state to choose, waits for the
+/// board to come to rest and keeps to its pace. It prefers swaps that clear coin tiles, wear
+/// two-hit tiles, free chains and open chests, and breaks ties with its own seeded numbers.
+class TLevelHand {
+ public:
+  TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard = false);
+
+  enum class Turn {
+    /// Not on a level screen with a board.
+    Away,
+    /// Playing.
+    Playing,
+    /// A window stands over the board; the hand waits.
+    Covered,
+    /// The level has ended, won or lost (see `result`), or the board was shot.
+    Ended,
+  };
+  /// One frame. A new level (a new board) starts a fresh result.
+  Turn OnFrame(TRig& rig, int frame, const TPointerScale& pointer);
+  /// True while clicks of a move are still to come.
+  bool Busy() const { return !plan_.empty(); }
+  /// The boards begun so far, and whether the last one has ended.
+  int Levels() const { return levels_; }
+  bool Ended() const { return ended_; }
+  TBotResult result;
+
+ private:
+  // One step of the hand's plan: at frame `at`, the pointer goes to (x, y) in layout
+  // coordinates and the left button goes down or up (or stays).
+  struct TStep {
+    int at = 0;
+    float x = 0;
+    float y = 0;
+    enum class Button { Keep, Down, Up } button = Button::Keep;
+  };
+  void Begin();
+  void Finish();
+  bool AtRest() const;
+  void CountEmpty();
+  bool BestSwap(std::shared_ptr<TM3Tile>& a, std::shared_ptr<TM3Tile>& b, int& moves);
+  bool PlanTool(int frame, int moves);
+  void Click(int at, float x, float y);
+  void ShootBoard(TRig& rig, const TPointerScale& pointer);
+
+  std::mt19937 random_;
+  int framesPerMove_;
+  bool shootBoard_;
+  const void* level_ = nullptr;
+  bool ended_ = false;
+  int levels_ = 0;
+  std::vector<TStep> plan_;
+  int lastMove_ = -100000;
+  int restSince_ = -1;
+  int lastMode_ = 0;
+  bool crystalUsed_ = false;
+};
+
 /// Plays one level of the real game the way a person would: the whole program runs in the rig
 /// from its start-up, and once the main menu stands the bot's player is set to the level and
 /// the game's own flow carries it onto the level screen. From there the bot acts only through
-/// the mouse: it clicks two neighbouring chips to swap them, clicks a charged power-up button
-/// and then the board where that tool does the most good, and clicks away any window over the
-/// board. It reads the board through the engine's public state to choose, waits for the board
-/// to come to rest and keeps to its pace. It prefers swaps that clear coin tiles, wear
-/// two-hit tiles, free chains and open chests, and breaks ties with its own seeded numbers.
+/// the mouse, with a `TLevelHand`, and clicks away any window over the board.
 TBotResult PlayLevelWithBot(const TBotOptions& options);
