@@ -40,10 +40,11 @@ def options_window():
 
 def check_box(on):
     defs = linear("cb", "#1d2b52", "#0d1430")
-    box = bevel(path(cut_outline(3, 6, 29, 29, 6), "url(#cb)", 'stroke="url(#kit-brass)" stroke-width="2.5"'))
+    # The box stands high in the picture, level with the label's letters beside it.
+    box = bevel(path(cut_outline(3, 3, 29, 29, 6), "url(#cb)", 'stroke="url(#kit-brass)" stroke-width="2.5"'))
     tick = ""
     if on:
-        tick = bevel(path("M8 19L14 26L29 5L32 8L15 33L5 22z", "#8ce88a", 'stroke="#0b3a1c" stroke-width="1"'))
+        tick = bevel(path("M8 16L14 23L29 2L32 5L15 30L5 19z", "#8ce88a", 'stroke="#0b3a1c" stroke-width="1"'))
     return picture(35, 40, box + tick, defs)
 
 
@@ -54,10 +55,11 @@ add("gfx/gui/options/on.png", check_box, True)
 def volume_button(plus):
     top, mid, bottom = BUTTON_FACES["navy"]
     defs = linear("vb", top, mid, bottom)
-    face = bevel(disc(22, 21, 18, "url(#vb)", 'stroke="url(#kit-brass)" stroke-width="2.5"'))
-    sign = rect(13, 19, 18, 4.5, "#f6e7c1", 'rx="1.5"')
+    # Centred a little above the picture's middle, level with the volume bar beside it.
+    face = bevel(disc(22, 19, 17, "url(#vb)", 'stroke="url(#kit-brass)" stroke-width="2.5"'))
+    sign = rect(13.5, 16.75, 17, 4.5, "#f6e7c1", 'rx="1.5"')
     if plus:
-        sign += rect(19.75, 12, 4.5, 18, "#f6e7c1", 'rx="1.5"')
+        sign += rect(19.75, 10.5, 4.5, 17, "#f6e7c1", 'rx="1.5"')
     return picture(44, 44, face + sign, defs)
 
 
@@ -97,8 +99,9 @@ def info_window():
 
 @export(L + "EnterName/AddNameWindow.png")
 def add_name_window():
-    # At (279, 274); the name field centred on x 513, y 358-398; OK (371, 448), Cancel (542, 448).
-    return titled(466, 220, "YOUR NAME, DETECTIVE?", field(48, 80, 370, 48))
+    # At (279, 274); the typed name sits on y 360-378: the field is centred on it; OK (371, 448),
+    # Cancel (542, 448).
+    return titled(466, 220, "YOUR NAME, DETECTIVE?", field(48, 74, 370, 42))
 
 
 @export(L + "Summary/StageResultWindow.png")
@@ -120,7 +123,8 @@ def stage_result_window():
 @export("gfx/gui/Lose/Window.png")
 def lose_window():
     # At (300, 193), 400x380; the message at (360, 313), text buttons at (360, 413) and (360, 493), 280 wide.
-    out = window(400, 380) + field(48, 104, 304, 92)
+    # The message is one line whose letters sit on y 313-338: the field is centred on them.
+    out = window(400, 380) + field(48, 100, 304, 66)
     for y in (214, 294):
         top, mid, bottom = BUTTON_FACES["navy"]
         out += bevel(path(cut_outline(52, y, 296, 46, 12), "url(#lb)", 'stroke="url(#kit-brass)" stroke-width="2"'))
