@@ -4,11 +4,16 @@
 // sheet of every board as its play begins (PNG, through offscreen OpenGL; the boards are played
 // in up to --jobs child processes at once).
 //
-//   velmora_level_report [--seeds N] [--levels S-L[:S-L]] [--stage S] [--out FILE.md]
-//                        [--unlock-all] [--sheet FILE.png [--jobs N]]
+//   velmora_level_report [--seeds N] [--first-seed K] [--levels S-L[:S-L]] [--stage S]
+//                        [--out FILE.md] [--plays FILE.txt] [--unlock-all]
+//                        [--sheet FILE.png [--jobs N]]
 //
 // Each level's line is written as soon as it is measured, as a row of a Markdown table, into
-// FILE.md (level_report.md by default).
+// FILE.md (level_report.md by default). The seeds are K to K + N - 1 (1 to 20 by default). With
+// --plays every single play is also written as a line of its own: level, mode, seed, won or
+// lost, seconds, stars, moves and tools. A timed play goes the same way whatever the level's
+// time limit, until the limit runs out, so its seconds tell whether it would be won in time,
+// and with how many stars, under another limit.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -183,22 +188,28 @@ void DrawSheet(const std::vector<TLevelId>& levels, const std::string& path, int
 
 int main(int argc, char** argv) {
   int seeds = 20;
+  int firstSeed = 1;
   int jobs = 8;
   bool unlockAll = false;
   std::string sheet;
   std::string out = "level_report.md";
+  std::string plays;
   std::vector<TLevelId> levels;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool more = i + 1 < argc;
     if (arg == "--seeds" && more) {
       seeds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--first-seed" && more) {
+      firstSeed = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--jobs" && more) {
       jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--unlock-all") {
       unlockAll = true;
     } else if (arg == "--out" && more) {
       out = argv[++i];
+    } else if (arg == "--plays" && more) {
+      plays = argv[++i];
     } else if (arg == "--sheet" && more) {
       sheet = argv[++i];
     } else if (arg == "--stage" && more) {
@@ -217,10 +228,11 @@ int main(int argc, char** argv) {
         at = next == std::string::npos ? list.size() : next + 1;
       }
     } else {
-      std::fprintf(stderr,
-                   "usage: %s [--seeds N] [--levels S-L[:S-L]] [--stage S] [--out FILE.md] "
-                   "[--unlock-all] [--sheet FILE.png [--jobs N]]\n",
-                   argv[0]);
+      std::fprintf(
+          stderr,
+          "usage: %s [--seeds N] [--first-seed K] [--levels S-L[:S-L]] [--stage S] [--out FILE.md] "
+          "[--plays FILE.txt] [--unlock-all] [--sheet FILE.png [--jobs N]]\n",
+          argv[0]);
       return 2;
     }
   }
@@ -241,9 +253,14 @@ int main(int argc, char** argv) {
       "| timed: limit | won in time | seconds (max) | stars 3/2/1 | chips to buttons 1-6 |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::fflush(table);
+  std::FILE* playList = plays.empty() ? nullptr : std::fopen(plays.c_str(), "w");
+  if (!plays.empty() && !playList) {
+    std::fprintf(stderr, "cannot write %s\n", plays.c_str());
+    return 1;
+  }
   for (const auto& id : levels) {
     TModeFigures relaxed, timed;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
       for (int mode = 0; mode < 2; ++mode) {
         const auto r = PlayLevelWithBot({.stage = id.stage,
                                          .level = id.level,
@@ -251,6 +268,12 @@ int main(int argc, char** argv) {
                                          .seed = static_cast<std::uint64_t>(seed),
                                          .unlockAll = unlockAll});
         (mode == 0 ? relaxed : timed).Add(r);
+        if (playList) {
+          std::fprintf(playList, "%d-%d %s %d %s %d %d %d %d\n", id.stage, id.level,
+                       mode == 0 ? "relaxed" : "timed", seed, r.won ? "won" : "lost", r.seconds,
+                       r.stars, r.moves, r.tools);
+          std::fflush(playList);
+        }
       }
     }
     std::fprintf(
@@ -267,5 +290,6 @@ int main(int argc, char** argv) {
     std::fflush(table);
   }
   std::fclose(table);
+  if (playList) std::fclose(playList);
   return 0;
 }
