@@ -46,15 +46,18 @@ TEST_F(Input, ATapInsideOneFrameReadsAsDownForThatFrame) {
   EXPECT_FALSE(KeyDown(Key::Space));
 }
 
-TEST_F(Input, FlushDropsHitsCharactersAndHeldStateUntilTheNextRealPress) {
+TEST_F(Input, FlushKeysKeepsHeldKeysDownWhileFlushMouseForgetsHeldButtons) {
+  InputEvents::PressKey(Key::LeftAlt);
   InputEvents::TypeKey(Key::X, 'x');
   NextFrame();
   FlushKeys();
-  EXPECT_FALSE(KeyDown(Key::X));
   EXPECT_EQ(KeyHit(Key::X), 0);
+  EXPECT_EQ(KeyHit(Key::LeftAlt), 0);
   EXPECT_EQ(GetChar(), 0);
   NextFrame();
-  EXPECT_FALSE(KeyDown(Key::X));
+  EXPECT_TRUE(KeyDown(Key::LeftAlt)) << "a held Alt still makes Alt+F4 after a window opened";
+  InputEvents::ReleaseKey(Key::LeftAlt);
+  EXPECT_FALSE(KeyDown(Key::LeftAlt));
   InputEvents::ReleaseKey(Key::X);
   InputEvents::PressKey(Key::X);
   EXPECT_TRUE(KeyDown(Key::X));

@@ -82,7 +82,9 @@ int GetChar() {
 }
 
 void FlushKeys() {
-  for (auto& key : Input().keys) key.Flush();
+  // A key held down stays down: its release is still to come, and a held Alt must still
+  // make Alt+F4 after a window opened.
+  for (auto& key : Input().keys) key.hits = 0;
   Input().chars.clear();
 }
 

@@ -119,6 +119,7 @@ int KeyHit(Key key);
 bool KeyDown(Key key);
 /// The next typed character (a code unit; backspace 8 and Return 13 included), or 0.
 int GetChar();
+/// Drops the pending key hits and typed characters; a key held down stays down.
 void FlushKeys();
 
 int MouseHit(int button);
@@ -128,6 +129,8 @@ int MouseX();
 int MouseY();
 /// The wheel's position: +1 for each step away from the user.
 int MouseZ();
+/// Drops the pending button hits and the held state: a button held now reads as up until it
+/// is pressed again, so the press that a flush answered cannot act on its release.
 void FlushMouse();
 
 /// Takes the platform's pending events into the input state.
