@@ -117,8 +117,19 @@ void AppendValue(String& out, const String& text, int kind) {
   }
 }
 
+// Only a damaged file gives a name that would not read back as one word (a separator, a
+// quote or a blank in it): such a block or entry is left out, since written as it stands it
+// would garble the file from there on.
+bool NameReadsBack(const String& name) {
+  if (name.IsEmpty()) return false;
+  for (const char16_t c : name.Units()) {
+    if (c <= 32 || c == u'"' || IsBlockSeparator(c)) return false;
+  }
+  return true;
+}
+
 void AppendEntry(String& out, const TBlockFile& entry, const String& indent) {
-  if (entry.Value.empty()) return;
+  if (entry.Value.empty() || !NameReadsBack(entry.name)) return;
   out += indent;
   out += entry.name;
   out += " = ";
@@ -137,7 +148,7 @@ String TBlockFile::ToString2(const String& indent) const {
     AppendEntry(out, *this, indent);
     return out;
   }
-  if (MyType != kBlock) return out;
+  if (MyType != kBlock || !NameReadsBack(name)) return out;
   // Written on an explicit stack, so that no nesting depth can exhaust the call stack.
   struct Open {
     const TBlockFile* block;
@@ -165,7 +176,7 @@ String TBlockFile::ToString2(const String& indent) const {
     const String childIndent = top.indent + "\t";
     if (child->MyType == kEntry) {
       AppendEntry(out, *child, childIndent);
-    } else if (child->MyType == kBlock) {
+    } else if (child->MyType == kBlock && NameReadsBack(child->name)) {
       enter(*child, childIndent);
     }
   }

@@ -1,32 +1,5 @@
 #include "framework/formats/block_token_stream.h"
 
-namespace {
-
-bool IsSeparator(char16_t c) {
-  switch (c) {
-    case u' ':
-    case u',':
-    case u'\t':
-    case u'=':
-    case u'{':
-    case u'}':
-    case u'\\':
-    case u';':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool IsBlank(const std::u16string& text) {
-  for (const char16_t c : text) {
-    if (c > 32) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 const TToken* TBlockTokenStream::Front() {
   while (ready_.size() < 2 && !ended_) {
     if (at_ < text_.size()) {
@@ -49,7 +22,7 @@ void TBlockTokenStream::Step(char16_t c) {
     Special(c);
     ++line_;
     char_ = 0;
-  } else if (quote_ || !IsSeparator(c)) {
+  } else if (quote_ || !IsBlockSeparator(c)) {
     word_ += c;
     ++char_;
   } else {
@@ -63,22 +36,25 @@ void TBlockTokenStream::Step(char16_t c) {
 }
 
 void TBlockTokenStream::EndWord() {
-  if (!IsBlank(word_)) {
+  // Between quotes even a blank word is text: a value of spaces or control characters reads
+  // back as it was written.
+  if (!word_.empty() && (quote_ || !IsBlockBlank(word_))) {
     const int column = char_ - (static_cast<int>(word_.size()) - 1);
-    Emit(std::move(word_), column);
+    Emit(std::move(word_), column, quote_);
   }
   word_.clear();
 }
 
 void TBlockTokenStream::Special(char16_t c) {
   ++char_;
-  Emit(std::u16string(1, c), char_);
+  Emit(std::u16string(1, c), char_, false);
 }
 
-void TBlockTokenStream::Emit(std::u16string text, int column) {
+void TBlockTokenStream::Emit(std::u16string text, int column, bool quoted) {
   TToken& token = ready_.emplace_back();
   token.T = String(std::move(text));
   token.Char = column;
   token.Line = line_;
+  token.quoted = quoted;
   if (ready_.size() > 1) token.FindType(ready_[ready_.size() - 2]);
 }

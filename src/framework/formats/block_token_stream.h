@@ -29,7 +29,7 @@ class TBlockTokenStream {
   void Step(char16_t c);
   void EndWord();
   void Special(char16_t c);
-  void Emit(std::u16string text, int column);
+  void Emit(std::u16string text, int column, bool quoted);
 
   const std::u16string& text_;
   std::size_t at_ = 0;

@@ -1,5 +1,28 @@
 #include "framework/formats/token.h"
 
+bool IsBlockSeparator(char16_t c) {
+  switch (c) {
+    case u' ':
+    case u',':
+    case u'\t':
+    case u'=':
+    case u'{':
+    case u'}':
+    case u'\\':
+    case u';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsBlockBlank(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (c > 32) return false;
+  }
+  return true;
+}
+
 String TToken::ToString() const {
   return "<LINE " + String::FromInt(Line) + " CHAR " + String::FromInt(Char) +
          " TYPE = " + String::FromInt(MyType) + " > " + T;
@@ -37,7 +60,7 @@ int TToken::GetEntryType() const {
 }
 
 int TToken::FindType(TToken& previous) {
-  if (T.Length() != 1) return 0;
+  if (quoted || T.Length() != 1) return 0;
   switch (T[0]) {
     case u'{':
       MyType = kOpenBrace;

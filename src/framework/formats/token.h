@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/core/object.h"
+
+/// The characters that end an unquoted word of a block file; all but the blanks are tokens
+/// of their own.
+bool IsBlockSeparator(char16_t c);
+/// True when no unit of the text is above the space: such a word makes no token, unless it
+/// stands between quotes.
+bool IsBlockBlank(std::u16string_view text);
 
 /// One token of a block-file text: its text, where it stands (line and column, both from 1)
 /// and its kind. The kind is decided when the token is appended, and may be changed once more
@@ -28,11 +37,14 @@ class TToken : public TObject {
   int Line = 0;
   String T;
   int MyType = kWord;
+  /// Set for a word that stood between quotes: it is text, whatever it holds, and never
+  /// punctuation.
+  bool quoted = false;
 
   String ToString() const override;
   /// The value kind of the token's text: string, int, float or bool.
   int GetEntryType() const;
   /// Gives this token its kind by its text, and names the previous token when this one is
-  /// "{" or "=".
+  /// "{" or "="; a quoted word keeps its kind and leaves the previous token as it is.
   int FindType(TToken& previous);
 };

@@ -9,33 +9,6 @@ int TokenCreator::Quote = 0;
 String TokenCreator::Text;
 std::shared_ptr<TToken> TokenCreator::LastToken;
 
-namespace {
-
-bool IsSeparator(char16_t c) {
-  switch (c) {
-    case u' ':
-    case u',':
-    case u'\t':
-    case u'=':
-    case u'{':
-    case u'}':
-    case u'\\':
-    case u';':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool IsBlank(const String& text) {
-  for (const char16_t c : text.Units()) {
-    if (c > 32) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int TokenCreator::Init(const String& /*text*/) {
   TokensList = std::make_shared<TList<TToken>>();
   Char = 0;
@@ -47,7 +20,7 @@ int TokenCreator::Init(const String& /*text*/) {
 }
 
 int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
-  if (IsBlank(token->T) && token->T.Units() != u"\n") return 0;
+  if (!token->quoted && IsBlockBlank(token->T.Units()) && token->T.Units() != u"\n") return 0;
   TokensList->AddLast(token);
   if (LastToken) token->FindType(*LastToken);
   LastToken = token;
@@ -55,8 +28,13 @@ int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
 }
 
 int TokenCreator::AddText() {
-  // A blank word would be dropped by AddToken; it is not made at all.
-  if (!IsBlank(Text)) AddToken(CreateToken(Text, Char, Line));
+  // A blank word would be dropped by AddToken; it is not made at all, unless it stands
+  // between quotes, where it is text.
+  if (!Text.IsEmpty() && (Quote || !IsBlockBlank(Text.Units()))) {
+    auto token = CreateToken(Text, Char, Line);
+    token->quoted = Quote != 0;
+    AddToken(token);
+  }
   Text = String();
   return 0;
 }
@@ -80,7 +58,7 @@ int TokenCreator::AddChar(const String& character) {
 }
 
 void TokenCreator::AddUnit(char16_t c) {
-  if (Quote || !IsSeparator(c)) {
+  if (Quote || !IsBlockSeparator(c)) {
     Text += c;
     ++Char;
   } else {

@@ -364,3 +364,31 @@ TEST(BlockWriter, QuotesAndLineFeedsInTextsCannotBreakTheFile) {
   EXPECT_EQ(GetBFString(back, "name", 0), String("Bob 'the' Builder"));
   EXPECT_EQ(GetBFInt(back, "money", 0), 5);
 }
+
+TEST(BlockWriter, AnyTextValueReadsBackAsWrittenButQuotesAndLineFeeds) {
+  // A player's name is any text that can be typed, and a value read from a damaged file may
+  // hold anything: a lone separator, blanks or control characters. (Empty quotes alone still
+  // read back as no value.)
+  const std::u16string values[] = {u",",  u";",      u"}",    u"{",         u"=",      u"\\",
+                                   u"\"", u"a\001b", u"\001", u"tab\there", u"cr\rlf", u"  "};
+  for (const auto& value : values) {
+    const auto root = CreateBlockFile("p.txt", nullptr);
+    AddStringToBlock(root, "name", String(value), 0, 0);
+    AddIntToBlock(root, "money", 5, 0, 0);
+    const String text = BlockFileText(*root);
+    const auto back = Parse(text);
+    const std::u16string expected = value == u"\"" ? u"'" : value;
+    EXPECT_EQ(GetBFString(back, "name", 0), String(expected)) << text.ToUtf8();
+    EXPECT_EQ(GetBFInt(back, "money", 0), 5) << text.ToUtf8();
+    EXPECT_EQ(BlockFileText(*back), text) << "a second save keeps the entry";
+  }
+}
+
+TEST(BlockWriter, NamesThatWouldNotReadBackAreLeftOut) {
+  // A damaged file can give a block or an entry a name made of separators; written as it
+  // stands it would read back as something else and garble what follows.
+  const auto root = Parse(u"a { { = 1\n}\nMoney = 5\n}\n");
+  const String text = BlockFileText(*root);
+  EXPECT_EQ(text, String("A{\n\tmoney = 5\n}\n"));
+  EXPECT_EQ(GetBFInt(Parse(text), "a::money", 0), 5);
+}
