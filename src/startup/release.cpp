@@ -45,6 +45,8 @@ void ReleaseProgramObjects() {
   Control::Screens.Clear();
   Control::PopUps.Clear();
   ToLoadList = nullptr;
+  // The next run in this process loads its own profiles once its screens are set up.
+  AreProfilesAllreadyLoaded = 0;
   LoadersList.Clear();
   AppLoadingScreen = nullptr;
   Crosser = nullptr;

@@ -1,9 +1,15 @@
 #include "monkey/monkey.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/scene/app_obj.h"
@@ -24,6 +30,12 @@ constexpr int kWidth = 1366;
 constexpr int kHeight = 768;
 // A window that takes no input for this long has stopped the game.
 constexpr int kStuckMs = 60000;
+// A probe presses Escape and clicks the buttons in reach for this many frames; the screen or
+// the window on top must change within them.
+constexpr int kProbeFrames = 1800;
+constexpr const char* kProfiles = "Library/Preferences/.Velmora/Profiles/";
+// Levels in each of the five stages.
+constexpr int kStageLevels[] = {13, 19, 20, 21, 22};
 
 // A stepped clock whose frames last what the monkey says: from 0 to 500 ms.
 class TMonkeyClock : public TClock {
@@ -73,11 +85,15 @@ class TMonkey {
     SetMessageBoxBackend(std::move(boxes));
     while (report_.frames < budget_ && report_.fault.IsEmpty()) {
       ++report_.starts;
+      if (report_.starts > 1) Stage(home);
       TRig rig({.drawing = TRigOptions::Drawing::Recorded, .maxFrames = 1 << 30});
       auto clock = std::make_unique<TMonkeyClock>();
       clock_ = clock.get();
       SetClock(std::move(clock));
       quitAsked_ = false;
+      probeFrames_ = 0;
+      nextProbe_ = 600 + Roll(1500);
+      startFrames_ = 400 + Roll(3600);
       lockedSince_ = -1;
       calibrated_ = 0;
       plan_.clear();
@@ -93,6 +109,7 @@ class TMonkey {
     }
     SetMessageBoxBackend(nullptr);
     report_.screensSeen = static_cast<int>(screens_.size());
+    report_.seen = screens_;
     return report_;
   }
 
@@ -128,6 +145,7 @@ class TMonkey {
   void Watch(TRig& rig) {
     if (Control::CurrScreen) screens_.insert(Control::CurrScreen->Name.ToUtf8());
     const TPopUp* window = InputWindow();
+    if (window) screens_.insert(window->Name.ToUtf8());
     const int now = MilliSecs();
     if (window && window->isLocked) {
       if (lockedSince_ < 0 || lockedWindow_ != window) lockedSince_ = now, lockedWindow_ = window;
@@ -160,12 +178,14 @@ class TMonkey {
       }
       return;
     }
-    if (report_.frames >= budget_) return Quit(rig);
+    // Each start lasts a while, then the player quits: the next start finds what it saved.
+    if (report_.frames >= budget_ || --startFrames_ <= 0) return Quit(rig);
 
     const int roll = Roll(100) < 75 ? 16 + Roll(2) : Roll(100) < 70 ? Roll(51) : Roll(501);
     clock_->next = roll;
 
     if (Calibrating(rig)) return;
+    if (probeFrames_ > 0 || --nextProbe_ <= 0) return Probe(rig);
     if (focusFrames_ > 0 && --focusFrames_ == 0) rig.GainFocus();
     if (minimisedFrames_ > 0 && --minimisedFrames_ == 0) rig.Restore();
     if (!plan_.empty()) {
@@ -208,9 +228,105 @@ class TMonkey {
     } else if (action < 335 && minimisedFrames_ == 0) {
       rig.Minimise();
       minimisedFrames_ = 1 + Roll(120);
-    } else if (action == 999 && Roll(3) == 0) {
+    } else if (action == 999 && Roll(2) == 0) {
       Quit(rig);
     }
+  }
+
+  // What the player sees as "where am I": the screen, the window that takes input and how
+  // many windows are shown.
+  std::tuple<const TScreen*, const TPopUp*, int> Place() const {
+    const auto& screen = Control::CurrScreen;
+    return {screen.get(), InputWindow(), screen ? screen->ShowedPopUps.Count() : 0};
+  }
+
+  // The game must keep taking input: from any place the monkey has led it to, Escape and
+  // clicks on the buttons in reach, at ordinary frame times, lead somewhere else (another
+  // screen, or a window opened or closed) within kProbeFrames. A place that only time changes
+  // (loading, a fade) passes too.
+  void Probe(TRig& rig) {
+    clock_->next = 16;
+    if (probeFrames_ == 0) {
+      if (focusFrames_ > 0) rig.GainFocus(), focusFrames_ = 0;
+      if (minimisedFrames_ > 0) rig.Restore(), minimisedFrames_ = 0;
+      rig.ReleaseButton();
+      plan_.clear();
+      probeFrom_ = Place();
+      probeFrames_ = 1;
+      return;
+    }
+    if (Place() != probeFrom_) {
+      ++report_.probes;
+      probeFrames_ = 0;
+      nextProbe_ = 600 + Roll(1500);
+      return;
+    }
+    if (++probeFrames_ > kProbeFrames) {
+      Fault("the game stopped taking input: " + String::FromInt(kProbeFrames) +
+            " frames of Escape and clicks on its buttons changed neither screen nor window");
+      rig.Stop();
+    }
+    // A click takes three frames: over the place, down, up; Escape now and then.
+    const int phase = probeFrames_ % 8;
+    if (phase == 0 && Roll(4) == 0) {
+      rig.Tap(Key::Escape);
+    } else if (phase == 1) {
+      const auto [x, y] = Target();
+      rig.MovePointer(x, y);
+    } else if (phase == 2) {
+      rig.PressButton();
+    } else if (phase == 4) {
+      rig.ReleaseButton();
+    }
+  }
+
+  // Between starts the monkey sometimes moves the saved game on, as a player who kept playing
+  // would find it: on the city map with money to spend, at another level of the campaign, or at
+  // its end. Only the current profile's file changes, line by line, so everything else the game
+  // saved stays as it wrote it.
+  void Stage(const TTempFolder& home) {
+    const int pick = Roll(100);
+    if (pick < 35) return;
+    std::string list = home.Read(std::string(kProfiles) + "Profiles.txt");
+    std::smatch found;
+    if (!std::regex_search(list, found, std::regex("CurrProfile = \"([0-9-]+)\""))) {
+      // Every profile deleted, or none made yet: a player named MONKEY with a new city.
+      list = "CurrProfile = \"77-79-78-75-69-89\"\nProfile{\n\tName = \"MONKEY\"\n}\n";
+      home.Write(std::string(kProfiles) + "Profiles.txt", list);
+      home.Write(std::string(kProfiles) + "77-79-78-75-69-89.txt",
+                 "Data{\n\tName = \"MONKEY\"\n\tLevel = 1\n\tStage = 1\n}\nMap{\n\tEtap = "
+                 "0\n\tObjects = \"514 515 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 "
+                 "1012 1013 1014 1015 1016 1017 1018 1019 1020 31 4 11 24 14 9 1021 81 82 83 "
+                 "84\"\n}\n");
+      std::regex_search(list, found, std::regex("CurrProfile = \"([0-9-]+)\""));
+    }
+    const std::string name = std::string(kProfiles) + found[1].str() + ".txt";
+    std::string file = home.Read(name);
+    if (file.find("Data{") == std::string::npos) return;
+    auto set = [&file](const std::string& key, const std::string& value) {
+      const std::regex line("\t" + key + " = [^\n]*\n");
+      const std::string wanted = "\t" + key + " = " + value + "\n";
+      if (std::regex_search(file, line)) {
+        file = std::regex_replace(file, line, wanted, std::regex_constants::format_first_only);
+      } else {
+        file.insert(file.find("Data{") + 6, wanted);
+      }
+    };
+    if (pick < 70) {
+      // Most often the map: its slots, purchases, raids, build and chapter dialogs.
+      set("CurrScreen", "\"MapScreen\"");
+      set("Money", "1000000");
+    } else if (pick < 88) {
+      const int stage = 1 + Roll(5);
+      set("CurrScreen", "\"MainGame\"");
+      set("Stage", std::to_string(stage));
+      set("Level", std::to_string(1 + Roll(kStageLevels[stage - 1])));
+    } else {
+      set("CurrScreen", "\"MapScreen\"");
+      set("Stage", "5");
+      set("Level", "23");
+    }
+    home.Write(name, file);
   }
 
   // Pointer pixels map to layout coordinates by a scale and an offset; two points read back
@@ -274,6 +390,10 @@ class TMonkey {
   int minimisedFrames_ = 0;
   int lockedSince_ = -1;
   const TPopUp* lockedWindow_ = nullptr;
+  int probeFrames_ = 0;
+  int startFrames_ = 0;
+  int nextProbe_ = 0;
+  std::tuple<const TScreen*, const TPopUp*, int> probeFrom_{};
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "monkey/monkey.h"
@@ -13,22 +14,32 @@ long long EnvNumber(const char* name, long long otherwise) {
 }
 
 // The game under seeded random input over every screen it reaches: a few seeds of a few
-// thousand frames each; VELMORA_MONKEY_FRAMES and VELMORA_MONKEY_SEEDS make a longer run.
+// thousand frames each; VELMORA_MONKEY_FRAMES, VELMORA_MONKEY_SEEDS and VELMORA_MONKEY_FIRST
+// make a longer run.
 TEST(Monkey, RandomInputNeverBreaksTheGame) {
-  const long long frames = EnvNumber("VELMORA_MONKEY_FRAMES", 4000);
+  const long long frames = EnvNumber("VELMORA_MONKEY_FRAMES", 5000);
   const long long seeds = EnvNumber("VELMORA_MONKEY_SEEDS", 3);
+  const long long first = EnvNumber("VELMORA_MONKEY_FIRST", 1);
   long long total = 0;
-  for (long long seed = 1; seed <= seeds; ++seed) {
+  std::set<std::string> seen;
+  for (long long seed = first; seed < first + seeds; ++seed) {
     const TMonkeyReport report = RunMonkey(static_cast<std::uint64_t>(seed), frames);
     total += report.frames;
+    seen.insert(report.seen.begin(), report.seen.end());
     EXPECT_TRUE(report.fault.IsEmpty()) << "seed " << seed << ": " << report.fault.ToUtf8();
     EXPECT_GE(report.frames, frames) << "seed " << seed;
-    // The monkey gets past the menus: more than the splash, loading and main menu.
-    EXPECT_GT(report.screensSeen, 3) << "seed " << seed;
-    std::printf("monkey seed %lld: %lld frames, %d starts, %d screens\n", seed, report.frames,
-                report.starts, report.screensSeen);
+    // Every run proves at least once that its input still leads somewhere.
+    EXPECT_GT(report.probes, 0) << "seed " << seed;
+    std::string places;
+    for (const auto& name : report.seen) places += " " + name;
+    std::printf("monkey seed %lld: %lld frames, %d starts, %d probes passed, seen:%s\n", seed,
+                report.frames, report.starts, report.probes, places.c_str());
   }
   std::printf("monkey: %lld frames in all\n", total);
+  // Past the menus: the level, the city map and the story all took the monkey's input.
+  for (const char* place : {"MainMenu", "MainGame", "MapScreen", "Dialogs"}) {
+    EXPECT_TRUE(seen.count(place)) << place << " never took input";
+  }
 }
 
 }  // namespace
