@@ -5,7 +5,7 @@ bottom 120 px, so nothing that matters stands there."""
 
 from kit.palette import mix
 from kit.registry import add
-from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, rect
+from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, polygon, rect
 
 from backgrounds import paint as P
 from backgrounds.paint import INK, WARM, H, W
@@ -75,41 +75,56 @@ def s01():
 
 
 def s02():
-    """A street running up to the left, its lamps dark one after another; only the nearest still burns."""
+    """A street running away from us into the dark: its lamps are out, the last one still burning far
+    off, and a man walks toward it, his long shadow coming back to us."""
     r = P.rng("s02")
-    vx, vy = 260, 300
-    body = rect(0, 0, W, H, "url(#k2)") + P.stars(r, 70, 260) + disc(1140, 110, 40, "#e8dcc0", 'opacity=".8"')
-    body += path(f"M{vx} {vy}L1366 560V768H0V{vy + 60}z", "#10142a")
-    body += path(f"M{vx} {vy}L0 {vy - 40}V{vy + 60}z", "#16163a")
-    body += rect(0, vy - 80, W, 100, "#6a5a8a", 'fill-opacity=".16" filter="url(#b40)"')
-    for k in range(16):                       # house fronts along the right, growing toward us
-        t0, t1 = (k / 16) ** 1.7, ((k + 1) / 16) ** 1.7
-        x0, x1 = vx + (1366 - vx) * t0, vx + (1366 - vx) * t1
-        top0, top1 = vy - 40 - (vy - 40) * t0 * 1.1, vy - 40 - (vy - 40) * t1 * 1.1
-        bot0, bot1 = vy + (600 - vy) * t0, vy + (600 - vy) * t1
-        wall = "#24244c" if k % 2 else "#1c1c42"
-        body += path(f"M{x0:.1f} {top0:.1f}L{x1:.1f} {top1:.1f}V{bot1:.1f}L{x0:.1f} {bot0:.1f}z", wall)
-        for j in range(4):
-            fy0 = top0 + (bot0 - top0) * (.15 + .2 * j)
-            fy1 = top1 + (bot1 - top1) * (.15 + .2 * j)
-            hh0, hh1 = (bot0 - top0) * .09, (bot1 - top1) * .09
-            lit = r.random() < .12
-            colour = "#c98a4a" if lit else "#12142e"
-            xa, xb = x0 + (x1 - x0) * .25, x0 + (x1 - x0) * .7
-            ya, yb = fy0 + (fy1 - fy0) * .25, fy0 + (fy1 - fy0) * .7
-            body += path(f"M{xa:.1f} {ya:.1f}L{xb:.1f} {yb:.1f}V{yb + hh1:.1f}L{xa:.1f} {ya + hh0:.1f}z", colour,
-                         'fill-opacity=".6"' if lit else "")
-    for k in range(1, 12):                    # the cobbles' joints running to the vanishing point
-        body += line(f"M{vx} {vy}L{k * 130} 768", "#1e2446", 1.4, 'stroke-opacity=".7"')
-    for k in range(9):
-        t = (k + 1) / 9
-        x = vx + (1160 - vx) * t ** 1.5
-        base = vy + (720 - vy) * t ** 1.5
-        h = 20 + 300 * t ** 1.5
-        body += P.lamp_post(x, base, h, lit=(k == 8), glow_r=20 + 100 * t)
-    body += ellipse(1160, 720, 200, 34, "#ffe9b0", 'fill-opacity=".18" filter="url(#b8)"')
-    body += figure(1080, 720, 170, "cap") + long_shadow(1080, 720, 170, -60, .55)
-    return finish(body, sky_defs("k2", "#10142a", "#232a58", "#141a36"))
+    vx, vy = 600, 372
+    body = rect(0, 0, W, H, "url(#k2)") + P.stars(r, 90, 240) + disc(470, 84, 26, "#e8dcc0", 'opacity=".85"')
+    body += disc(470, 84, 80, "url(#coolglow)", 'opacity=".5"')
+    body += disc(vx, vy - 10, 260, "url(#warmglow)", 'opacity=".75"')                     # the one street still lit
+    body += polygon([(0, H), (W, H), (vx + 14, vy), (vx - 14, vy)], "#181a30")                # the roadway
+    body += polygon([(0, H), (180, H), (vx - 14, vy), (vx - 20, vy)], "#22243c")             # left pavement
+    body += polygon([(W, H), (1180, H), (vx + 14, vy), (vx + 20, vy)], "#22243c")            # right pavement
+    for side in (-1, 1):                                                                     # house fronts, stepped Deco tops
+        for k in range(12):
+            t0, t1 = (1 - k / 12) ** 1.8, (1 - (k + 1) / 12) ** 1.8
+            x0, x1 = vx + side * (20 + 700 * t0), vx + side * (20 + 700 * t1)
+            h0, h1 = 40 + 520 * t0 * (1 + .2 * (k % 3)), 40 + 520 * t1 * (1 + .2 * (k % 3))
+            base0, base1 = vy + (H - vy) * t0, vy + (H - vy) * t1
+            wall = ("#1c2038", "#232744", "#1a1d34")[k % 3]
+            body += polygon([(x0, base0 - h0), (x1, base1 - h1), (x1, base1), (x0, base0)], wall)
+            for j in range(1, 4):                                                           # dark windows, a few lit
+                f = j / 4.2
+                ya, yb = base0 - h0 * f, base1 - h1 * f
+                lit = k >= 9 and r.random() < .6
+                xa, xb = x0 + (x1 - x0) * .2, x0 + (x1 - x0) * .7
+                hh0, hh1 = h0 * .08, h1 * .08
+                body += polygon([(xa, ya - hh0), (xb, yb - hh1), (xb, yb), (xa, ya)], "#e0a060" if lit else "#10122a",
+                                'fill-opacity=".8"' if lit else "")
+    for k in range(8):                                                                       # the lamps, dark but the last
+        t = (1 - k / 8) ** 1.8
+        for side in (-1, 1):
+            x = vx + side * (30 + 560 * t)
+            base = vy + (H - vy) * t
+            h = 24 + 400 * t
+            lit = k == 7
+            wpost, globe = 2 + 7 * t, 5 + 20 * t
+            if lit:
+                body += disc(x, base - h, 60, "url(#warmglow)")
+            body += rect(x - wpost / 2, base - h, wpost, h, "#0c0e1c") + rect(x - wpost * 1.4, base - 12 * t - 4, wpost * 2.8, 12 * t + 4, "#0c0e1c")
+            body += path(f"M{x - globe} {base - h}Q{x - globe} {base - h - globe * 2.2} {x} {base - h - globe * 2.4}"
+                         f"Q{x + globe} {base - h - globe * 2.2} {x + globe} {base - h}z", "#fff3d0" if lit else "#2a3050")
+            body += rect(x - globe * 1.2, base - h - 3 * t, globe * 2.4, 4 + 5 * t, "#0c0e1c")
+            if not lit:                                                                      # cracked dark glass
+                body += line(f"M{x - globe * .5} {base - h - globe * 1.8}l{globe * .4} {globe * .8}l{-globe * .2} {globe * .6}",
+                             "#0c0e1c", 1 + t * 2)
+    body += ellipse(vx, vy + 6, 120, 10, "#ffe9b0", 'fill-opacity=".35" filter="url(#b8)"')
+    body += figure(vx + 30, 470, 92, "fedora", "#080a16")
+    body += (f'<g transform="translate({vx + 30} 470) scale(1 -1) skewX(-8) scale(1.3 1.9)" opacity=".55">'
+             + ellipse(0, -46, 12, 46, INK) + "</g>")
+    body += rect(0, 0, W, H, "url(#k2fog)")
+    return finish(body, sky_defs("k2", "#0b1020", "#1a2348", "#2a3a62", "#3a4a70")
+                  + linear("k2fog", "#0b102000", "#0b102000", "#0b102088", offsets=[0, .6, 1]))
 
 
 def s03():
@@ -132,22 +147,54 @@ def s03():
     return finish(body, sky_defs("k3", "#5a4a4a", "#8a6a5a", "#4a3a3a", "#1a1418"))
 
 
+def flames(x, base, w, h, seed):
+    """A poster fire: tall tongues in three layers, red outside, orange, then a yellow core."""
+    r = P.rng(seed)
+    out = ""
+    for colour, sw, sh in (("#c8302a", 1, 1), ("#ff7a2a", .78, .8), ("#ffd25a", .5, .55)):
+        n = 7
+        d = f"M{x - w * sw / 2} {base}"
+        for k in range(n):
+            x0 = x - w * sw / 2 + w * sw * k / n
+            x1 = x0 + w * sw / n
+            top = base - h * sh * r.uniform(.55, 1) * (1 - abs(k - n / 2 + .5) / n)
+            d += f"Q{fmt(x0 + (x1 - x0) * .1)} {fmt(base - h * sh * .3)} {fmt(x0 + (x1 - x0) * .45)} {fmt(top)}"
+            d += f"Q{fmt(x0 + (x1 - x0) * .65)} {fmt(base - h * sh * .35)} {fmt(x1)} {fmt(base - h * sh * .2)}"
+        d += f"L{x + w * sw / 2} {base}z"
+        out += path(d, colour)
+    return out
+
+
 def s04():
+    """The warehouse on the quay ablaze under its own smoke, its fire doubled in the water, and in
+    front the fire-alarm box that nobody pulled."""
     r = P.rng("s04")
-    sea, d = P.water(r, 560, ("#a8402a", "#3a1a2a", INK), "#ff9c5a", 200)
-    body = rect(0, 0, W, 580, "url(#k4)") + sea
-    shed = path("M360 560V330L620 210L880 330V560z", "#1a0c10") + path("M430 560V380H820V560z", "#ff7a3a", 'fill-opacity=".85"')
-    for k in range(5):
-        shed += rect(440 + k * 76, 380, 8, 180, "#1a0c10")
-    body += disc(620, 420, 380, "url(#fireglow)") + shed
-    for k in range(30):
-        x, y = 420 + r.uniform(0, 420), 330 - r.uniform(0, 240)
-        body += path(f"M{x} {y}q{r.uniform(-20, 20)} -40 {r.uniform(-8, 8)} -80q{r.uniform(10, 30)} 40 {r.uniform(-6, 6)} 80z", "#ffb04a", f'fill-opacity="{fmt(r.uniform(.4, .9))}"')
-    body += rect(0, 0, W, 300, "#1a0c10", 'fill-opacity=".4" filter="url(#b40)"')
-    body += P.mirror(shed, 560, .4, .4) + path("M0 620H1366V640H0z", "#0b0810")
-    for k, x in enumerate((120, 170, 210, 1100, 1160)):
-        body += figure(x, 640, 100 + (k % 2) * 12, ["fedora", "none", "cap", "bowler", "none"][k], "#0b0810")
-    return finish(body, d + sky_defs("k4", "#1a1024", "#5a2030", "#c8503a"))
+    sea, d = P.water(r, 560, ("#c85a30", "#4a2030", INK), "#ffb060", 220)
+    body = rect(0, 0, W, 580, "url(#k4)")
+    body += at(0, 560, P.skyline(r, 0, [("#5a2838", 60, 160, .05), ("#3a1a2a", 40, 110, .1)]))
+    for k in range(9):                                                                       # the smoke column leaning right
+        body += ellipse(760 + k * 70, 240 - k * 30, 110 + k * 26, 60 + k * 12, ("#3a2028", "#4a2a30", "#2a1820")[k % 3],
+                        f'fill-opacity="{fmt(.92 - k * .07)}"')
+    body += disc(760, 420, 420, "url(#fireglow)")
+    shed = path("M520 560V360L760 250L1000 360V560z", "#1a0c10") + rect(548, 400, 424, 160, "#2a1014")
+    for k in range(6):                                                                       # burning window openings
+        shed += rect(566 + k * 68, 420, 44, 60, "#ffb04a") + rect(566 + k * 68, 420, 44, 60, "#ff7a2a", 'fill-opacity=".5"')
+    shed += path("M640 300L700 272L720 310L680 330z", "#ff9c4a")                              # a hole in the roof
+    body += shed + flames(760, 300, 520, 300, "s04a") + flames(620, 370, 200, 170, "s04b") + flames(930, 380, 160, 140, "s04c")
+    for _ in range(70):                                                                      # sparks
+        x, y = r.uniform(540, 1100), r.uniform(60, 360)
+        body += disc(x, y, r.uniform(1.5, 3.5), "#ffd25a", f'fill-opacity="{fmt(round(r.uniform(.4, 1), 2))}"')
+    body += sea + P.mirror(shed + flames(760, 300, 520, 300, "s04a"), 560, .45, .4)
+    body += path("M0 600H1366V626H0z", "#0b0810") + rect(0, 626, W, 142, "#120a10")           # the near quay
+    # the alarm box on its post, close up on the left, glass unbroken
+    box = rect(200, 250, 26, 380, "#1a0c10") + rect(150, 230, 126, 170, "#b3262f") + rect(150, 230, 126, 14, "#d84a3a")
+    box += rect(170, 262, 86, 70, "#3a1418") + disc(213, 297, 24, "#f2e6c8") + rect(206, 280, 14, 30, "#b3262f")
+    box += label(213, 372, "FIRE", 28, "#f6e7c1") + rect(150, 230, 126, 170, "#ff9c5a", 'fill-opacity=".15"')
+    box += path("M276 230L300 244V414L276 400z", "#5a1418")
+    body += box
+    for k, x in enumerate((1120, 1170, 1230)):                                               # onlookers, hands in pockets
+        body += figure(x, 640, 120 + (k % 2) * 14, ["fedora", "cap", "bowler"][k], "#0b0810")
+    return finish(body, d + sky_defs("k4", "#1a1024", "#5a2030", "#c8503a", "#e87a4a"))
 
 
 def s05():
@@ -311,107 +358,10 @@ def officer(x, base, h, hat, torch=None, coat=COAT):
     return out
 
 
-def facade(kind, x0, x1, top, base, colour):
-    out = rect(x0, top, x1 - x0, base - top, colour)
-    if kind == "planks":
-        for x in range(int(x0), int(x1), 22):
-            out += rect(x, top, 2, base - top, "#00001a", 'fill-opacity=".35"')
-    elif kind == "bricks":
-        for k, y in enumerate(range(int(top), int(base), 14)):
-            out += rect(x0, y, x1 - x0, 1.5, "#00001a", 'fill-opacity=".3"')
-            for x in range(int(x0) + (k % 2) * 18, int(x1), 36):
-                out += rect(x, y, 1.5, 14, "#00001a", 'fill-opacity=".25"')
-    elif kind == "shutters":
-        for y in range(int(top), int(base), 12):
-            out += rect(x0, y, x1 - x0, 3, "#00001a", 'fill-opacity=".3"')
-    out += rect(x1 - 80, top, 80, base - top, "#00001a", 'fill-opacity=".25"')
-    return out
-
-
-def raid_scene(key, stops, city, kind, wall, roof, sign, glow_colour, inside, people, extra="", sirens=True):
-    r = P.rng(key)
-    body = rect(0, 0, W, H, f"url(#{key}sky)")
-    body += at(0, 470, P.skyline(r, 0, [(city, 120, 300, .08), (mix(city, INK, .4), 80, 220, .15)]))
-    body += rect(0, 470, W, 300, "#141828")
-    body += facade(kind, 250, 1250, 170, 640, wall) + path("M230 176L750 60L1270 176z", roof) + path("M750 60L1270 176H750z", "#00001a", 'fill-opacity=".2"')
-    body += rect(540, 250, 420, 390, glow_colour) + inside
-    body += rect(530, 240, 440, 14, "#0b1020") + rect(530, 240, 14, 400, "#0b1020") + rect(956, 240, 14, 400, "#0b1020")
-    body += label(750, 220, sign, 34, "#d9c7a0") if sign else ""
-    body += path("M540 640L300 768H1200L960 640z", glow_colour, 'fill-opacity=".22" filter="url(#b8)"')
-    for x in (310, 1120):
-        body += rect(x, 300, 90, 70, "#1b2140") + rect(x + 43, 300, 4, 70, "#0b1020")
-    if sirens:
-        body += disc(60, 560, 230, "url(#fireglow)", 'opacity=".8"') + disc(1310, 560, 230, "url(#coolglow)", 'opacity=".9"')
-    body += extra
-    for x, h, hat, torch in people:
-        body += long_shadow(x, 720, h, 30 if x < 683 else -30, .55) + officer(x, 720, h, hat, torch)
-    return finish(body, sky_defs(f"{key}sky", *stops))
-
-
-def sacks():
-    out = ""
-    for k in range(6):
-        x, y = 590 + (k % 3) * 110, 600 - (k // 3) * 62
-        out += path(f"M{x} {y}Q{x - 8} {y - 50} {x + 20} {y - 62}L{x + 40} {y - 74}L{x + 60} {y - 62}Q{x + 88} {y - 50} {x + 80} {y}z", "#5a4a3a")
-        out += rect(x + 32, y - 78, 16, 8, "#3a2e26") + path(f"M{x + 40} {y - 40}l-12 -8l-4 10l16 2l16 -2l-4 -10z", "#b8b8c4")
-    return out
-
-
-def raid1():
-    return raid_scene("r1", ("#f7c273", "#c8694e", "#3a2a4a"), "#7a5a7a", "planks", "#4a3a38", "#2a2028", "", "#f7c273", sacks(),
-                      [(180, 330, "helmet", -20), (400, 300, "helmet", None), (1130, 320, "fedora", 200), (1260, 280, "cap", None)])
-
-
-def raid2():
-    coils = ""
-    for k in range(7):
-        cx, cy, rr = 600 + (k % 4) * 100, 600 - (k // 4) * 70, 44
-        for j in range(4):
-            coils += ellipse(cx, cy, rr - j * 9, (rr - j * 9) * .55, "none", 'stroke="#d88a4a" stroke-width="7"')
-    fence = "".join(rect(x, 430, 5, 210, "#0b0b14") for x in range(250, 1260, 26)) + rect(250, 430, 1010, 6, "#0b0b14")
-    return raid_scene("r2", ("#0b1020", "#1f2850", "#2a2a48"), "#2a3060", "shutters", "#3a3440", "#24202c", "SCRAP", "#ffe9b0", coils,
-                      [(200, 320, "helmet", -15), (1150, 330, "fedora", 195), (1270, 300, "helmet", None)], fence)
-
-
-def raid3():
-    crates = "".join(rect(580 + (k % 4) * 88, 450 + (k // 4) * 62, 78, 56, "#7a5232", 'stroke="#3a2418" stroke-width="4"')
-                     + line(f"M{586 + (k % 4) * 88} {478 + (k // 4) * 62}q20 -24 40 0", "#b3262f", 3) for k in range(12))
-    door = path("M540 250L470 660L540 640z", "#2a2028")
-    return raid_scene("r3", ("#2a2a44", "#5a3a4a", "#1a1420"), "#4a3a5a", "bricks", "#5a3a3a", "#2a1a1e", "BOLTS", "#ff9c5a", crates,
-                      [(190, 330, "crest", -18), (380, 300, "crest", None), (1150, 320, "crest", 200), (1270, 290, "fedora", None)], door)
-
-
-def raid4():
-    inside = "".join(rect(600 + k * 44, 330, 12, 230, "#3a3656") + disc(606 + k * 44, 326, 11, "#d9a441") for k in range(7))
-    inside += "".join(rect(610 + (k % 3) * 110, 580 + (k // 3) * 24, 90, 20, "#e8dcc0", f'transform="rotate({k * 5 - 10} 750 600)"') for k in range(6))
-    signal = rect(1300, 80, 12, 500, "#0b1020") + rect(1280, 80, 52, 110, "#0b1020") + disc(1306, 108, 16, "#ff3a2a") + disc(1306, 108, 70, "url(#fireglow)")
-    return raid_scene("r4", ("#10142a", "#1f2850", "#3a4a78"), "#2a3468", "planks", "#3a3850", "#1f1e34", "", "#ffe9b0", inside,
-                      [(200, 320, "cap", -12), (400, 300, "fedora", None), (1160, 320, "helmet", 195)], signal, sirens=False)
-
-
-def raid5():
-    inside = ellipse(750, 600, 190, 40, "#1f6f78") + rect(690, 536, 120, 56, "#2a2f48") + rect(700, 522, 100, 18, "#e8dcc0")
-    inside += "".join(rect(600 + k * 30, 560 - k * 8, 44, 30, "#f6e7c1", f'transform="rotate({k * 9} 640 560)"') for k in range(5))
-    inside += "".join(rect(850 + k * 14, 575 - k * 3, 30, 40, "#b3262f" if k % 2 else "#f6e7c1", 'rx="3"') for k in range(4))
-    return raid_scene("r5", ("#16213f", "#2a3468", "#0b1020"), "#2a3468", "bricks", "#2e2a44", "#1a1830", "PRIVATE", "#6fc8ff", inside,
-                      [(190, 320, "fedora", -16), (390, 310, "helmet", None), (1150, 320, "helmet", 198), (1270, 270, "none", None)])
-
-
-def raid6():
-    ledger = rect(600, 500, 300, 120, "#3a2418") + rect(610, 470, 280, 50, "#e8dcc0") + line("M750 470V520", "#3a2418", 4)
-    ledger += "".join(line(f"M{622 + (k % 2) * 140} {480 + (k // 2) * 9}h{110}", "#8a7a6a", 2) for k in range(8))
-    ledger += path("M750 440l-20 -14l-7 18l27 4l27 -4l-7 -18z", "#b8b8c4")
-    return raid_scene("r6", ("#1a1a24", "#2a2a3a", "#0b1020"), "#3a3a4a", "shutters", "#4a4a56", "#2a2a34", "GREYLINE", "#ffe9b0", ledger,
-                      [(170, 340, "helmet", -20), (380, 320, "helmet", None), (1130, 330, "fedora", 200), (1260, 300, "bowler", None)])
-
-
 INTRO = [s01, s02, s03, s04, s05, s06, s07, s08, s09]
 OUTRO = [s10, s11, s12, s13]
-RAIDS = [raid1, raid2, raid3, raid4, raid5, raid6]
 
 for _i, _f in enumerate(INTRO, 1):
     add(f"gfx/story/Scene-{_i:02d}/" + ("Layer-0.jpg" if _i <= 2 else "Back.jpg"), _f)
 for _i, _f in enumerate(OUTRO, 10):
     add(f"gfx/story/Scene-{_i:02d}/Back.jpg", _f)
-for _i, _f in enumerate(RAIDS, 1):
-    add(f"gfx/story/Raid{_i}.jpg", _f)

@@ -187,7 +187,7 @@ SCENE_SOUNDS = {
     "Outro-3": lambda: street([(0, crowd(SECONDS, 13) * .5), (.5, notes(0, [([60, 64, 67], 4), ([62, 65, 69], 4), ([64, 67, 72], 12)], 100))], SECONDS),
     "Outro-4": lambda: street([(0, typewriter(SECONDS, 14) * .5), (1.0, notes(59, [(67, 4), (72, 4), (76, 16)], 100))], SECONDS),
     "Raid-1": lambda: street([(0, waves(4, 15) * .5), (.5, knock(180, 1)), (.8, knock(180, 2)), (1.6, police_whistle())], 4),
-    "Raid-2": lambda: street([(0, hum(4, 60) * .5), (.3, knock(120, 3) * 1.5), (1.2, police_whistle())], 4),
+    "Raid-2": lambda: street([(.3, hum(3.7, 60) * .5)] + [(.3 + k * .12, knock(110, 3 + k * 20) * 1.4) for k in range(4)] + [(1.6, police_whistle())], 4),
     "Raid-3": lambda: street([(.3, knock(200, 4)), (.6, knock(200, 5)), (1.0, knock(90, 6) * 2), (1.0, crackle(3, 16) * .6)], 4),
     "Raid-4": lambda: street([(0, steam(4, 17) * .5), (.4, knock(400, 7)), (1.0, whistle())], 4),
     "Raid-5": lambda: street([(0, typewriter(4, 18)), (1.8, knock(220, 8)), (2.1, knock(220, 9))], 4),
