@@ -25,19 +25,19 @@ CASES = [
 
 # Nine intro scenes and four outro scenes: caption, time on screen in ms.
 INTRO = [
-    ("Velmora. A port of steam trains, neon and fog, once the brightest city on the coast.", 7000),
+    ("Velmora: steam trains, neon and fog, once the brightest city on the coast.", 7000),
     ("Then the lamps went out, one street at a time.", 6500),
     ("The factory coughed soot over the roofs, and people stopped looking up.", 7000),
     ("On the quay a warehouse burned for a week, and nobody came to put it out.", 7000),
     ("The night train brought one passenger who still remembered the lights.", 7000),
-    ("Detective John D. One suitcase, one hat, one empty desk at the harbour precinct.", 7000),
+    ("Detective John D. One suitcase, one hat, one empty desk at the precinct.", 7000),
     ("On the desk somebody had left a small grey moth, folded out of paper.", 7000),
     ("Somebody wanted Velmora dark, and cheap.", 6000),
     ("He hung up his hat, rolled up his sleeves and went to work.", 7000),
 ]
 OUTRO = [
     ("The launch ran straight into the lighthouse beam. The Commissioner came ashore in wet shoes.", 7500),
-    ("Frank was led away under the harbour lights, and the charter went back under glass.", 7500),
+    ("Frank was led away in the lamplight. The charter went back under glass.", 7500),
     ("Street by street, the lamps of Velmora came on again.", 7000),
     ("The Evening Lamp printed one word on its front page: Bright.", 8000),
 ]
@@ -46,7 +46,7 @@ OUTRO = [
 RAIDS = [
     ["Dawn on the quay. Sergeant Hank knocks twice on the smugglers' shed.",
      "Sacks of soot, a forged harbour book, and a paper moth pinned to every sack.",
-     "Three smugglers, no fight. They were paid by the sack, by a man they never saw."],
+     "Three smugglers, no fight. Paid by the sack, by a man they never saw."],
     ["Midnight at the north gate. Every lamp of the scrap yard comes on at once.",
      "Forty lamps' worth of copper, coiled up like sleeping snakes.",
      "The rent book is stamped with a small grey moth."],
@@ -69,8 +69,8 @@ RAID_CAPTION_MS = 3600
 # the board power-ups and the tools are explained the first time they appear or charge.
 TOOL_NAMES = ["hammer", "potion", "amulet", "shield", "crystal", "book"]
 TOOL_TEXT = [
-    "The hammer is charged! Click it, then click a tile on the board to smash that one tile.",
-    "The potion is ready. Click it, then pour it on a tile: that tile and its four neighbours are cleared.",
+    "The hammer is charged! Click it, then click any tile of the board to smash it.",
+    "The potion is ready. Click it, then pour it on a tile to clear it and its neighbours.",
     "The amulet is charged. Click it, then point at a row of the board to strike the whole row with lightning.",
     "The shield is charged. Click it and five bombs fly out onto the board at once.",
     "The crystal is glowing. Click it to reshuffle every item on the board.",
@@ -87,9 +87,9 @@ def tips():
          ["SCREEN MainGame", "LEVELSTAGE 1 1", "TIPDONE 1"], ["DELAY 4000", "SHOW", "LIGHTUPREDS"]),
         (3, BAND_Y, "Watch the clock at the right. If time runs out before the evidence is cleared, the trail goes cold.",
          ["SCREEN MainGame", "LEVELSTAGE 2 1"], ["DELAY 800", "SHOW", "ARROW 1096 400 270"]),
-        (4, BAND_Y, "Chains hold an item in place. Make a match with the chained item to break the chain.",
+        (4, BAND_Y, "Chains hold an item in place. Match the chained item to break its chain.",
          ["SCREEN MainGame", "LEVELSTAGE 4 1"], ["DELAY 800", "SHOW"]),
-        (5, BAND_Y, "A locked chest cannot be moved or matched. Make a match right beside it to break it open.",
+        (5, BAND_Y, "A locked chest cannot be moved or matched. Match right beside it to open it.",
          ["SCREEN MainGame", "LEVELSTAGE 7 1"], ["DELAY 800", "SHOW"]),
         (6, BAND_Y, "You made a cross! Use it in a match and it clears the four tiles around it.",
          ["SCREEN MainGame", "CHIPPRESENT 101"], ["SHOW", "CHIPARROW 101"]),
