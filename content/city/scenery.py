@@ -161,6 +161,23 @@ def factory():
     return out
 
 
+def clean_factory():
+    """The factory once its filters are fitted: the same hall, its chimneys breathing soft white steam
+    that leans right with the sea wind instead of soot."""
+    rng = rng_for("clean-steam")
+    out = ""
+    for cx, top in CHIMNEYS:
+        for k in range(7):
+            t = k / 6
+            x = cx + 2 + t * 110 + rng.uniform(-3, 3)
+            y = top - 8 - t * 64 + rng.uniform(-3, 3)
+            rx, ry = 9 + t * 30, 7 + t * 18
+            opacity = .62 * (1 - t) ** 1.3 + .05
+            out += ellipse(x, y, rx, ry, "#f4f0ea", f'fill-opacity="{fmt(round(opacity, 2))}" filter="url(#softer)"')
+            out += ellipse(x - rx * .3, y - ry * .3, rx * .6, ry * .5, "#ffffff", f'fill-opacity="{fmt(round(opacity * .6, 2))}" filter="url(#soft)"')
+    return factory() + out
+
+
 def factory_lights():
     out = ""
     for x in (1790, 1880, 1970):
