@@ -247,6 +247,12 @@ void TMapObject::FinishBuilding() {
     FinishHide();
   } else if (isShowing()) {
     FinishShow();
+  } else if (WaitForShowTime != 0) {
+    // Faded in, its end not yet reported: it is reported now, before the map is left, since
+    // a report made while the transition still draws the map would open its window over the
+    // transition, where it never ends.
+    WaitForShowTime = 0;
+    FinishShow();
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
 #include "app/support/temp_folder.h"
 #include "app/widgets/ui_image.h"
+#include "app/widgets/ui_light_button.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_button.h"
@@ -13,6 +15,7 @@
 #include "map/screen/map_screen.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "story/dialog_show/dialog_show.h"
 #include "support/rig.h"
 
 namespace {
@@ -134,6 +137,42 @@ TEST_F(MapRun, AClickedPurchaseIsPaidSavedBuiltAndTheSlotsAndPlayComeBack) {
   // 401 frames of fade, 2000 ms of wait, then the slots rise back over 100 frames.
   EXPECT_GT(backAfter, 401 + 120);
   EXPECT_LT(backAfter, 800);
+}
+
+// Play clicked as soon as the interface is back after the lamps, whose end is reported two
+// seconds after their fade: the report is made at once, its background show opens over the
+// map, which stays; the next Play leaves. No window is ever left over the transition.
+TEST_F(MapRun, PlayRightAfterAPurchaseShowsItsBackgroundFirstAndNeverOverTheTransition) {
+  TClicker clicker;
+  int playClicks = 0;
+  int showOnMap = -1;
+  bool leftForLevel = false;
+  bool windowOverTransition = false;
+  const auto clickPlay = [&](TRig& r, int since) {
+    const auto& play = *MapScreen->ButtonPlay;
+    clicker.Start(r, since, kCanvas + static_cast<int>(play.x) - play.HandleX + play.w / 2,
+                  static_cast<int>(play.y) - play.HandleY + play.h / 2);
+    ++playClicks;
+  };
+  BuySlot(1, [&](TRig& r, int since) {
+    clicker.Step(r, since);
+    if (Crosser && !Crosser->ShowedPopUps.IsEmpty()) windowOverTransition = true;
+    if (playClicks == 0 && since > 5 && InterfaceIsBack()) clickPlay(r, since);
+    if (playClicks == 1 && showOnMap < 0 && MapScreen->ShowedPopUps.Contains(DialogShow))
+      showOnMap = since;
+    if (playClicks == 1 && showOnMap >= 0 && OnTheMap() && MapScreen->ShowedPopUps.IsEmpty() &&
+        InterfaceIsBack())
+      clickPlay(r, since);
+    if (Control::CurrScreen && Control::CurrScreen->Name == "MainGame") {
+      leftForLevel = true;
+      r.RequestQuit();
+    }
+    if (since > 3000) r.RequestQuit();
+  });
+  EXPECT_EQ(playClicks, 2);
+  EXPECT_GE(showOnMap, 0) << "the background show opens over the map";
+  EXPECT_TRUE(leftForLevel);
+  EXPECT_FALSE(windowOverTransition);
 }
 
 // Quit while the lamps fade in, wait or rise back: the file holds the purchase and the money
