@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/failure.h"
 
@@ -58,6 +60,19 @@ TEST_F(Files, PathsAreFoundIgnoringLetterCase) {
   // The components after a missing one stay as written.
   EXPECT_EQ(ResolvePath(At("gfx/New/Deeper.txt")), At("Gfx/New/Deeper.txt"));
   EXPECT_EQ(LoadText(At("GFX/map/SPARKS.txt")), String("x"));
+}
+
+// The watcher hears of each look-up that found nothing, and of nothing else.
+TEST_F(Files, TheMissingFileWatcherHearsOfEachPathAtWhichNothingIsFound) {
+  Write("Data/Tips.txt", "x");
+  std::vector<std::string> heard;
+  SetMissingFileWatcher([&](const String& path) { heard.push_back(path.ToUtf8()); });
+  EXPECT_EQ(FileType(At("data/tips.txt")), FileKind::File);
+  EXPECT_EQ(FileType(At("Data")), FileKind::Folder);
+  EXPECT_EQ(FileType(At("Data/Gone.png")), FileKind::None);
+  SetMissingFileWatcher(nullptr);
+  EXPECT_EQ(FileType(At("Data/AlsoGone.png")), FileKind::None);
+  EXPECT_EQ(heard, std::vector<std::string>{At("Data/Gone.png").ToUtf8()});
 }
 
 TEST_F(Files, AnExactNameWinsOverOneThatDiffersInCase) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/core/failure.h"
@@ -151,9 +152,23 @@ std::u16string DecodeUtf16(const std::string& bytes, std::size_t start, bool big
 
 }  // namespace
 
+namespace {
+std::function<void(const String&)>& MissingFileWatcher() {
+  static std::function<void(const String&)> watcher;
+  return watcher;
+}
+}  // namespace
+
+void SetMissingFileWatcher(std::function<void(const String& path)> watcher) {
+  MissingFileWatcher() = std::move(watcher);
+}
+
 FileKind FileType(const String& path) {
   struct stat info;
-  if (stat(Resolve(path.ToUtf8()).c_str(), &info) != 0) return FileKind::None;
+  if (stat(Resolve(path.ToUtf8()).c_str(), &info) != 0) {
+    if (MissingFileWatcher()) MissingFileWatcher()(path);
+    return FileKind::None;
+  }
   if (S_ISDIR(info.st_mode)) return FileKind::Folder;
   return FileKind::File;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/string.h"
@@ -17,6 +18,11 @@
 /// byte is written one byte per character; other text as UTF-16 little-endian with a mark.
 
 enum class FileKind { None = 0, File = 1, Folder = 2 };
+
+/// Puts a watcher on the look-ups of FileType: it is called with each path at which nothing
+/// was found. A whole-game test uses it to see that no file the game asks for is missing;
+/// none is set in the game, and an empty function takes it off.
+void SetMissingFileWatcher(std::function<void(const String& path)> watcher);
 
 /// What is at the path: nothing, a file or a folder.
 FileKind FileType(const String& path);
