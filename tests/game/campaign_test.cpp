@@ -10,15 +10,22 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-// The first chapter from an empty home folder: the intro watched through, levels won and
-// objects bought on the map with the mouse alone, with no file failing and no message box.
+// The first chapter from an empty home folder: the intro watched through, its thirteen levels
+// won and its four objects bought on the map with the mouse alone, the first raid and the
+// next chapter's opening dialog seen, with no file missing and no message box.
 TEST(Campaign, TheFirstChapterIsPlayedFromAnEmptyHomeFolder) {
-  const auto r = PlayCampaign({.stopAfterLevels = 6});
+  const auto r = PlayCampaign({.stopAfterLevels = 13});
   EXPECT_TRUE(r.finished) << r.stuck;
   EXPECT_EQ(r.introScenes, 9);
-  EXPECT_EQ(r.levelsWon, 6);
+  EXPECT_EQ(r.levelsWon, 13);
   EXPECT_EQ(r.levelsLost, 0);
-  EXPECT_GE(r.purchases.size(), 2u);
+  EXPECT_EQ(r.purchases.size(), 4u);
+  EXPECT_EQ(r.raids, 1);
+  // The first tips, and the dialogs of the first chapter's levels, purchases and background.
+  for (const int tip : {1, 2, 3, 4, 5}) EXPECT_TRUE(r.tipsSeen.count(tip)) << tip;
+  for (const int dialog : {1, 2, 3, 4, 5, 6, 7, 8})
+    EXPECT_TRUE(r.dialogsSeen.count(dialog)) << dialog;
+  EXPECT_TRUE(r.missingFiles.empty()) << Joined(r.missingFiles);
   EXPECT_TRUE(r.messageBoxes.empty()) << Joined(r.messageBoxes);
   EXPECT_TRUE(r.loadFailures.empty()) << Joined(r.loadFailures);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -31,7 +32,9 @@
 #include "map/screen/map_buy_button.h"
 #include "map/screen/map_buy_window.h"
 #include "map/screen/map_screen.h"
+#include "match3/game/game.h"
 #include "platform/core/random.h"
+#include "platform/system/files.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "story/dialog_show/dialog_show.h"
@@ -56,6 +59,19 @@ constexpr const char* kFailureMarks[] = {
     "not loaded", "ERROR",     "cannot",    "Cannot",       "missing",
     "unreadable", "Napotkano", "could not", "No character", "No level to play"};
 
+// The files the game looks for and may lack by design: the marker files beside the program,
+// the per-user folder and its files before the first start makes them, the compiled dialogs
+// before they are first made, the data folder's other place, the splash pictures past the
+// ones shipped, and a screen's own text lines and object file.
+bool IsOptionalFile(const std::string& path, const std::string& home) {
+  static const std::regex optional(
+      "(Cheats|NoSound|Nostory|NoDialogs)\\.txt|Resources/Gfx|_Game/data/Dialogs\\.dat|"
+      "_Game/Splash/Splash[0-9]+\\.(png|jpg)|_Game/Local/[A-Z]+/txt/[A-Za-z]+\\.txt|"
+      "_Game/Local/[A-Z]+/Data/[A-Za-z]+/Objects\\.txt");
+  if (path.rfind(home, 0) == 0) return true;
+  return std::regex_match(path, optional);
+}
+
 bool Shown(const TAppObj& node) {
   for (const TAppObj* n = &node; n; n = n->Parent) {
     if (!n->isEnabled) return false;
@@ -76,7 +92,9 @@ bool Showing(const std::shared_ptr<TPopUp>& window) {
 class TCampaign {
  public:
   TCampaign(const TCampaignOptions& options, TRecordedMessageBoxes* boxes)
-      : options_(options), boxes_(boxes), hand_(options.seed, options.framesPerMove) {}
+      : options_(options), boxes_(boxes), hand_(options.seed, options.framesPerMove) {
+    hand_.likesBoardPowerUps = true;
+  }
 
   void OnFrame(TRig& rig, int frame);
   TCampaignResult result;
@@ -151,7 +169,12 @@ void TCampaign::Observe(int frame) {
   result.frames = frame;
   // The game's own content, once it has loaded.
   if (result.dialogsInGame.empty()) {
-    for (const auto& dialog : DialogsList) result.dialogsInGame.insert(dialog->id);
+    for (const auto& dialog : DialogsList) {
+      result.dialogsInGame.insert(dialog->id);
+      result.dialogConditions[dialog->id] = std::to_string(dialog->ShowCondition) + " " +
+                                            std::to_string(dialog->ShowConditionData[0]) + " " +
+                                            std::to_string(dialog->ShowConditionData[1]);
+    }
   }
   if (result.tipsInGame.empty()) {
     for (const auto& tip : TipsList) result.tipsInGame.insert(tip->id);
@@ -186,6 +209,12 @@ void TCampaign::Observe(int frame) {
   if (CurrProfile && CurrProfile->BoughtUpgrades.Count() > static_cast<int>(bought_)) {
     result.purchases.push_back(CurrProfile->BoughtUpgrades.Last()->id);
     bought_ = static_cast<std::size_t>(CurrProfile->BoughtUpgrades.Count());
+  }
+  hand_.Watch(frame);
+  if (screen && screen == MainGame && MainGame->Game) {
+    for (const int kind : {101, 102, 103}) {
+      if (MainGame->Game->isChipOnBoard(kind)) result.boardPowerUps.insert(kind);
+    }
   }
   if (hand_.result.entered && hand_.Levels() > levelsRecorded_ && hand_.Ended()) {
     levelsRecorded_ = hand_.Levels();
@@ -366,6 +395,13 @@ TCampaignResult PlayCampaign(const TCampaignOptions& options) {
   TCampaign campaign(options, boxes.get());
   SetMessageBoxBackend(std::move(boxes));
   SeedRnd(options.seed);
+  std::set<std::string> missing;
+  const std::string homePath = home.Native().string();
+  SetMissingFileWatcher([&](const String& path) {
+    const std::string name = path.ToUtf8();
+    if (IsOptionalFile(name, homePath) || !missing.insert(name).second) return;
+    campaign.result.missingFiles.push_back(name);
+  });
   {
     TConsoleCatch console((home.Native() / "console.txt").string());
     {
@@ -384,6 +420,7 @@ TCampaignResult PlayCampaign(const TCampaignOptions& options) {
       }
     }
   }
+  SetMissingFileWatcher(nullptr);
   SetMessageBoxBackend(nullptr);
   return campaign.result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,16 +45,24 @@ struct TCampaignResult {
   int raids = 0;
   std::set<int> dialogsSeen;
   std::set<int> tipsSeen;
+  /// The kinds of board power-up chip that were ever on a board (101 cross, 102 lightning,
+  /// 103 bomb): a tip about one can show only once one has been made.
+  std::set<int> boardPowerUps;
   /// Dialog parts that waited for a click and got one; skips are never clicked.
   int dialogClicks = 0;
   /// The game's own content: every dialog and every tip it loaded.
   std::set<int> dialogsInGame;
+  /// Each dialog's id with its condition as the game read it: "kind data data".
+  std::map<int, std::string> dialogConditions;
   std::set<int> tipsInGame;
   int objectsToBuy = 0;
   int cash = 0;
   std::vector<std::string> messageBoxes;
   /// Console lines that tell of a file that did not load.
   std::vector<std::string> loadFailures;
+  /// Paths the game looked for and did not find, each once, in the order first asked; those
+  /// it may lack by design are left out.
+  std::vector<std::string> missingFiles;
   int frames = 0;
 };
 

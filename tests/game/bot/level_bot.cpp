@@ -175,14 +175,17 @@ bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
         if (!p || !q || !p->td[0] || !q->td[0] || !p->chip || !q->chip) continue;
         if (!p->isFreeToSwapChip() || !q->isFreeToSwapChip()) continue;
         std::set<const TM3Tile*> hit;
+        int made = 0;
         for (const auto& list : {game.SwapChipsTemp(p->r, p->c, q->r, q->c),
                                  game.SwapChipsTemp(q->r, q->c, p->r, p->c)}) {
           if (!list) continue;
           for (const auto& t : *list) hit.insert(t.get());
+          const int n = list->Count();
+          if (likesBoardPowerUps && n >= 5 && n <= 8) made += n == 7 ? 200 : n == 6 ? 150 : 40;
         }
         if (hit.empty()) continue;
         ++moves;
-        int score = 1 + std::uniform_int_distribution<int>(0, 4)(random_);
+        int score = 1 + made + std::uniform_int_distribution<int>(0, 4)(random_);
         for (const auto* t : hit) score += CellWorth(*t) + nearReds(*t);
         if (score > best) {
           best = score;
@@ -262,10 +265,12 @@ void TLevelHand::Begin() {
   crystalUsed_ = false;
 }
 
-TLevelHand::Turn TLevelHand::OnFrame(TRig& rig, int frame, const TPointerScale& pointer) {
+TLevelHand::Turn TLevelHand::Watch(int frame) {
   if (Control::CurrScreen != MainGame || !MainGame->Level) return Turn::Away;
   if (MainGame->Level.get() != level_) Begin();
   if (ended_) return Turn::Ended;
+  if (frame == watched_) return Turn::Playing;
+  watched_ = frame;
   ++result.frames;
   auto& screen = *MainGame;
   // A board without a move is reshuffled by the screen (the crystal's reshuffle is the hand's
@@ -279,6 +284,12 @@ TLevelHand::Turn TLevelHand::OnFrame(TRig& rig, int frame, const TPointerScale& 
     Finish();
     return Turn::Ended;
   }
+  return Turn::Playing;
+}
+
+TLevelHand::Turn TLevelHand::OnFrame(TRig& rig, int frame, const TPointerScale& pointer) {
+  if (const Turn turn = Watch(frame); turn != Turn::Playing) return turn;
+  auto& screen = *MainGame;
   // The plan in hand goes first, one step a frame as its time comes.
   while (!plan_.empty() && plan_.front().at <= frame) {
     const TStep step = plan_.front();

@@ -95,6 +95,10 @@ class TLevelHand {
  public:
   TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard = false);
 
+  /// Set, the hand also likes swaps that make a board power-up (five to eight chips in one
+  /// match), the bomb of seven most, as a player who wants to see each of them would.
+  bool likesBoardPowerUps = false;
+
   enum class Turn {
     /// Not on a level screen with a board.
     Away,
@@ -105,7 +109,10 @@ class TLevelHand {
     /// The level has ended, won or lost (see `result`), or the board was shot.
     Ended,
   };
-  /// One frame. A new level (a new board) starts a fresh result.
+  /// Watches the level screen without acting: a new board starts a fresh result, and the
+  /// end of the level is recorded. Call it on every frame, whatever else runs.
+  Turn Watch(int frame);
+  /// One frame of play (watching included). Acts only when no window is over the board.
   Turn OnFrame(TRig& rig, int frame, const TPointerScale& pointer);
   /// True while clicks of a move are still to come.
   bool Busy() const { return !plan_.empty(); }
@@ -138,6 +145,7 @@ class TLevelHand {
   const void* level_ = nullptr;
   bool ended_ = false;
   int levels_ = 0;
+  int watched_ = -1;
   std::vector<TStep> plan_;
   int lastMove_ = -100000;
   int restSince_ = -1;
