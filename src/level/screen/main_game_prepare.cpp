@@ -156,5 +156,6 @@ void TMainGame::OnLeave() {
   // What still refers to the level's tiles lets go of them before they are freed.
   CurrHint = nullptr;
   HammerSlamTile = nullptr;
+  if (Game) Game->DropLevelPieces();
   if (Level) Level->Free();
 }

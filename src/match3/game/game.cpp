@@ -104,7 +104,11 @@ void TM3Game::SetSpeedScroll(float value) {
 
 void TM3Game::SetLevel(const std::shared_ptr<TM3Level>& newLevel) {
   level = newLevel;
-  // Nothing of the level before may act on this one: its swaps, pick, hold, chain and group.
+  // Nothing of the level before may act on this one.
+  DropLevelPieces();
+}
+
+void TM3Game::DropLevelPieces() {
   for (const auto& pair : pairsList) pair->destroy();
   pairsList.Clear();
   chainList = std::make_unique<TList<TM3Chip>>();

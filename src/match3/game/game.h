@@ -265,6 +265,9 @@ class TM3Game {
   void SetSpeedScroll(float value);
   /// Binds a level; the input state of the level before is forgotten.
   void SetLevel(const std::shared_ptr<TM3Level>& newLevel);
+  /// Forgets the level's swaps in progress, pick, hold, chain and group, which hold its chips
+  /// and tiles: a level that ends lets go of them at once, not at the next level's binding.
+  void DropLevelPieces();
   void SetChipShadow(float alpha, float x, float y);
   void SetMinMoves(float x, float y);
   void ResetEvents();
