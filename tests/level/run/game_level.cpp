@@ -21,6 +21,7 @@
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
+#include "platform/core/random.h"
 #include "startup/startup.h"
 #include "story/player/dialogs_pop_up.h"
 #include "story/scenes/intro_outro.h"
@@ -46,11 +47,11 @@ class TUnlockedMap : public TProfileMap {
   std::shared_ptr<TProfileMap> map_;
 };
 
-bool IsCoin(const TM3Tile& t) {
-  return t.td[0] && t.td[0]->id > 1;
-}
-
 }  // namespace
+
+int CoinWorth(const TM3Tile& cell) {
+  return cell.td[0] && cell.td[0]->id > 1 ? 10 : 1;
+}
 
 GameLevel::GameLevel() : env("HOME", HomeFolder(home)) {
   home.Write("Library/Preferences/.Velmora/Data/Settings.txt",
@@ -89,7 +90,14 @@ std::string GameState() {
             ", pairs " + std::to_string(game.pairsList.Count()) + ", fantoms " +
             std::to_string(ChipFantomsList.Count()) + ", flights " +
             std::to_string(FlyObjectsList.Count()) + ", seconds " +
-            std::to_string(MainGame->Level->Seconds);
+            std::to_string(MainGame->Level->Seconds) + ", charges";
+    for (std::size_t i = 0; i < 6; ++i) {
+      text += ' ';
+      text += std::to_string(CurrProfile->CurrPowerUp[i]);
+      if (MainGame->PowerUp[i]->isActivated) text += " ready";
+      if (!CurrProfile->isPowerUpAvailable(static_cast<int>(i))) text += " locked";
+      text += ',';
+    }
   }
   return text;
 }
@@ -111,8 +119,10 @@ bool BoardAtRest() {
       !FlyObjectsList.IsEmpty()) {
     return false;
   }
+  // A cascade can pause with nothing moving for a frame while a cell waits to be refilled.
   for (const auto& cell : screen.Level->tile) {
     if (cell->chip && (cell->chip->state != 0 || cell->chip->NextCD)) return false;
+    if (!cell->chip && cell->td[0] && cell->obstacles.empty()) return false;
   }
   return true;
 }
@@ -144,7 +154,8 @@ void UnlockEveryPowerUp() {
   }
 }
 
-void EnterFirstLevel(TScriptedPlayer& player, Pace pace, std::function<void()> duringIntro) {
+void EnterFirstLevel(TScriptedPlayer& player, Pace pace, std::function<void()> duringIntro,
+                     bool awaitRest) {
   player.Await("the main menu", [] { return Control::CurrScreen == MainMenu && CurrProfile; })
       .Calibrate()
       .Press(
@@ -156,11 +167,12 @@ void EnterFirstLevel(TScriptedPlayer& player, Pace pace, std::function<void()> d
                                          : PickMode->ButtonTImed.get();
           },
           [] { return Control::CurrScreen == Intro; });
+  player.Then("the game's numbers seeded", [] { SeedRnd(1); });
   if (duringIntro) player.Then("the player's city", duringIntro);
   player.Press(
       "Skip", [] { return Intro->ButtonSkip.get(); },
       [] { return Control::CurrScreen == MainGame; });
-  AwaitRest(player);
+  if (awaitRest) AwaitRest(player);
 }
 
 void AwaitRest(TScriptedPlayer& player, int budget) {
@@ -176,56 +188,65 @@ void AwaitRest(TScriptedPlayer& player, int budget) {
   });
 }
 
-void SwapOnce(TScriptedPlayer& player) {
-  AwaitRest(player);
-  player.Plan("a swap", [](TScriptedPlayer& then) {
-    auto& game = *MainGame->Game;
-    const auto& level = *MainGame->Level;
-    std::shared_ptr<TM3Tile> a, b;
-    int best = 0;
-    for (const auto& p : level.tile) {
-      for (const auto& step : {std::pair{0, 1}, std::pair{1, 0}}) {
-        const auto q = level.GetTileByPosition(p->r + step.first, p->c + step.second);
-        if (!q || !p->td[0] || !q->td[0] || !p->chip || !q->chip) continue;
-        if (!p->isFreeToSwapChip() || !q->isFreeToSwapChip()) continue;
-        std::set<const TM3Tile*> hit;
-        for (const auto& list : {game.SwapChipsTemp(p->r, p->c, q->r, q->c),
-                                 game.SwapChipsTemp(q->r, q->c, p->r, p->c)}) {
-          if (list) {
-            for (const auto& t : *list) hit.insert(t.get());
-          }
-        }
-        int worth = 0;
-        for (const auto* t : hit) worth += IsCoin(*t) ? 10 : 1;
-        if (worth > best) {
-          best = worth;
-          a = p;
-          b = q;
+TScriptedPlayer::TPoint CentreOf(const TM3Tile& cell) {
+  return {cell.ActDrawX, cell.actDrawY};
+}
+
+bool BestSwap(std::shared_ptr<TM3Tile>& a, std::shared_ptr<TM3Tile>& b, const TWorth& worth) {
+  auto& game = *MainGame->Game;
+  const auto& level = *MainGame->Level;
+  int best = 0;
+  for (const auto& p : level.tile) {
+    for (const auto& step : {std::pair{0, 1}, std::pair{1, 0}}) {
+      const auto q = level.GetTileByPosition(p->r + step.first, p->c + step.second);
+      if (!q || !p->td[0] || !q->td[0] || !p->chip || !q->chip) continue;
+      if (!p->isFreeToSwapChip() || !q->isFreeToSwapChip()) continue;
+      std::set<const TM3Tile*> hit;
+      for (const auto& list : {game.SwapChipsTemp(p->r, p->c, q->r, q->c),
+                               game.SwapChipsTemp(q->r, q->c, p->r, p->c)}) {
+        if (list) {
+          for (const auto& t : *list) hit.insert(t.get());
         }
       }
+      int sum = 0;
+      for (const auto* t : hit) sum += worth(*t);
+      if (sum > best) {
+        best = sum;
+        a = p;
+        b = q;
+      }
     }
-    if (!a) return;  // the screen reshuffles a board without a move
-    then.ClickAt("the first chip",
-                 [a] {
-                   return TScriptedPlayer::TPoint{a->ActDrawX, a->actDrawY};
-                 })
+  }
+  return best > 0;
+}
+
+void SwapOnce(TScriptedPlayer& player, TWorth worth) {
+  AwaitRest(player);
+  player.Plan("a swap", [worth](TScriptedPlayer& then) {
+    std::shared_ptr<TM3Tile> a, b;
+    if (!BestSwap(a, b, worth)) {
+      then.Idle(1);  // the screen reshuffles a board without a move
+      return;
+    }
+    then.ClickAt("the first chip", [a] { return CentreOf(*a); })
         .Idle(10)
-        .ClickAt("the second chip", [b] {
-          return TScriptedPlayer::TPoint{b->ActDrawX, b->actDrawY};
-        });
+        .ClickAt("the second chip", [b] { return CentreOf(*b); })
+        .Await(
+            "the swap begins",
+            [] { return !MainGame->Game->pairsList.IsEmpty() || MainGame->State != 0; }, 30);
   });
 }
 
-void SwapUntil(TScriptedPlayer& player, std::function<bool()> done, int moves) {
+void SwapUntil(TScriptedPlayer& player, std::function<bool()> done, int moves, TWorth worth) {
   if (moves <= 0) {
     player.Await("enough moves", done, 1);
     return;
   }
   player.Await(
       "the board at rest or done", [done] { return done() || BoardAtRest(); }, 3000);
-  player.Plan("the next move", [done, moves](TScriptedPlayer& then) {
+  player.Plan("the next move", [done, moves, worth](TScriptedPlayer& then) {
     if (done()) return;
-    SwapOnce(then);
-    SwapUntil(then, done, moves - 1);
+    SwapOnce(then, worth);
+    SwapUntil(then, done, moves - 1, worth);
   });
 }

@@ -34,21 +34,34 @@ class GameLevel : public ::testing::Test {
 enum class Pace { Relaxed, Timed };
 
 /// From the main menu through Play, the pace window and the intro's Skip to play on the first
-/// level. `duringIntro` runs once the new game has begun: it stands for a player who has
+/// level, with the game's random numbers seeded for a run that repeats. `duringIntro` runs
+/// once the new game has begun: it stands for a player who has
 /// already built the city and collected charges.
-void EnterFirstLevel(TScriptedPlayer& player, Pace pace, std::function<void()> duringIntro = {});
+/// Unless `awaitRest`, it ends as the level screen comes, with the tiles flying in.
+void EnterFirstLevel(TScriptedPlayer& player, Pace pace, std::function<void()> duringIntro = {},
+                     bool awaitRest = true);
 /// Waits for play with the board at rest and no window over it.
 void AwaitRest(TScriptedPlayer& player, int budget = 3000);
-/// Clicks two neighbouring chips whose swap makes a line, preferring lines through coins.
-void SwapOnce(TScriptedPlayer& player);
+/// What a cleared cell is worth to the player's choice of swap.
+using TWorth = std::function<int(const TM3Tile&)>;
+/// Coins first.
+int CoinWorth(const TM3Tile& cell);
+/// The swap whose cleared cells are worth most, or none.
+bool BestSwap(std::shared_ptr<TM3Tile>& a, std::shared_ptr<TM3Tile>& b, const TWorth& worth);
+/// The centre of a cell on the screen.
+TScriptedPlayer::TPoint CentreOf(const TM3Tile& cell);
+/// Clicks two neighbouring chips whose swap makes a line, the one whose cleared cells are worth
+/// most, and waits for the swap to begin.
+void SwapOnce(TScriptedPlayer& player, TWorth worth = CoinWorth);
 /// Swaps, one move at a rest, until `done` holds.
-void SwapUntil(TScriptedPlayer& player, std::function<bool()> done, int moves);
+void SwapUntil(TScriptedPlayer& player, std::function<bool()> done, int moves,
+               TWorth worth = CoinWorth);
 
 /// The current screen, its windows and the level's state, for a failure's message.
 std::string GameState();
 /// Whether the window is shown over the current screen.
 bool Showing(const std::shared_ptr<TPopUp>& window);
-/// Play, at rest: no pair, fantom, flight or moving chip, and no window.
+/// Play, at rest: no pair, fantom, flight, moving chip or empty cell, and no window.
 bool BoardAtRest();
 /// A cell near the board's middle that holds a chip.
 std::shared_ptr<TM3Tile> MiddleChipCell();

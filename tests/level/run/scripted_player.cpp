@@ -78,6 +78,22 @@ TScriptedPlayer& TScriptedPlayer::ClickAt(std::string what, Where at, int button
   });
 }
 
+TScriptedPlayer& TScriptedPlayer::Drag(std::string what, std::vector<Where> path) {
+  const int steps = static_cast<int>(path.size());
+  return Add(std::move(what), kRest + steps + 1,
+             [path, steps](TScriptedPlayer& self, TRig& rig, int tick) {
+               if (tick == 0) self.Point(rig, path.front()());
+               if (tick == kRest) rig.PressButton();
+               const int at = tick - kRest;
+               if (at >= 1 && at < steps) self.Point(rig, path[static_cast<std::size_t>(at)]());
+               if (at == steps) {
+                 rig.ReleaseButton();
+                 return true;
+               }
+               return false;
+             });
+}
+
 TScriptedPlayer& TScriptedPlayer::Idle(int frames) {
   return Add("idle", frames + 1,
              [frames](TScriptedPlayer&, TRig&, int tick) { return tick >= frames; });

@@ -34,6 +34,9 @@ class TScriptedPlayer {
   TScriptedPlayer& ClickAt(std::string what, Where at, int button = kMouseLeft);
   /// Learns how pointer pixels map to the layout; once the game's mouse is live.
   TScriptedPlayer& Calibrate();
+  /// Presses the left button at the first point, moves through the others a frame apart and
+  /// releases at the last: a drag that can swap chips and end on a widget, which then fires.
+  TScriptedPlayer& Drag(std::string what, std::vector<Where> path);
   /// Lets `frames` frames pass.
   TScriptedPlayer& Idle(int frames);
   /// Runs `steps` in place of this step, made when it is reached: a step that plans from what
