@@ -215,13 +215,15 @@ void TAppVector::AddVector(const std::shared_ptr<TAppVector>& node) {
 
 void TAppVector::RemoveVector(const std::shared_ptr<TAppVector>& node) {
   if (!node) return;
-  // Held here, so that the node lives on after it leaves the list.
+  // Held here, so that the node lives on after it leaves the list: the caller's pointer may
+  // be the list's own entry, which the removal destroys.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<TAppVector> keep = node;
-  vectors.Remove(node);
-  const auto root = node->Root.lock();
+  vectors.Remove(keep);
+  const auto root = keep->Root.lock();
   std::vector<TAppVector*> nodes;
-  Subtree(*node, nodes);
-  node->Free();
+  Subtree(*keep, nodes);
+  keep->Free();
   if (!root) return;
   auto& all = root->AllVectors;
   all.erase(std::remove_if(all.begin(), all.end(),
