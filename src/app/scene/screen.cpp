@@ -1,6 +1,7 @@
 #include "app/scene/screen.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/motion/orvel_pop_up.h"
 #include "app/scene/control.h"
@@ -44,7 +45,7 @@ void TScreen::SetupObjects() {
   Objects.Clear();
   const auto root = LoadBlockFile(path);
   LoadSubObjects(root);
-  for (auto it = kept.rbegin(); it != kept.rend(); ++it) Objects.AddFirst(*it);
+  for (const auto& object : std::views::reverse(kept)) Objects.AddFirst(object);
 }
 
 void TScreen::Setup() {

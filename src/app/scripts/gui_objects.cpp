@@ -42,7 +42,7 @@ int TGui::GetObjectAlign(const String& text) const {
 }
 
 TImgPtr TGui::GetObjectGFX(const String& path) const {
-  const TImgPtr image = LoadImg2(bDir + path, -1, loadToResources != 0 ? 1 : 0, 0);
+  TImgPtr image = LoadImg2(bDir + path, -1, loadToResources != 0 ? 1 : 0, 0);
   // A region that the atlas lacks gives no image, and so nothing to centre.
   if (image) MidHandleImg(image);
   return image;
@@ -64,7 +64,7 @@ TRGBPtr TGui::GetObjectRGB(const String& text) const {
 TShadowPtr TGui::GetObjectShadowData(const String& text) const {
   const auto parts = Parts(text);
   auto shadow = std::make_shared<TShadow>();
-  shadow->x = parts.size() > 0 ? static_cast<float>(parts[0].ToInt()) : 0;
+  shadow->x = !parts.empty() ? static_cast<float>(parts[0].ToInt()) : 0;
   shadow->y = parts.size() > 1 ? static_cast<float>(parts[1].ToInt()) : 0;
   shadow->a = FloatPart(parts, 2);
   return shadow->a == 0 ? nullptr : shadow;

@@ -12,8 +12,7 @@ String GetAppFolder() {
   const String exe = AppFile();
   const int at = exe.Find("/MacOS");
   const String resources = (at == String::kNotFound ? String() : exe.Left(at + 1)) + "Resources/";
-  const String folder =
-      FileType(resources + "Gfx") != FileKind::None ? resources : String("_Game/");
+  String folder = FileType(resources + "Gfx") != FileKind::None ? resources : String("_Game/");
   Print(folder);
   return folder;
 }

@@ -26,7 +26,7 @@ class TRasterAnim : public TObject {
   /// Draws frame `frame` (from 0); a frame it does not hold draws nothing.
   void Draw(float x, float y, int frame) const;
   TRasterAnimDataPtr GetAnimByName(const String& name) const;
-  TRasterAnimDataPtr GetAnimById(int id) const;
+  TRasterAnimDataPtr GetAnimById(int wanted) const;
   void LoadBasic(const TBlockFilePtr& node);
   void LoadFrames(const TBlockFilePtr& node);
   void LoadAnims(const TBlockFilePtr& node);

@@ -31,7 +31,7 @@ class TokenCreator : public TObject {
   static int AddQuote();
   static int AddChar(const String& character);
   /// `AddChar` of one code unit.
-  static void AddUnit(char16_t unit);
+  static void AddUnit(char16_t c);
   static int AddLine();
   static std::shared_ptr<TList<TToken>> CreateTokens(const String& text);
   /// A token whose column is that of its first character, given the column of its last.

@@ -16,13 +16,13 @@ TTxtFilePtr LoadTxtFile(const String& path) {
   std::u16string line;
   for (const char16_t c : text.Units()) {
     if (c == u'\n') {
-      file->txt.push_back(String(line));
+      file->txt.emplace_back(line);
       line.clear();
     } else {
       line += c;
     }
   }
-  if (!line.empty()) file->txt.push_back(String(line));
+  if (!line.empty()) file->txt.emplace_back(line);
   return file;
 }
 

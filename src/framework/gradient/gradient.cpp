@@ -89,7 +89,7 @@ int TGradient::PutIn(const TRGBPtr& key) {
 }
 
 TRGBPtr TGradient::SplitIn(float t) {
-  const TRGBPtr key = GetRGB(t);
+  TRGBPtr key = GetRGB(t);
   key->position = t;
   PutIn(key);
   return key;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "framework/gradient/boxed_number.h"
 #include "framework/gradient/gradient.h"
 #include "framework/text/string_helpers.h"
@@ -23,12 +25,12 @@ TGradientPtr RandomMixGradients(const TGradient& g1, const TGradient& g2) {
   std::vector<TRGBPtr> keys;
   // The merged positions come largest first; the keys are placed where they were sampled,
   // smallest first, so that the lookup finds their segments.
-  for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
-    g1.PutRGB(c1, *it);
-    g2.PutRGB(c2, *it);
+  for (const float position : std::views::reverse(positions)) {
+    g1.PutRGB(c1, position);
+    g2.PutRGB(c2, position);
     const float f = Rnd();
     TRGBPtr key = CreateLerpRGB(c1, c2, f);
-    key->position = *it;
+    key->position = position;
     keys.push_back(std::move(key));
   }
   return CreateGradient(std::move(keys));

@@ -87,7 +87,7 @@ int DrawStrokes(const String& text, int x, int y, float width, float share, cons
 String cutText(const String& text, int width) {
   if (TextWidth(text) <= width) return text;
   for (int keep = text.Length() - 1; keep >= 0; --keep) {
-    const String candidate = text.Left(keep) + "..";
+    String candidate = text.Left(keep) + "..";
     if (TextWidth(candidate) <= width) return candidate;
   }
   return String();

@@ -33,7 +33,7 @@ std::vector<String> Split(const String& text, const String& separator, const Str
     }
     const bool test = !quoted && (!region || open.IsEmpty() || close.IsEmpty());
     if (test && l > 0 && MatchesAt(units, i, sep)) {
-      out.push_back(String(piece));
+      out.emplace_back(piece);
       piece.clear();
       i += l;
       continue;
@@ -49,7 +49,7 @@ std::vector<String> Split(const String& text, const String& separator, const Str
     }
     ++i;
   }
-  if (!piece.empty()) out.push_back(String(piece));
+  if (!piece.empty()) out.emplace_back(piece);
   return out;
 }
 
@@ -59,13 +59,13 @@ std::vector<String> SplitOne(const String& text, IsSeparator isSeparator) {
   std::u16string piece;
   for (const char16_t c : text.Units()) {
     if (isSeparator(c)) {
-      out.push_back(String(piece));
+      out.emplace_back(piece);
       piece.clear();
     } else {
       piece += c;
     }
   }
-  if (!piece.empty()) out.push_back(String(piece));
+  if (!piece.empty()) out.emplace_back(piece);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/text/text_class.h"
 
+#include <algorithm>
+
 #include "platform/graphics/draw.h"
 
 int TTextClass::CurrR = 255;
@@ -93,6 +95,7 @@ TTextClassPtr CreateTExtClass(const TImageFontPtr& font, const TRGBPtr& color,
 
 std::vector<TTextClassPtr> CreateTextClassArray(int count) {
   std::vector<TTextClassPtr> styles;
+  styles.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     styles.push_back(CreateTExtClass(nullptr, nullptr, nullptr, nullptr));
   }

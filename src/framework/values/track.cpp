@@ -71,7 +71,7 @@ int TTrack::PutIn(const TDimPtr& key) {
 }
 
 TDimPtr TTrack::SplitIn(float t) {
-  const TDimPtr key = GetDim(t);
+  TDimPtr key = GetDim(t);
   PutIn(key);
   return key;
 }

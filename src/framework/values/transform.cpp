@@ -76,7 +76,7 @@ int TTransform::PutIn(const TTFRPtr& key) {
 }
 
 TTFRPtr TTransform::SplitIn(float t) {
-  const TTFRPtr key = GetTfr(t);
+  TTFRPtr key = GetTfr(t);
   key->Position = t;
   PutIn(key);
   return key;

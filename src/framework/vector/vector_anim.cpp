@@ -87,12 +87,10 @@ bool TAppVectorAnim::GetCorners(TAppVectorState& p1, TAppVectorState& p2, float 
   TAVectorAnimStepPtr first;
   TAVectorAnimStepPtr second;
   const int last = static_cast<int>(States.size()) - 1;
-  if (per <= 0) {
+  if (per <= 0 || States.size() == 1) {
     first = second = States.front();
   } else if (per >= 1) {
     first = second = States.back();
-  } else if (States.size() == 1) {
-    first = second = States.front();
   } else {
     for (i = 0; i < last; ++i) {
       if (States[i]->per <= per && per <= States[i + 1]->per) {

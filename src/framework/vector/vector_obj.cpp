@@ -232,7 +232,7 @@ void TAppVectorObj::SortVectorsDraw() {
 TAppVectorPtr TAppVectorObj::GetVector(const String& vectorName) const {
   const String wanted = vectorName.Upper();
   for (const auto& weak : AllVectors) {
-    const auto node = weak.lock();
+    auto node = weak.lock();
     if (node && node->name.Upper() == wanted) return node;
   }
   return nullptr;

@@ -71,7 +71,7 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
   Mix_QuerySpec(&frequency, &format, &channels);
   device->rate_ = frequency;
   device->bytesPerFrame_ = std::max(1, (SDL_AUDIO_BITSIZE(format) / 8) * channels);
-  device->generation_.assign(kChannelBlock * 2, 0);
+  device->generation_.assign(static_cast<std::size_t>(kChannelBlock) * 2, 0);
   Mix_AllocateChannels(static_cast<int>(device->generation_.size()));
   return device;
 }

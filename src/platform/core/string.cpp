@@ -145,7 +145,7 @@ String String::FromFloat(float value) {
   // "%#.9g" writes nothing after the point; {fmt} adds one zero, which is taken off here.
   const std::size_t digitsStart = text.starts_with('-') ? 1 : 0;
   if (text.size() == digitsStart + 11 && text.ends_with(".0") &&
-      std::all_of(text.begin() + digitsStart, text.end() - 2,
+      std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digitsStart), text.end() - 2,
                   [](char c) { return c >= '0' && c <= '9'; })) {
     text.pop_back();
   }

@@ -131,7 +131,7 @@ class TBuiltinGlyphs : public TGlyphSet {
     }
     const int index = code > 32 && code < 127 ? code - 33 : 94;
     constexpr int kWidth = 5 * kScale, kHeight = 9 * kScale;
-    std::vector<unsigned char> coverage(kWidth * kHeight, 0);
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(kWidth) * kHeight, 0);
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const bool on = (kRows[index][y / kScale] >> (4 - x / kScale)) & 1;

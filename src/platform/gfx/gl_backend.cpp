@@ -31,8 +31,8 @@ struct TDriverCall {
   }
 #else
   // Not empty-bodied defaults, so that a guard is a used variable in every build.
-  TDriverCall() {}
-  ~TDriverCall() {}
+  TDriverCall() {}   // NOLINT(modernize-use-equals-default)
+  ~TDriverCall() {}  // NOLINT(modernize-use-equals-default)
 #endif
   TDriverCall(const TDriverCall&) = delete;
   TDriverCall& operator=(const TDriverCall&) = delete;
@@ -238,7 +238,7 @@ class TOpenGLBackend : public TDrawBackend {
       const std::uint8_t* row =
           &bytes[static_cast<std::size_t>(area.height - 1 - y) * area.width * 4];
       for (int x = 0; x < area.width; ++x) {
-        const std::uint8_t* p = row + x * 4;
+        const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
         into.WritePixel(x, y,
                         0xff000000u | (static_cast<std::uint32_t>(p[0]) << 16) |
                             (static_cast<std::uint32_t>(p[1]) << 8) | p[2]);

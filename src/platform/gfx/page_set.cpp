@@ -93,9 +93,11 @@ bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {
       }
     }
     if (page.usedHeight + blockHeight <= kPageSize) {
-      page.shelves.push_back({page.usedHeight, blockHeight, 1, {}});
-      if (blockWidth < kPageSize)
-        page.shelves.back().free.push_back({blockWidth, kPageSize - blockWidth});
+      auto& shelf = page.shelves.emplace_back();
+      shelf.y = page.usedHeight;
+      shelf.height = blockHeight;
+      shelf.live = 1;
+      if (blockWidth < kPageSize) shelf.free.emplace_back(blockWidth, kPageSize - blockWidth);
       x = kPagePadding;
       y = page.usedHeight + kPagePadding;
       page.usedHeight += blockHeight;
@@ -114,7 +116,7 @@ void TPageSet::Free(int layer, int x, int y, int width, int height) {
   for (std::size_t s = 0; s < page.shelves.size(); ++s) {
     auto& shelf = page.shelves[s];
     if (shelf.y != blockY) continue;
-    shelf.free.push_back({blockX, blockWidth});
+    shelf.free.emplace_back(blockX, blockWidth);
     std::sort(shelf.free.begin(), shelf.free.end());
     std::vector<std::pair<int, int>> merged;
     for (const auto& run : shelf.free) {
@@ -204,8 +206,8 @@ void TPageSet::UpdateLevels(TPage& page, int x, int y, int width, int height) {
       for (int i = lx; i < lx + lw; ++i) {
         std::uint32_t sum[4] = {0, 0, 0, 0};
         for (int k = 0; k < 4; ++k) {
-          const std::uint32_t texel =
-              from[static_cast<std::size_t>(j * 2 + k / 2) * upper + i * 2 + k % 2];
+          const std::uint32_t texel = from[static_cast<std::size_t>(j * 2 + k / 2) * upper +
+                                           static_cast<std::size_t>(i * 2 + k % 2)];
           for (int c = 0; c < 4; ++c) sum[c] += (texel >> (8 * c)) & 0xff;
         }
         std::uint32_t out = 0;

@@ -23,7 +23,6 @@ Key KeyFromSdl(SDL_Keycode code) {
     case SDLK_TAB:
       return Key::Tab;
     case SDLK_RETURN:
-      return Key::Return;
     case SDLK_KP_ENTER:
       return Key::Return;
     case SDLK_PAUSE:

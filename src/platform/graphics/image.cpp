@@ -128,8 +128,10 @@ void SetImageHandle(const TImagePtr& image, float x, float y) {
 
 void MidHandleImage(const TImagePtr& image) {
   if (image) {
-    image->SetHandle(static_cast<float>(image->Width() / 2),
-                     static_cast<float>(image->Height() / 2));
+    // The handle stands on whole pixels.
+    const int halfWidth = image->Width() / 2;
+    const int halfHeight = image->Height() / 2;
+    image->SetHandle(static_cast<float>(halfWidth), static_cast<float>(halfHeight));
   }
 }
 

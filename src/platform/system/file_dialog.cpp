@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 struct FilterGroup {
@@ -65,7 +63,9 @@ std::string FindProgram(const std::string& name) {
     const std::string folder = folders.substr(start, end - start);
     start = end + 1;
     if (folder.empty()) continue;  // an empty entry would mean the working folder
-    const std::string candidate = folder + "/" + name;
+    std::string candidate = folder;
+    candidate += '/';
+    candidate += name;
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return {};
@@ -127,6 +127,7 @@ String RequestFile(const String& title, const String& filter, const String& star
   }
   if (const std::string kdialog = FindProgram("kdialog"); !kdialog.empty()) {
     std::vector<std::string> lines;
+    lines.reserve(groups.size());
     for (const auto& group : groups) lines.push_back(Join(group.patterns, " ") + "|" + group.name);
     std::vector<std::string> args = {"--title", title.ToUtf8(), "--getopenfilename",
                                      startFolder.IsEmpty() ? "." : startFolder.ToUtf8()};
