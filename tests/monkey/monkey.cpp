@@ -16,13 +16,14 @@
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
 #include "app/scene/screen.h"
-#include "app/support/temp_folder.h"
 #include "framework/input/mouse.h"
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ class TMonkey {
   TMonkey(std::uint64_t seed, long long frames) : random_(seed), budget_(frames) {}
 
   TMonkeyReport Run() {
-    TTempFolder home;
-    TEnvGuard env{"HOME", home.Native().string()};
+    TempFolder home;
+    TEnvGuard env{"HOME", home.Root().string()};
     auto boxes = std::make_unique<TRecordedMessageBoxes>();
     const TRecordedMessageBoxes* seen = boxes.get();
     SetMessageBoxBackend(std::move(boxes));
@@ -284,7 +285,7 @@ class TMonkey {
   // would find it: on the city map with money to spend, at another level of the campaign, or at
   // its end. Only the current profile's file changes, line by line, so everything else the game
   // saved stays as it wrote it.
-  void Stage(const TTempFolder& home) {
+  void Stage(const TempFolder& home) {
     const int pick = Roll(100);
     if (pick < 35) return;
     std::string list = home.Read(std::string(kProfiles) + "Profiles.txt");

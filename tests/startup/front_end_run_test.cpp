@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/scene/control.h"
-#include "app/support/temp_folder.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/profiles.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ class FrontEndRun : public ::testing::Test {
     });
   }
 
-  TTempFolder home;
-  TEnvGuard env{"HOME", home.Native().string()};
+  TempFolder home;
+  TEnvGuard env{"HOME", home.Root().string()};
 };
 
 TEST_F(FrontEndRun, AnEmptyHomeGetsTheAutomaticPlayerSavedOnQuitting) {

@@ -7,7 +7,6 @@
 #include "app/scene/control.h"
 #include "app/sound/global_snd.h"
 #include "app/sound/sound_cues.h"
-#include "app/support/temp_folder.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
 #include "frontend/profile/profile_map.h"
@@ -16,7 +15,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ class GameRun : public ::testing::Test {
     }
     return false;
   }
-  TTempFolder home;
-  TEnvGuard env{"HOME", home.Native().string()};
+  TempFolder home;
+  TEnvGuard env{"HOME", home.Root().string()};
 };
 
 TEST_F(GameRun, TheFirstStartWritesTheDefaultsLoadsOnUnfocusedAndQuitsOnAltF4) {

@@ -4,12 +4,12 @@
 
 #include "app/motion/orvel_pop_up.h"
 #include "app/sound/sound_cues.h"
-#include "app/support/temp_folder.h"
 #include "app/system/settings.h"
 #include "app/system/system_folders.h"
 #include "app/tunables/global_vars.h"
 #include "framework/core/data_folder.h"
 #include "startup/startup.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ TEST_F(Startup, TheShippedTunablesFileReachesEveryRegisteredTunable) {
 }
 
 TEST_F(Startup, QuittingSavesTheSettings) {
-  TTempFolder home;
+  TempFolder home;
   home.Write("Data/keep", "");
-  MyDocsFolder = home.Path();
+  MyDocsFolder = home.Prefix();
   Settings::MusicOn = 0;
   SaveOnQuit();
   EXPECT_NE(home.Read("Data/Settings.txt").find("MusicOn = 0\n"), std::string::npos);

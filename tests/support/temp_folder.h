@@ -31,6 +31,8 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   String Path(const std::string& name) const { return String((path_ / name).string()); }
+  /// The folder's path with a trailing "/", to which the game's own paths are appended.
+  String Prefix() const { return String(path_.string() + "/"); }
 
   void Write(const std::string& name, const std::string& bytes) const {
     std::filesystem::create_directories((path_ / name).parent_path());

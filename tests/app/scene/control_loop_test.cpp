@@ -2,7 +2,6 @@
 
 #include "app/scene/control.h"
 #include "app/scene/scene_fixture.h"
-#include "app/support/temp_folder.h"
 #include "app/system/delta_time.h"
 #include "app/system/language.h"
 #include "app/system/markers.h"
@@ -10,6 +9,7 @@
 #include "app/tunables/global_vars.h"
 #include "framework/core/data_folder.h"
 #include "platform/input/input_events.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ TEST_F(ControlLoop, TheSpeedKeyTogglesTheFrameRateOnlyWithTheCheatsMarker) {
 }
 
 TEST_F(ControlLoop, SetupReadsThePauseTextsTrimmedAndRegistersTheSpeedTunable) {
-  TTempFolder data;
+  TempFolder data;
   data.Write("Local/xx/Txt/Pause.txt", "\t  Paused  \r\n");
   data.Write("Local/xx/Txt/LoadingText.txt", "Loading...\n\n");
-  bDir = data.Path();
+  bDir = data.Prefix();
   Lang = "xx";
   const int registered = GlobalVars::RegisteredVariables.Count();
   Control::Setup();

@@ -6,7 +6,6 @@
 
 #include "app/scene/scene_fixture.h"
 #include "app/scene/screen.h"
-#include "app/support/temp_folder.h"
 #include "app/system/language.h"
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
@@ -15,23 +14,24 @@
 #include "framework/core/data_folder.h"
 #include "framework/formats/block_file.h"
 #include "platform/graphics/pixmap.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 // A data folder holding one screen, "Menu", with its text lines and a 30 × 12 picture.
 class ObjectFile : public SceneFixture {
  protected:
-  TTempFolder data;
+  TempFolder data;
   std::shared_ptr<TScreen> screen = std::make_shared<TScreen>();
   void SetUp() override {
     SceneFixture::SetUp();
-    bDir = data.Path();
+    bDir = data.Prefix();
     Lang = "en";
     data.Write("Local/en/txt/Menu.txt", "Play\nQuit\nCredits\n");
-    std::filesystem::create_directories(data.Native() / "gfx");
+    std::filesystem::create_directories(data.Root() / "gfx");
     TPixmap pixels(30, 12);
     pixels.Fill(0xff808080);
-    SavePixmapPNG(pixels, data.Path() + "gfx/pic.png");
+    SavePixmapPNG(pixels, data.Prefix() + "gfx/pic.png");
   }
   void TearDown() override {
     bDir = String();
@@ -42,7 +42,7 @@ class ObjectFile : public SceneFixture {
     screen->Init(0, "Menu", false);
     screen->Setup();
   }
-  String Url() const { return data.Path() + "gfx/pic.png"; }
+  String Url() const { return data.Prefix() + "gfx/pic.png"; }
   template <typename T>
   std::shared_ptr<T> Child(int index) const {
     return std::dynamic_pointer_cast<T>(screen->FindObjectInd(index));

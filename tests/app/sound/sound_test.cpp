@@ -3,7 +3,6 @@
 #include "app/sound/app_sound.h"
 #include "app/sound/global_snd.h"
 #include "app/sound/sound_cues.h"
-#include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/system/settings.h"
 #include "framework/core/data_folder.h"
@@ -12,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/system/message_box.h"
 #include "support/manual_clock.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class Sounds : public ::testing::Test {
     auto boxes = std::make_unique<TRecordedMessageBoxes>();
     messages = boxes.get();
     SetMessageBoxBackend(std::move(boxes));
-    bDir = data.Path();
+    bDir = data.Prefix();
     data.Write("sfx/click.ogg", "");
     data.Write("sfx/boom.ogg", "");
     data.Write("sfx/tune.ogg", "");
@@ -72,7 +72,7 @@ class Sounds : public ::testing::Test {
   }
 
   TManualClockGuard clock;
-  TTempFolder data;
+  TempFolder data;
   TTestAudio* audio = nullptr;
   TRecordedMessageBoxes* messages = nullptr;
 };

@@ -2,29 +2,30 @@
 
 #include <filesystem>
 
-#include "app/support/temp_folder.h"
 #include "app/system/language.h"
 #include "app/system/markers.h"
 #include "framework/core/data_folder.h"
 #include "platform/core/failure.h"
+#include "support/guards.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 TEST(Markers, AFileOrAFolderOfTheNameSwitchesTheFeatureOn) {
-  TTempFolder work;
-  TWorkingFolderGuard inWork(work.Native());
+  TempFolder work;
+  TWorkingFolderGuard inWork(work.Root());
   EXPECT_EQ(MarkerFlag("Cheats.txt"), 0);
   work.Write("NoSound.txt", "");
   EXPECT_EQ(MarkerFlag("NoSound.txt"), 1);
-  std::filesystem::create_directory(work.Native() / "Cheats.txt");
+  std::filesystem::create_directory(work.Root() / "Cheats.txt");
   EXPECT_EQ(MarkerFlag("Cheats.txt"), 2);
 }
 
 class Language : public ::testing::Test {
  protected:
-  void SetUp() override { bDir = data.Path(); }
+  void SetUp() override { bDir = data.Prefix(); }
   void TearDown() override { bDir = String(); }
-  TTempFolder data;
+  TempFolder data;
 };
 
 TEST_F(Language, TheCodeIsTrimmedAndNamesTheTitlesFolder) {

@@ -4,22 +4,22 @@
 
 #include <filesystem>
 
-#include "app/support/temp_folder.h"
 #include "app/system/system_folders.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    MyDocsFolder = folder.Path();
-    std::filesystem::create_directories(folder.Native() / "Data");
+    MyDocsFolder = folder.Prefix();
+    std::filesystem::create_directories(folder.Root() / "Data");
     Settings::SoundVolume = Settings::MusicVolume = 0.7f;
     Settings::FullScreen = Settings::MusicOn = Settings::SoundOn = Settings::TutorialOn = 1;
     Settings::Stretched = 0;
   }
   void TearDown() override { MyDocsFolder = String(); }
-  TTempFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(SettingsFile, TheFirstStartWritesTheDefaults) {
@@ -86,7 +86,7 @@ TEST_F(SettingsFile, EntriesReadByNameInAnyCaseAndMissingOnesAsZero) {
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeWrittenLeavesTheValuesHeld) {
-  MyDocsFolder = folder.Path() + "missing/";  // no such folder, and no Data folder in it
+  MyDocsFolder = folder.Prefix() + "missing/";  // no such folder, and no Data folder in it
   Settings::SoundVolume = 0.4f;
   EXPECT_FALSE(Settings::Save());
   Settings::Load();

@@ -5,7 +5,6 @@
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
 #include "app/sound/global_snd.h"
-#include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/system/delta_time.h"
 #include "app/system/settings.h"
@@ -17,6 +16,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/input/input_events.h"
 #include "support/manual_clock.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class SystemUpdate : public ::testing::Test {
     Settings::SoundOn = 1;
     Settings::SoundVolume = 1;
     data.Write("tick.ogg", "");
-    tick = LoadAppSound(data.Path() + "tick.ogg", 0, 0);
+    tick = LoadAppSound(data.Prefix() + "tick.ogg", 0, 0);
     tick->Play(1, -1, 0.05f);
     saves = 0;
     SaveOnQuitHook = [this] { ++saves; };
@@ -76,7 +76,7 @@ class SystemUpdate : public ::testing::Test {
   }
 
   TManualClockGuard clock;
-  TTempFolder data;
+  TempFolder data;
   TRecordingDrawBackend* drawn = nullptr;
   TTestAudio* audio = nullptr;
   std::shared_ptr<TScreen> level = std::make_shared<TScreen>();

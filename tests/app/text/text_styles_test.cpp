@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/support/temp_folder.h"
 #include "app/text/font_cache.h"
 #include "framework/core/data_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -15,16 +15,16 @@ class TextStyles : public ::testing::Test {
  protected:
   void SetUp() override {
     font2 = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Regular.otf";
-    std::filesystem::create_directories(data.Native() / "gfx");
-    std::filesystem::copy_file(font2, data.Native() / "gfx/font2.ttf");
-    bDir = data.Path();
+    std::filesystem::create_directories(data.Root() / "gfx");
+    std::filesystem::copy_file(font2, data.Root() / "gfx/font2.ttf");
+    bDir = data.Prefix();
     TMyFont::listaFontow.Clear();
   }
   void TearDown() override {
     TMyFont::listaFontow.Clear();
     bDir = String();
   }
-  TTempFolder data;
+  TempFolder data;
   std::string font2;
 };
 

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/support/temp_folder.h"
 #include "framework/core/data_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class Tunables : public ::testing::Test {
  protected:
   void SetUp() override {
-    bDir = data.Path();
+    bDir = data.Prefix();
     Register_FloatVar(showSpeed, "POPUPSHOWSPEED");
     Register_BoolVar(autoProfile, "AutoProfileCreate");
     Register_IntVar(need[2], "PowerUp3CollectNeed");
@@ -25,7 +25,7 @@ class Tunables : public ::testing::Test {
     InitGlobalVars();
   }
 
-  TTempFolder data;
+  TempFolder data;
   float showSpeed = 0.025f;
   int autoProfile = 1;
   int need[6] = {};

@@ -12,7 +12,6 @@
 #include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
-#include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
@@ -45,6 +44,8 @@
 #include "story/scenes/intro_outro.h"
 #include "story/tutorial/tip.h"
 #include "story/tutorial/tutorial_pop_up.h"
+#include "support/guards.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -389,21 +390,21 @@ class TConsoleCatch {
 }  // namespace
 
 TCampaignResult PlayCampaign(const TCampaignOptions& options) {
-  TTempFolder home;
-  TEnvGuard env{"HOME", home.Native().string()};
+  TempFolder home;
+  TEnvGuard env{"HOME", home.Root().string()};
   auto boxes = std::make_unique<TRecordedMessageBoxes>();
   TCampaign campaign(options, boxes.get());
   SetMessageBoxBackend(std::move(boxes));
   SeedRnd(options.seed);
   std::set<std::string> missing;
-  const std::string homePath = home.Native().string();
+  const std::string homePath = home.Root().string();
   SetMissingFileWatcher([&](const String& path) {
     const std::string name = path.ToUtf8();
     if (IsOptionalFile(name, homePath) || !missing.insert(name).second) return;
     campaign.result.missingFiles.push_back(name);
   });
   {
-    TConsoleCatch console((home.Native() / "console.txt").string());
+    TConsoleCatch console((home.Root() / "console.txt").string());
     {
       TRig rig({.maxFrames = options.maxFrames + 1000});
       const auto outcome =

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/scene/control.h"
-#include "app/support/temp_folder.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
 #include "frontend/menu/main_menu.h"
@@ -28,6 +27,8 @@
 #include "platform/core/random.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "support/guards.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -425,8 +426,8 @@ void TBot::Stop(TRig& rig) {
 }  // namespace
 
 TBotResult PlayLevelWithBot(const TBotOptions& options) {
-  TTempFolder home;
-  TEnvGuard env{"HOME", home.Native().string()};
+  TempFolder home;
+  TEnvGuard env{"HOME", home.Root().string()};
   home.Write("Library/Preferences/.Velmora/Data/Settings.txt",
              "SoundVolume = 0.0\nMusicVolume = 0.0\nFullScreen = 1\nMusicOn = 0\nSoundOn = 0\n"
              "TutorialOn = 0\n");

@@ -28,8 +28,8 @@
 
 namespace {
 
-std::string HomeFolder(const TTempFolder& home) {
-  return home.Native().string();
+std::string HomeFolder(const TempFolder& home) {
+  return home.Root().string();
 }
 
 // The player's own map, with every power-up button counted as unlocked.

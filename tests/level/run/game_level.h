@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/support/temp_folder.h"
 #include "level/run/scripted_player.h"
 #include "platform/system/message_box.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 class TM3Tile;
 class TPopUp;
@@ -25,7 +26,7 @@ class GameLevel : public ::testing::Test {
   /// Runs the game until the player's steps are done; a step that runs out of frames fails.
   void Run(TScriptedPlayer& player);
 
-  TTempFolder home;
+  TempFolder home;
   TEnvGuard env;
   TRecordedMessageBoxes* boxes = nullptr;
 };

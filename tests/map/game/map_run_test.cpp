@@ -5,7 +5,6 @@
 #include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
-#include "app/support/temp_folder.h"
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
 #include "map/model/map.h"
@@ -16,7 +15,9 @@
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "story/dialog_show/dialog_show.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ class MapRun : public ::testing::Test {
 
   void QuitDuringPurchase(int quitAt);
 
-  TTempFolder home;
-  TEnvGuard env{"HOME", home.Native().string()};
+  TempFolder home;
+  TEnvGuard env{"HOME", home.Root().string()};
 };
 
 TEST_F(MapRun, AClickedPurchaseIsPaidSavedBuiltAndTheSlotsAndPlayComeBack) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/support/temp_folder.h"
 #include "app/system/app_clock.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
@@ -21,6 +20,7 @@
 #include "platform/graphics/draw_backend.h"
 #include "platform/graphics/graphics.h"
 #include "support/manual_clock.h"
+#include "support/temp_folder.h"
 
 /// A player whose money, purchases and background the test reads back.
 class TTestPlayer : public TMapPlayer {
@@ -59,7 +59,7 @@ class MapTest : public ::testing::Test {
     Advance(1000);
     SeedRnd(99);
     delta = 1;
-    bDir = folder_.Path();
+    bDir = folder_.Prefix();
     Lang = "en";
     folder_.Write("local/en/txt/MapObjects.txt", "Name one\nDescr one\nName two\nDescr two\n");
     mouse = std::make_shared<TMouse>();
@@ -114,7 +114,7 @@ class MapTest : public ::testing::Test {
   }
 
   TManualClockGuard clock_;
-  TTempFolder folder_;
+  TempFolder folder_;
   TRecordingDrawBackend* recorder_ = nullptr;
   std::unique_ptr<TTestPlayer> player_;
 };

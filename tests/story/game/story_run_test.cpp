@@ -5,13 +5,14 @@
 
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
-#include "app/support/temp_folder.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "story/player/dialogs_pop_up.h"
 #include "story/scenes/intro_outro.h"
 #include "story/tutorial/tutorial_pop_up.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ class StoryRun : public ::testing::Test {
                "Data{\n\tName = \"TESTER\"\n}\n");
   }
   void TearDown() override { SetMessageBoxBackend(nullptr); }
-  TTempFolder home;
-  TEnvGuard env{"HOME", home.Native().string()};
+  TempFolder home;
+  TEnvGuard env{"HOME", home.Root().string()};
 };
 
 }  // namespace
