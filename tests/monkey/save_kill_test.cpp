@@ -19,13 +19,14 @@
 
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
-#include "app/support/temp_folder.h"
 #include "app/system/settings.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/profiles.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "support/guards.h"
 #include "support/rig.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -285,14 +286,14 @@ void ExpectBeforeOrAfter(const TLoaded& loaded, long long last, const std::strin
 TEST(SaveKill, AKillDuringASaveLeavesEveryProfileAsBeforeOrAfterIt) {
   const long long kills = EnvNumber("VELMORA_SAVE_KILLS", 4);
   std::mt19937 random(static_cast<unsigned>(EnvNumber("VELMORA_SAVE_SEED", 7)));
-  TTempFolder home;
-  WriteStart(home.Native());
+  TempFolder home;
+  WriteStart(home.Root());
   long long last = 0;
   int duringSaves = 0;
   int tempFiles = 0;
   for (long long round = 1; round <= kills; ++round) {
     {
-      TSaver saver(home.Native(), last + 1, "");
+      TSaver saver(home.Root(), last + 1, "");
       long long done = 0;
       ASSERT_TRUE(saver.Next(done)) << "the saver ended before its first save";
       last = done;
@@ -304,10 +305,10 @@ TEST(SaveKill, AKillDuringASaveLeavesEveryProfileAsBeforeOrAfterIt) {
       EXPECT_EQ(saver.Wait(), -SIGKILL);
     }
     // A temporary file left by a write cut short shows that the kill fell inside a save.
-    const int left = TempFiles(home.Native());
+    const int left = TempFiles(home.Root());
     if (left > tempFiles) ++duringSaves;
     tempFiles = left;
-    ExpectBeforeOrAfter(LoadAgain(home.Native()), last, "kill " + std::to_string(round));
+    ExpectBeforeOrAfter(LoadAgain(home.Root()), last, "kill " + std::to_string(round));
     if (HasFailure()) break;
     // The game has read the files; the next saver goes on from the state after them.
     last += 1;
@@ -325,8 +326,8 @@ TEST(SaveKill, AFullDiskEndsTheGameWithAWriteErrorAndKeepsEveryProfile) {
   const char* small = std::getenv("VELMORA_FULL_DISK");
   const long long rounds = EnvNumber("VELMORA_FULL_DISK_ROUNDS", 3);
   for (long long round = 1; round <= rounds; ++round) {
-    TTempFolder scratch;
-    std::filesystem::path home = scratch.Native();
+    TempFolder scratch;
+    std::filesystem::path home = scratch.Root();
     if (small) {
       home = std::filesystem::path(small) / ("home-" + std::to_string(round));
       std::filesystem::remove_all(home);
