@@ -53,7 +53,11 @@ void SwapMatchFinder::FindMatches_Horizontal_RIGHT() {
 }
 
 std::shared_ptr<TList<TM3Tile>> SwapMatchFinder::FindMatches(TM3Game* board, const TM3Tile* at) {
-  if (!at || !at->chip || !board || !board->level) return std::make_shared<TList<TM3Tile>>();
+  // A chip under a non-match obstacle (a chest) joins no line, whether as a member or as the
+  // chip the search starts from.
+  if (!at || !at->chip || at->isNonMatchObstacled() || !board || !board->level) {
+    return std::make_shared<TList<TM3Tile>>();
+  }
   game = board;
   level = board->level.get();
   tile = at;
