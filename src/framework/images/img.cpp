@@ -17,7 +17,7 @@ void TakeSize(TImg& img) {
 
 TImagePtr TImg::GetImage() {
   if (IsRegion()) return nullptr;
-  if (!image) Reload();
+  if (!image && !loadFailed) Reload();
   return image;
 }
 
@@ -25,7 +25,7 @@ void TImg::draw(float atX, float atY) {
   const auto atlas = tex.lock();
   if (IsRegion()) {
     if (atlas) atlas->EnsureImage();
-  } else if (!image) {
+  } else if (!image && !loadFailed) {
     Reload();
   }
   GetScale(pomSX, pomSY);
@@ -41,6 +41,7 @@ void TImg::draw(float atX, float atY) {
 void TImg::Reload() {
   if (IsRegion()) return;
   image = LoadImage(url, flags);
+  loadFailed = !image;
   if (image) {
     if (HandledMiddle) {
       SetImageHandle(image, static_cast<float>(ImageWidth(image)) / 2,
@@ -66,6 +67,7 @@ TImgPtr LoadImg(const String& path, const String& region, int flags, int defer, 
       CreateResourceToLoad(img, path, flags);
     } else if (!lazy) {
       img->image = LoadImage(path, flags);
+      img->loadFailed = !img->image;
       TakeSize(*img);
     }
     return img;

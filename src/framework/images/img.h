@@ -11,7 +11,8 @@ class TImgTexture;
 /// The game's drawable image: a whole picture file, or a named region of a texture atlas. A
 /// whole image may be loaded at once, or on its first draw; a region is shared by every user
 /// of its atlas, so a handle or draw scale set on it holds for all. An image that could not be
-/// loaded stays unloaded, measures 0 × 0 and draws nothing.
+/// loaded stays unloaded, measures 0 × 0 and draws nothing; drawing it does not try the file
+/// again each frame, only an explicit `Reload` does.
 class TImg : public TObject {
  public:
   /// The file of a whole image, as given.
@@ -31,13 +32,15 @@ class TImg : public TObject {
   float hx = 0;
   float hy = 0;
   float drawScale = 1;
+  /// Set when the last load of a whole image gave no picture.
+  bool loadFailed = false;
 
   /// The drawing scale that `draw` saves and gives back.
   static float pomSX;  // "helper scale x"
   static float pomSY;
 
   bool IsRegion() const { return !name.IsEmpty(); }
-  /// The picture of a whole image, loaded first if need be; none for a region.
+  /// The picture of a whole image, loaded first if it was never tried; none for a region.
   TImagePtr GetImage();
   void draw(float atX, float atY);
   /// Loads a whole image again from its file; a region stays as it is.

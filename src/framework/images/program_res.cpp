@@ -37,6 +37,7 @@ void TProgramRes::Load_Img() {
   const auto img = As<TImg>(obj);
   if (!img) return;
   img->image = LoadImage(url, flags);
+  img->loadFailed = !img->image;
   if (!img->image) {
     Notify("NO IMAGE (LoadResource): " + url);
     return;

@@ -83,6 +83,20 @@ TEST_F(Images, WholeImagesLoadAtOnceOrAtTheirFirstDraw) {
   DrawImg(missing, 0, 0);
   EXPECT_EQ(ImgWidth(missing), 0);
   EXPECT_TRUE(Calls(TDrawCall::Kind::Image).empty());
+
+  // Drawing does not try the file again each frame, whether it was loaded at once or put off;
+  // an explicit reload does.
+  const auto putOff = LoadImg2(folder_.Path("later.png"), -1, 0, 1);
+  DrawImg(putOff, 0, 0);
+  EXPECT_FALSE(putOff->image);
+  Picture("none.png", 4, 3);
+  Picture("later.png", 4, 3);
+  for (const auto& image : {missing, putOff}) {
+    DrawImg(image, 0, 0);
+    EXPECT_FALSE(image->GetImage());
+    image->Reload();
+    EXPECT_EQ(ImgWidth(image), 4);
+  }
 }
 
 TEST_F(Images, AtlasRegionsAreSharedAndFoundInAnyCase) {
