@@ -15,10 +15,12 @@
 // time limit, until the limit runs out, so its seconds tell whether it would be won in time,
 // and with how many stars, under another limit.
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,8 +106,14 @@ TPixmapPtr Shrink(const TPixmap& from, int factor) {
 // The board of one level, played in a child process of its own (each game is a whole program
 // with its own globals), written as a PNG into the folder.
 pid_t ShootInChild(const TLevelId& id, const std::filesystem::path& folder) {
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  // The child ends with the report: a SIGTERM or a crash of the parent must not leave boards
+  // being played with no one to collect them. SIGKILL, since the game's window layer takes
+  // SIGTERM as a quit request, which the bot never reads.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);
   const auto r = PlayLevelWithBot({.stage = id.stage,
                                    .level = id.level,
                                    .shootBoard = true,
