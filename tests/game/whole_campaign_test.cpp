@@ -65,9 +65,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 // The whole game from an empty home folder with the shipped data and the mouse alone: the
 // intro, every level won, every object bought with its raid and its dialogs, the outro and
 // the credits, and back at the main menu; no file missing, no message box, and every dialog
-// and tip of the content shown, counted against the content's own files.
-TEST(WholeCampaign, IsPlayedFromTheFirstStartToTheCreditsAndBackToTheMainMenu) {
-  const auto r = PlayCampaign({.mode = 0, .seed = 1});
+// and tip of the content shown, counted against the content's own files. A level lost on
+// time is played again, so only the timed mode may lose one.
+void CheckWholeCampaign(const TCampaignResult& r, int mode) {
   ASSERT_TRUE(r.finished) << r.stuck;
   EXPECT_TRUE(r.backAtMenu);
   EXPECT_TRUE(r.messageBoxes.empty()) << Joined(r.messageBoxes);
@@ -83,8 +83,10 @@ TEST(WholeCampaign, IsPlayedFromTheFirstStartToTheCreditsAndBackToTheMainMenu) {
   const int levels = CountFiles(Assets() / "Data/levels", std::regex(R"(Level-\d+\.txt)"));
   EXPECT_EQ(levels, 95);
   EXPECT_EQ(r.levelsWon, levels);
-  EXPECT_EQ(r.levelsLost, 0);
-  EXPECT_EQ(static_cast<int>(r.levels.size()), levels);
+  if (mode == 0) {
+    EXPECT_EQ(r.levelsLost, 0);
+  }
+  EXPECT_EQ(static_cast<int>(r.levels.size()), levels + r.levelsLost);
 
   EXPECT_EQ(r.objectsToBuy, 32);
   EXPECT_EQ(static_cast<int>(r.purchases.size()), r.objectsToBuy);
@@ -118,12 +120,28 @@ TEST(WholeCampaign, IsPlayedFromTheFirstStartToTheCreditsAndBackToTheMainMenu) {
   EXPECT_GE(r.tipsSeen.size() + 2, tips.size());
 
   int seconds = 0;
-  for (const auto& level : r.levels) seconds += level.seconds;
+  int stars = 0;
+  for (const auto& level : r.levels) {
+    seconds += level.seconds;
+    stars += level.stars;
+  }
   std::printf(
-      "campaign: %d frames (%.1f min of game time), %d levels won in %d s of level clocks, "
-      "%zu purchases, %d raids, %zu/%zu dialogs, %zu/%zu tips, %d coins left\n",
-      r.frames, r.frames / 3600.0, r.levelsWon, seconds, r.purchases.size(), r.raids,
-      r.dialogsSeen.size(), r.dialogsInGame.size(), r.tipsSeen.size(), r.tipsInGame.size(), r.cash);
+      "campaign: %d frames (%.1f min of game time), %d levels won and %d lost in %d s of level "
+      "clocks (%d stars), %zu purchases, %d raids, %zu/%zu dialogs, %zu/%zu tips, %d coins "
+      "left\n",
+      r.frames, r.frames / 3600.0, r.levelsWon, r.levelsLost, seconds, stars, r.purchases.size(),
+      r.raids, r.dialogsSeen.size(), r.dialogsInGame.size(), r.tipsSeen.size(), r.tipsInGame.size(),
+      r.cash);
+}
+
+TEST(WholeCampaign, IsPlayedFromTheFirstStartToTheCreditsAndBackToTheMainMenu) {
+  CheckWholeCampaign(PlayCampaign({.mode = 0, .seed = 1}), 0);
+}
+
+// The same in the timed mode, where every level has its time limit; it takes as long again,
+// so it is run by hand (--gtest_also_run_disabled_tests).
+TEST(WholeCampaign, DISABLED_IsPlayedInTheTimedModeToo) {
+  CheckWholeCampaign(PlayCampaign({.mode = 1, .seed = 1}), 1);
 }
 
 }  // namespace
