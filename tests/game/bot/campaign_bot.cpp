@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -54,6 +55,8 @@ constexpr int kThink = 15;
 // A click: the pointer arrives, the button goes down three frames later and up two after.
 constexpr int kPressAfter = 3;
 constexpr int kReleaseAfter = 5;
+// Five minutes of game time.
+constexpr int kStallFrames = 5 * 60 * 60;
 
 // Console lines that tell of a file the game could not read or use.
 constexpr const char* kFailureMarks[] = {
@@ -118,7 +121,10 @@ class TCampaign {
   TLevelHand hand_;
   TPointerCalibration calibration_;
   int clickAt_ = -1;
-  float clickX_ = 0, clickY_ = 0;
+  // The last frame on which the game moved on (a new screen, window, dialog line, move or
+  // purchase), and what it showed then.
+  int lastChange_ = 0;
+  std::string lastState_;
   int nextLook_ = 0;
   int levelsRecorded_ = 0;
   bool typed_ = false;
@@ -143,8 +149,6 @@ void TCampaign::Stop(const std::string& why) {
 
 void TCampaign::ClickAt(int frame, float x, float y) {
   clickAt_ = frame;
-  clickX_ = x;
-  clickY_ = y;
   const auto& pointer = calibration_.Scale();
   rig_->MovePointer(pointer.PixelX(x), pointer.PixelY(y));
 }
@@ -229,6 +233,23 @@ void TCampaign::OnFrame(TRig& rig, int frame) {
   rig_ = &rig;
   Observe(frame);
   if (frame >= options_.maxFrames) Stop("the run took too long");
+  // A game that shows the same for five minutes of its time has stopped taking the input.
+  std::string state = Control::CurrScreen ? Control::CurrScreen->Name.ToUtf8() : "";
+  if (Control::CurrScreen) {
+    for (const auto& window : Control::CurrScreen->ShowedPopUps)
+      state.append("/").append(window->Name.ToUtf8());
+  }
+  if (Dialogs && Dialogs->CurrDialog)
+    state.append(" dialog part ")
+        .append(
+            std::to_string(reinterpret_cast<std::uintptr_t>(Dialogs->CurrDialog->CurrPart.get())));
+  state.append(" moves ").append(std::to_string(hand_.result.moves + hand_.result.tools));
+  state.append(" bought ").append(std::to_string(bought_));
+  if (state != lastState_) {
+    lastState_ = state;
+    lastChange_ = frame;
+  }
+  if (frame - lastChange_ > kStallFrames) Stop("nothing moved on for five minutes");
   if (!calibration_.Done()) {
     calibration_.OnFrame(rig);
     return;
