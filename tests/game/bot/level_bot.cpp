@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -432,11 +433,18 @@ TBotResult PlayLevelWithBot(const TBotOptions& options) {
              "SoundVolume = 0.0\nMusicVolume = 0.0\nFullScreen = 1\nMusicOn = 0\nSoundOn = 0\n"
              "TutorialOn = 0\n");
   SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());
+  // The options read from this run's file are the program's own values; a later run in the
+  // same process starts from the ones held before, as a new program would.
+  const auto settings =
+      std::tuple{Settings::SoundVolume, Settings::MusicVolume, Settings::FullScreen,
+                 Settings::MusicOn,     Settings::SoundOn,     Settings::TutorialOn};
   TBot bot(options);
   {
     TRig rig({.drawing = options.drawing, .maxFrames = options.maxFrames + 10000});
     rig.Run(RunVelmora, [&](TRig& r, int frame) { bot.OnFrame(r, frame); });
   }
+  std::tie(Settings::SoundVolume, Settings::MusicVolume, Settings::FullScreen, Settings::MusicOn,
+           Settings::SoundOn, Settings::TutorialOn) = settings;
   SetMessageBoxBackend(nullptr);
   return bot.result;
 }
