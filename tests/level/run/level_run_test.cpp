@@ -55,7 +55,8 @@ TEST_F(GameLevel, ALevelIsPlayedAndWonByClicksAndItsSummaryLeadsToTheMap) {
 
 // A timed level left alone runs out of time and is lost; Try again plays it afresh. The
 // in-game menu holds the clock, and a visit from it through the options to the credits comes
-// back to the same board; the menu's way out reaches the main menu and lets go of the board.
+// back to the same board; the pause of an unfocused window holds the clock too; the menu's
+// way out reaches the main menu and lets go of the board.
 TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAndLeft) {
   TScriptedPlayer player;
   std::weak_ptr<TM3Level> lost;
@@ -127,6 +128,18 @@ TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAnd
           [] { return !Showing(InGameMenu); })
       .Await(
           "the clock running again", [&] { return MainGame->Level->Seconds > seconds; }, 200)
+      // The game pauses while its window has no focus, and the level's clock with it.
+      .Act("the focus lost",
+           [&](TRig& rig) {
+             seconds = MainGame->Level->Seconds;
+             rig.LoseFocus();
+           })
+      .Idle(60 * 5)
+      .Then("the clock held unfocused", [&] { EXPECT_EQ(MainGame->Level->Seconds, seconds); })
+      .Act("the focus back", [](TRig& rig) { rig.GainFocus(); })
+      .Await(
+          "the clock running after the pause", [&] { return MainGame->Level->Seconds > seconds; },
+          200)
       .Press(
           "the menu button", [] { return MainGame->MenuButton.get(); },
           [] { return Showing(InGameMenu); })

@@ -41,6 +41,13 @@ TScriptedPlayer& TScriptedPlayer::Then(std::string what, std::function<void()> a
   });
 }
 
+TScriptedPlayer& TScriptedPlayer::Act(std::string what, std::function<void(TRig&)> act) {
+  return Add(std::move(what), 1, [act](TScriptedPlayer&, TRig& rig, int) {
+    act(rig);
+    return true;
+  });
+}
+
 TScriptedPlayer& TScriptedPlayer::Press(std::string what, Widget widget, Check done, int budget) {
   // The tick at which the current click began, or −1 while none has.
   auto began = std::make_shared<int>(-1);

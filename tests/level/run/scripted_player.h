@@ -27,6 +27,8 @@ class TScriptedPlayer {
   TScriptedPlayer& Await(std::string what, Check ready, int budget = 6000);
   /// Runs `act` at once: a set-up of the player's own or a check of the test.
   TScriptedPlayer& Then(std::string what, std::function<void()> act);
+  /// Acts on the rig at once: focus, quit requests and keys.
+  TScriptedPlayer& Act(std::string what, std::function<void(TRig&)> act);
   /// Clicks the widget once it takes clicks, and again every 40 frames, until `done` holds
   /// (a window takes input only once it has slid in).
   TScriptedPlayer& Press(std::string what, Widget widget, Check done, int budget = 1200);
