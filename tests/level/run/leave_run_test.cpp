@@ -21,13 +21,14 @@
 
 namespace {
 
-// A moment of a level at which the player opens the in-game menu: how play gets there and
-// what holds while it lasts.
+// A moment of a level at which the player opens the in-game menu: how play gets there, what
+// holds while it lasts, and the button whose tool was not spent yet and keeps its full charge.
 struct TMoment {
   std::string name;
   bool tools;
   void (*reach)(TScriptedPlayer&);
   bool (*holds)();
+  int unspent = -1;
 };
 
 const TUIObject* Button(int i) {
@@ -79,7 +80,7 @@ const TMoment kMoments[] = {
            .Idle(10)
            .Drag("the slam", {Middle, MenuButton});
      },
-     [] { return MainGame->Mode == 7 && MainGame->HammerSlamTile != nullptr; }},
+     [] { return MainGame->Mode == 7 && MainGame->HammerSlamTile != nullptr; }, 0},
     {"TheShieldsBombs", true,
      [](TScriptedPlayer& p) {
        AwaitRest(p);
@@ -95,9 +96,9 @@ class LeaveAt : public GameLevel, public ::testing::WithParamInterface<std::tupl
 
 // Opened at any of these moments, the in-game menu leaves the level for the main menu or
 // restarts it, and nothing of the old board outlives it: its level and chips are freed, no
-// flight, pair or fantom is left, and (under the sanitizers) nothing freed is touched. Play
-// goes on afterwards: the restarted level, or the same one continued from the main menu, is
-// played with a scoring swap.
+// flight, pair or fantom is left, a slam cut short spends no charge, and (under the
+// sanitizers) nothing freed is touched. Play goes on afterwards: the restarted level, or the
+// same one continued from the main menu, is played with a scoring swap.
 TEST_P(LeaveAt, TheMomentLeavesNothingOfTheBoardBehind) {
   const TMoment& moment = kMoments[std::get<0>(GetParam())];
   const Way way = std::get<1>(GetParam());
@@ -139,7 +140,11 @@ TEST_P(LeaveAt, TheMomentLeavesNothingOfTheBoardBehind) {
                        ? Control::CurrScreen == MainGame && MainGame->Level != level->lock()
                        : Control::CurrScreen == MainMenu;
           })
-      .Then("nothing left behind", [way, level, chips] {
+      .Then("nothing left behind", [&moment, way, level, chips] {
+        if (moment.unspent >= 0) {
+          const auto i = static_cast<std::size_t>(moment.unspent);
+          EXPECT_EQ(CurrProfile->CurrPowerUp[i], TPowerUpObj::PowerMaxCollect[i]);
+        }
         if (way == Way::Restart) {
           EXPECT_TRUE(level->expired());
           EXPECT_EQ(MainGame->State, 1);
