@@ -14,14 +14,36 @@ std::uint8_t Byte(int value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
+/// The sine and cosine of an angle in degrees, both from one reduction, with the same values
+/// as Sin and Cos (exact at the quarter turns).
+void SinCos(float degrees, float& sine, float& cosine) {
+  const double reduced = std::fmod(static_cast<double>(degrees), 360.0);
+  if (reduced == 0.0) {
+    sine = 0.0f, cosine = 1.0f;
+  } else if (reduced == 90.0 || reduced == -270.0) {
+    sine = 1.0f, cosine = 0.0f;
+  } else if (reduced == 180.0 || reduced == -180.0) {
+    sine = 0.0f, cosine = -1.0f;
+  } else if (reduced == 270.0 || reduced == -90.0) {
+    sine = -1.0f, cosine = 0.0f;
+  } else {
+    const double radians = reduced * (3.14159265358979323846 / 180.0);
+    sine = static_cast<float>(std::sin(radians));
+    cosine = static_cast<float>(std::cos(radians));
+  }
+}
+
 }  // namespace
 
-TRenderer::TRenderer() : backend_(MakeOpenGLDrawBackend()) {
+TRenderer::TRenderer()
+    : backend_(MakeOpenGLDrawBackend()),
+      wantsQuads_(backend_->WantsQuads()),
+      wantsRecords_(backend_->WantsRecords()),
+      vertices_(std::make_unique<TVertex[]>(kMaxBatchQuads * 4)) {
   white_.u = 2;
   white_.v = 2;
   white_.width = 4;
   white_.height = 4;
-  vertices_.reserve(4096);
 }
 
 void TRenderer::SetBackend(std::unique_ptr<TDrawBackend> backend) {
@@ -29,20 +51,44 @@ void TRenderer::SetBackend(std::unique_ptr<TDrawBackend> backend) {
   if (open) backend_->CloseMode();
   open = false;
   backend_ = backend ? std::move(backend) : MakeOpenGLDrawBackend();
+  wantsQuads_ = backend_->WantsQuads();
+  wantsRecords_ = backend_->WantsRecords();
+}
+
+void TRenderer::Refresh() const {
+  const TFrameKey now{viewX,      viewY,       viewWidth,    viewHeight,
+                      pixelWidth, pixelHeight, virtualWidth, virtualHeight};
+  if (keyed_ && now == key_) return;
+  key_ = now;
+  keyed_ = true;
+  toPixelsX_ = static_cast<float>(pixelWidth) / virtualWidth;
+  toPixelsY_ = static_cast<float>(pixelHeight) / virtualHeight;
+  const float fx = toPixelsX_, fy = toPixelsY_;
+  int x0 = static_cast<int>(std::lround(viewX * fx));
+  int y0 = static_cast<int>(std::lround(viewY * fy));
+  int x1 = static_cast<int>(std::lround((static_cast<float>(viewX) + viewWidth) * fx));
+  int y1 = static_cast<int>(std::lround((static_cast<float>(viewY) + viewHeight) * fy));
+  x0 = std::clamp(x0, 0, pixelWidth);
+  y0 = std::clamp(y0, 0, pixelHeight);
+  x1 = std::clamp(x1, x0, pixelWidth);
+  y1 = std::clamp(y1, y0, pixelHeight);
+  clip_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
 TRenderer::TPlacement TRenderer::Placement(float x, float y, float handleX, float handleY) const {
-  const bool turned = state.rotation != 0;
+  Refresh();
+  float sine = 0.0f, cosine = 1.0f;
+  if (state.rotation != 0) SinCos(state.rotation, sine, cosine);
   return {.x = x + originX,
           .y = y + originY,
           .handleX = handleX,
           .handleY = handleY,
           .scaleX = state.scaleX,
           .scaleY = state.scaleY,
-          .cos = turned ? Cos(state.rotation) : 1.0f,
-          .sin = turned ? Sin(state.rotation) : 0.0f,
-          .toPixelsX = static_cast<float>(pixelWidth) / virtualWidth,
-          .toPixelsY = static_cast<float>(pixelHeight) / virtualHeight};
+          .cos = cosine,
+          .sin = sine,
+          .toPixelsX = toPixelsX_,
+          .toPixelsY = toPixelsY_};
 }
 
 void TRenderer::TPlacement::Apply(float localX, float localY, float& outX, float& outY) const {
@@ -57,34 +103,27 @@ void TRenderer::ToPixels(float localX, float localY, float x, float y, float han
   Placement(x, y, handleX, handleY).Apply(localX, localY, outX, outY);
 }
 
-TPixelRect TRenderer::ClipRect() const {
-  const float fx = static_cast<float>(pixelWidth) / virtualWidth;
-  const float fy = static_cast<float>(pixelHeight) / virtualHeight;
-  int x0 = static_cast<int>(std::lround(viewX * fx));
-  int y0 = static_cast<int>(std::lround(viewY * fy));
-  int x1 = static_cast<int>(std::lround((static_cast<float>(viewX) + viewWidth) * fx));
-  int y1 = static_cast<int>(std::lround((static_cast<float>(viewY) + viewHeight) * fy));
-  x0 = std::clamp(x0, 0, pixelWidth);
-  y0 = std::clamp(y0, 0, pixelHeight);
-  x1 = std::clamp(x1, x0, pixelWidth);
-  y1 = std::clamp(y1, y0, pixelHeight);
-  return {x0, y0, x1 - x0, y1 - y0};
+const TPixelRect& TRenderer::ClipRect() const {
+  Refresh();
+  return clip_;
 }
 
 void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float handleX, float handleY,
                         const TTile& tile, int sampling, bool snap) {
-  if (!open || !backend_->WantsQuads()) return;
+  if (!open || !wantsQuads_) return;
   const int blend = static_cast<int>(state.blend);
   const bool shade = blend == static_cast<int>(Blend::Shade);
-  const TPixelRect clip = ClipRect();
-  if (!vertices_.empty() && (shade != batchShade_ || !(clip == batchClip_))) Flush();
+  const TPixelRect& clip = ClipRect();
+  if (vertexCount_ != 0 && (shade != batchShade_ || !(clip == batchClip_))) Flush();
   batchShade_ = shade;
   batchClip_ = clip;
   TVertex vertex{};
   vertex.red = Byte(state.red);
   vertex.green = Byte(state.green);
   vertex.blue = Byte(state.blue);
-  vertex.alpha = static_cast<std::uint8_t>(std::lround(std::clamp(state.alpha, 0.0f, 1.0f) * 255));
+  // Rounded half away from zero, as lround does, for a value that is never negative.
+  vertex.alpha = static_cast<std::uint8_t>(
+      Int(static_cast<double>(std::clamp(state.alpha, 0.0f, 1.0f) * 255) + 0.5));
   vertex.layer = static_cast<std::uint8_t>(tile.layer);
   vertex.blend = static_cast<std::uint8_t>(blend);
   vertex.sampling = static_cast<std::uint8_t>(sampling);
@@ -103,27 +142,29 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
       py[i] += dy;
     }
   }
+  TVertex* out = vertices_.get() + vertexCount_;
   for (int i = 0; i < 4; ++i) {
-    vertex.x = px[i];
-    vertex.y = py[i];
-    vertex.u = corners[i].u + static_cast<float>(tile.u);
-    vertex.v = corners[i].v + static_cast<float>(tile.v);
-    vertices_.push_back(vertex);
+    out[i] = vertex;
+    out[i].x = px[i];
+    out[i].y = py[i];
+    out[i].u = corners[i].u + static_cast<float>(tile.u);
+    out[i].v = corners[i].v + static_cast<float>(tile.v);
   }
-  if (vertices_.size() >= kMaxBatchQuads * 4) Flush();
+  vertexCount_ += 4;
+  if (vertexCount_ >= kMaxBatchQuads * 4) Flush();
 }
 
 void TRenderer::Flush() {
-  if (vertices_.empty()) {
+  if (vertexCount_ == 0) {
     Pages().ReleaseRemoved();
     return;
   }
   if (open) {
     backend_->CountDrawCall();
-    backend_->DrawQuads(Pages(), vertices_.data(), static_cast<int>(vertices_.size() / 4),
-                        batchClip_, batchShade_);
+    backend_->DrawQuads(Pages(), vertices_.get(), static_cast<int>(vertexCount_ / 4), batchClip_,
+                        batchShade_);
   }
-  vertices_.clear();
+  vertexCount_ = 0;
   Pages().ReleaseRemoved();
 }
 

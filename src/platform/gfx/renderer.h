@@ -37,6 +37,8 @@ class TRenderer {
 
   TDrawBackend& Backend() { return *backend_; }
   void SetBackend(std::unique_ptr<TDrawBackend> backend);
+  /// Whether the back end keeps a record of the drawing calls (asked once, when it is set).
+  bool WantsRecords() const { return wantsRecords_; }
 
   /// Adds a quad of four corners (top-left, top-right, bottom-right, bottom-left) placed at
   /// (x, y) under the handle, scale and rotation given, sampling the tile.
@@ -50,7 +52,7 @@ class TRenderer {
 
   void Flush();
   void Clear();
-  TPixelRect ClipRect() const;
+  const TPixelRect& ClipRect() const;
 
  private:
   /// The placement of one shape: the drawing state's scale and rotation, worked out once so
@@ -62,8 +64,25 @@ class TRenderer {
   };
   TPlacement Placement(float x, float y, float handleX, float handleY) const;
 
+  /// What the clip rectangle and the scale to pixels are made from; they are worked out again
+  /// only when one of these has changed since the last quad.
+  struct TFrameKey {
+    int viewX, viewY, viewWidth, viewHeight, pixelWidth, pixelHeight;
+    float virtualWidth, virtualHeight;
+    bool operator==(const TFrameKey&) const = default;
+  };
+  void Refresh() const;
+
   std::unique_ptr<TDrawBackend> backend_;
-  std::vector<TVertex> vertices_;
+  bool wantsQuads_ = false;
+  bool wantsRecords_ = false;
+  /// The batch: room for the most quads a batch holds, made once.
+  std::unique_ptr<TVertex[]> vertices_;
+  std::size_t vertexCount_ = 0;
+  mutable TFrameKey key_{};
+  mutable bool keyed_ = false;
+  mutable TPixelRect clip_;
+  mutable float toPixelsX_ = 1, toPixelsY_ = 1;
   TPixelRect batchClip_;
   bool batchShade_ = false;
   TTile white_;

@@ -111,7 +111,7 @@ namespace {
 
 void Record(TDrawCall::Kind kind, float x, float y, float width, float height) {
   auto& renderer = Renderer();
-  if (!renderer.open) return;
+  if (!renderer.open || !renderer.WantsRecords()) return;
   TDrawCall call;
   call.kind = kind;
   call.x = x;

@@ -79,6 +79,8 @@ class TDrawBackend {
   /// Whether quads are worth making (false for back ends that show nothing).
   virtual bool WantsQuads() const { return false; }
   virtual void Record(const TDrawCall&) {}
+  /// Whether Record keeps anything (false: the calls are not even made up).
+  virtual bool WantsRecords() const { return false; }
   /// Takes the window's pending events into the input state.
   virtual void PumpEvents() {}
   /// Moves the pointer to a pixel of the graphics area.
@@ -120,6 +122,7 @@ class TNullDrawBackend : public TDrawBackend {
 class TRecordingDrawBackend : public TNullDrawBackend {
  public:
   void Record(const TDrawCall& call) override { calls_.push_back(call); }
+  bool WantsRecords() const override { return true; }
   const std::vector<TDrawCall>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
 

@@ -188,7 +188,7 @@ struct TSource {
 void Record(const TImage& image, int frame, float x, float y, float width, float height,
             const TSource& source) {
   auto& renderer = gfx::Renderer();
-  if (!renderer.open) return;
+  if (!renderer.open || !renderer.WantsRecords()) return;
   TDrawCall call;
   call.kind = TDrawCall::Kind::Image;
   call.image = &image;
