@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,10 +96,10 @@ enum class Way { ToTheMenu, Restart };
 class LeaveAt : public GameLevel, public ::testing::WithParamInterface<std::tuple<int, Way>> {};
 
 // Opened at any of these moments, the in-game menu leaves the level for the main menu or
-// restarts it, and nothing of the old board outlives it: its level and chips are freed, no
-// flight, pair or fantom is left, a slam cut short spends no charge, and (under the
-// sanitizers) nothing freed is touched. Play goes on afterwards: the restarted level, or the
-// same one continued from the main menu, is played with a scoring swap.
+// restarts it without paying for the attempt, and nothing of the old board outlives it: its level
+// and chips are freed, no flight, pair or fantom is left, a slam cut short spends no charge, and
+// (under the sanitizers) nothing freed is touched. Play goes on afterwards: the restarted level, or
+// the same one continued from the main menu, is played with a scoring swap.
 TEST_P(LeaveAt, TheMomentLeavesNothingOfTheBoardBehind) {
   const TMoment& moment = kMoments[std::get<0>(GetParam())];
   const Way way = std::get<1>(GetParam());
@@ -113,14 +114,20 @@ TEST_P(LeaveAt, TheMomentLeavesNothingOfTheBoardBehind) {
       false);
   moment.reach(player);
   auto level = std::make_shared<std::weak_ptr<TM3Level>>();
+  auto progress = std::make_shared<std::array<int, 4>>();
+  const auto Progress = [] {
+    return std::array<int, 4>{CurrProfile->Cash, CurrProfile->Score, CurrProfile->CurrStageID,
+                              CurrProfile->CurrLevelId};
+  };
   auto chips = std::make_shared<std::vector<std::weak_ptr<TM3Chip>>>();
   player
       .Press(
           "the menu button", [] { return MainGame->MenuButton.get(); },
           [] { return Showing(InGameMenu); })
       .Then("the moment",
-            [&moment, level, chips] {
+            [&moment, level, chips, progress, Progress] {
               EXPECT_TRUE(moment.holds()) << GameState();
+              *progress = Progress();
               *level = MainGame->Level;
               for (const auto& cell : MainGame->Level->tile) {
                 if (cell->chip) chips->push_back(cell->chip);
@@ -140,7 +147,12 @@ TEST_P(LeaveAt, TheMomentLeavesNothingOfTheBoardBehind) {
                        ? Control::CurrScreen == MainGame && MainGame->Level != level->lock()
                        : Control::CurrScreen == MainMenu;
           })
-      .Then("nothing left behind", [&moment, way, level, chips] {
+      .Then("nothing left behind", [&moment, way, level, chips, progress, Progress] {
+        // The abandoned attempt pays nothing, and the level is still the one to play.
+        EXPECT_EQ(Progress(), *progress);
+        if (way == Way::ToTheMenu) {
+          EXPECT_EQ(CurrProfile->CurrScreen, MainGame);
+        }
         if (moment.unspent >= 0) {
           const auto i = static_cast<std::size_t>(moment.unspent);
           EXPECT_EQ(CurrProfile->CurrPowerUp[i], TPowerUpObj::PowerMaxCollect[i]);

@@ -63,6 +63,8 @@ TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAnd
   std::shared_ptr<TM3Level> board;
   std::vector<const TM3ChipData*> kinds;
   int seconds = 0;
+  int cash = -1;
+  int score = -1;
   const auto kindsNow = [] {
     std::vector<const TM3ChipData*> now;
     for (const auto& cell : MainGame->Level->tile)
@@ -79,6 +81,8 @@ TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAnd
               // The tick that ends the level still counts its second.
               EXPECT_EQ(MainGame->Level->Seconds, MainGame->Level->MaxSeconds + 1);
               lost = MainGame->Level;
+              cash = CurrProfile->Cash;
+              score = CurrProfile->Score;
             })
       .Press(
           "Try again", [] { return LosePopUp->ButtonReplay.get(); },
@@ -90,6 +94,9 @@ TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAnd
       .Then("a fresh level",
             [&] {
               EXPECT_TRUE(lost.expired());
+              // The lost attempt paid nothing.
+              EXPECT_EQ(CurrProfile->Cash, cash);
+              EXPECT_EQ(CurrProfile->Score, score);
               EXPECT_LT(MainGame->Level->Seconds, 10);
               EXPECT_GT(MainGame->Level->Score, 0);
               board = MainGame->Level;
