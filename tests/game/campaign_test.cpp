@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bot/campaign_bot.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -28,6 +29,24 @@ TEST(Campaign, TheFirstChapterIsPlayedFromAnEmptyHomeFolder) {
   EXPECT_TRUE(r.missingFiles.empty()) << Joined(r.missingFiles);
   EXPECT_TRUE(r.messageBoxes.empty()) << Joined(r.messageBoxes);
   EXPECT_TRUE(r.loadFailures.empty()) << Joined(r.loadFailures);
+}
+
+// A game quit on the map goes on where it was: the next start's Play leads to the map, not to
+// a new game, and the campaign carries on from the next level with the money it had.
+TEST(Campaign, AGameQuitOnTheMapContinuesThereAtTheNextStart) {
+  TempFolder home;
+  const auto first = PlayCampaign({.stopAfterLevels = 3, .home = home.Root().string()});
+  ASSERT_TRUE(first.finished) << first.stuck;
+  EXPECT_EQ(first.afterPlay, "Intro");
+  const auto second = PlayCampaign({.seed = 2, .stopAfterLevels = 2, .home = home.Root().string()});
+  ASSERT_TRUE(second.finished) << second.stuck;
+  EXPECT_EQ(second.afterPlay, "MapScreen");
+  EXPECT_EQ(second.introScenes, 0);
+  EXPECT_EQ(second.levelsWon, 2);
+  // The dialogs and tips seen before are not shown again.
+  for (const int id : second.dialogsSeen) EXPECT_FALSE(first.dialogsSeen.count(id)) << id;
+  for (const int id : second.tipsSeen) EXPECT_FALSE(first.tipsSeen.count(id)) << id;
+  EXPECT_TRUE(second.messageBoxes.empty()) << Joined(second.messageBoxes);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -128,6 +129,7 @@ class TCampaign {
   int nextLook_ = 0;
   int levelsRecorded_ = 0;
   bool typed_ = false;
+  bool playClicked_ = false;
   std::set<const void*> introScenes_, outroScenes_;
   bool raidShowing_ = false;
   float creditsY_ = 0;
@@ -194,6 +196,8 @@ void TCampaign::Observe(int frame) {
     Stop("a message box opened: " + result.messageBoxes.front());
   }
   const auto& screen = Control::CurrScreen;
+  if (playClicked_ && result.afterPlay.empty() && screen && screen != MainMenu && screen != Crosser)
+    result.afterPlay = screen->Name.ToUtf8();
   if (Showing(Dialogs) && Dialogs->CurrDialog) result.dialogsSeen.insert(Dialogs->CurrDialog->id);
   if (Tutorial && Tutorial->CurrTip) result.tipsSeen.insert(Tutorial->CurrTip->id);
   if (screen && screen == Intro && Intro->CurrScene) introScenes_.insert(Intro->CurrScene.get());
@@ -294,7 +298,7 @@ void TCampaign::Decide(TRig& rig, int frame) {
       result.finished = true;
       Stop("");
     }
-    if (CurrProfile) ClickWidget(frame, MainMenu->ButtonPlay);
+    if (CurrProfile && ClickWidget(frame, MainMenu->ButtonPlay)) playClicked_ = true;
     return;
   }
   if (screen == MapScreen) {
@@ -365,8 +369,11 @@ void TCampaign::OnMap(int frame) {
   }
   if (window.ShowPer != 0) return;
   if (options_.stopAfterLevels > 0 && result.levelsWon >= options_.stopAfterLevels) {
+    // The player quits, and the game saves on the way out.
+    if (!result.finished) rig_->RequestQuit();
     result.finished = true;
-    Stop("");
+    if (CurrProfile) result.cash = CurrProfile->Cash;
+    return;
   }
   for (const auto& slot : map.ButtonMap) {
     if (!slot || !slot->MapObject || slot->p != 1 || slot->dp != 1) continue;
@@ -411,26 +418,30 @@ class TConsoleCatch {
 }  // namespace
 
 TCampaignResult PlayCampaign(const TCampaignOptions& options) {
-  TempFolder home;
-  TEnvGuard env{"HOME", home.Root().string()};
+  TempFolder fresh;
+  const std::filesystem::path homeRoot =
+      options.home.empty() ? fresh.Root() : std::filesystem::path(options.home);
+  TEnvGuard env{"HOME", homeRoot.string()};
   auto boxes = std::make_unique<TRecordedMessageBoxes>();
   TCampaign campaign(options, boxes.get());
   SetMessageBoxBackend(std::move(boxes));
   SeedRnd(options.seed);
   std::set<std::string> missing;
-  const std::string homePath = home.Root().string();
+  const std::string homePath = homeRoot.string();
   SetMissingFileWatcher([&](const String& path) {
     const std::string name = path.ToUtf8();
     if (IsOptionalFile(name, homePath) || !missing.insert(name).second) return;
     campaign.result.missingFiles.push_back(name);
   });
   {
-    TConsoleCatch console((home.Root() / "console.txt").string());
+    TConsoleCatch console((fresh.Root() / "console.txt").string());
     {
       TRig rig({.maxFrames = options.maxFrames + 1000});
       const auto outcome =
           rig.Run(RunVelmora, [&](TRig& r, int frame) { campaign.OnFrame(r, frame); });
-      if (outcome.end != TRunOutcome::End::StoppedByScript && campaign.result.stuck.empty())
+      const bool quit = campaign.result.finished && outcome.end == TRunOutcome::End::Exited;
+      if (outcome.end != TRunOutcome::End::StoppedByScript && !quit &&
+          campaign.result.stuck.empty())
         campaign.result.stuck = "the game ended by itself: " + outcome.message.ToUtf8();
     }
     for (const auto& line : console.Lines()) {

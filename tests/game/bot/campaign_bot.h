@@ -19,9 +19,12 @@ struct TCampaignOptions {
   std::string name = "DETECTIVE";
   /// The run gives up after this many frames of game time.
   int maxFrames = 60 * 60 * 60 * 8;
-  /// The campaign stops on the map once this many levels have been won (0: never), as the
-  /// shorter runs do.
+  /// Once this many levels have been won (0: never), the player quits the game on the map,
+  /// as the shorter runs do.
   int stopAfterLevels = 0;
+  /// The home folder to play in; empty, a fresh one that goes with the run. A second run in
+  /// the folder of a first finds the game that one saved.
+  std::string home = {};
 };
 
 /// What a campaign run came to.
@@ -33,6 +36,9 @@ struct TCampaignResult {
   /// Why and where the run stopped early, when it did.
   std::string stuck;
   bool namesAsked = false;
+  /// The screen that the main menu's first Play led to: the intro for a new game, the map
+  /// for one continued.
+  std::string afterPlay;
   int introScenes = 0;
   int outroScenes = 0;
   bool creditsRolled = false;
