@@ -122,11 +122,7 @@ void TScreen::UpdatePopUpFade() {
 
 void TScreen::Draw() {
   if (!isEnabled) return;
-  DrawSettings();
-  OnDraw();
-  DrawObjects();
-  DrawSettings();
-  OnDrawEnd();
+  TAppObj::Draw();
   DrawPopUps();
 }
 

@@ -4,3 +4,16 @@
 /// The frame timing sets it once per frame before the screens update; per-frame speeds are
 /// multiplied by it.
 extern float delta;
+
+/// Moves the value towards the target by the per-frame speed times `delta`, stopping on the
+/// target rather than passing it.
+inline void StepTowards(float& value, float target, float speed) {
+  if (value < target) {
+    value += speed * delta;
+    if (value > target) value = target;
+  }
+  if (value > target) {
+    value -= speed * delta;
+    if (value < target) value = target;
+  }
+}

@@ -22,14 +22,7 @@ void TPer::Start(float from, float target) {
 }
 
 void TPer::Update() {
-  if (p < dp) {
-    p += speed * delta;
-    if (p > dp) p = dp;
-  }
-  if (p > dp) {
-    p -= speed * delta;
-    if (p < dp) p = dp;
-  }
+  StepTowards(p, dp, speed);
   if (p == dp) {
     if (Typ == 1) {
       dp = dp == 0 ? 1.0f : 0.0f;

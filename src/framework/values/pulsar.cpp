@@ -13,14 +13,7 @@ float OtherEnd(float end) {
 }  // namespace
 
 float TPulsar::Update() {
-  if (p < dp) {
-    p += speed * delta;
-    if (p > dp) p = dp;
-  }
-  if (p > dp) {
-    p -= speed * delta;
-    if (p < dp) p = dp;
-  }
+  StepTowards(p, dp, speed);
   if (p == dp) dp = OtherEnd(dp);
   return p;
 }
