@@ -102,6 +102,16 @@ std::string GameState() {
   return text;
 }
 
+void GameLevel::RunUntilQuit(TScriptedPlayer& player) {
+  TRig rig;
+  player.describe = GameState;
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) { player.OnFrame(r, frame); });
+  EXPECT_EQ(player.failure, "");
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(outcome.status, 0);
+  for (const auto& text : boxes->Texts()) ADD_FAILURE() << "message box: " << text.ToUtf8();
+}
+
 bool Showing(const std::shared_ptr<TPopUp>& window) {
   if (!window || !Control::CurrScreen) return false;
   for (const auto& shown : Control::CurrScreen->ShowedPopUps) {

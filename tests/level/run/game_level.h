@@ -25,6 +25,8 @@ class GameLevel : public ::testing::Test {
 
   /// Runs the game until the player's steps are done; a step that runs out of frames fails.
   void Run(TScriptedPlayer& player);
+  /// Runs the game until it quits by itself, with status 0, before the player's steps run out.
+  void RunUntilQuit(TScriptedPlayer& player);
 
   TempFolder home;
   TEnvGuard env;

@@ -182,6 +182,38 @@ TEST_P(LeaveAt, TheMomentLeavesNothingOfTheBoardBehind) {
   Run(player);
 }
 
+// The menu button is not in yet while the tiles fly in; quitting the game is the way out
+// then. The game ends cleanly in the middle of the fly-in, and its next start continues at the
+// same level, which plays.
+TEST_F(GameLevel, QuittingWhileTheTilesFlyInEndsCleanlyAndTheNextStartContinuesThere) {
+  {
+    TScriptedPlayer player;
+    EnterFirstLevel(player, Pace::Relaxed, {}, false);
+    player
+        .Await(
+            "the tiles in flight", [] { return MainGame->State == 1 && !FlyObjectsList.IsEmpty(); },
+            60)
+        .Act("the window closed", [](TRig& rig) { rig.RequestQuit(); })
+        .Await(
+            "the game ends", [] { return false; }, 600);
+    RunUntilQuit(player);
+  }
+  TScriptedPlayer player;
+  player.Await("the main menu", [] { return Control::CurrScreen == MainMenu && CurrProfile; })
+      .Calibrate()
+      .Then("a level to continue", [] { EXPECT_EQ(CurrProfile->CurrScreen, MainGame); })
+      .Press(
+          "Play", [] { return MainMenu->ButtonPlay.get(); },
+          [] { return Control::CurrScreen == MainGame; });
+  SwapOnce(player);
+  AwaitRest(player);
+  player.Then("play goes on", [] {
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+    EXPECT_GT(MainGame->Level->Score, 0);
+  });
+  Run(player);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, LeaveAt,
                          ::testing::Combine(::testing::Range(0,
                                                              static_cast<int>(std::size(kMoments))),
