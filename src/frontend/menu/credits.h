@@ -14,7 +14,7 @@ class TCreditData {
   TTextClassPtr cl;
 
   /// Centred on x 512, its top at y.
-  void Draw(float y, float alpha);
+  void Draw(float top, float alpha);
 };
 
 /// The credits: the language's credits lines scrolling up over a picture, in a loop, until

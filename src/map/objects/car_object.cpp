@@ -68,9 +68,7 @@ void TCarObject::AddCar() {
   const int r = Rand(1, 10);
   if (r <= 3) {
     car->n = Rand(0, 1);
-    if (car->n == 0 && ((y < 360 && !has15) || !has27)) {
-      car->n = Rand(2, 10);
-    } else if (car->n == 1 && !has23) {
+    if ((car->n == 0 && ((y < 360 && !has15) || !has27)) || (car->n == 1 && !has23)) {
       car->n = Rand(2, 10);
     }
   } else {

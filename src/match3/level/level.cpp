@@ -81,7 +81,7 @@ void TM3Level::_loadData(const TM3DataFile& file) {
 
 void TM3Level::InitTileArray() {
   std::vector<std::shared_ptr<TM3Tile>> grid;
-  grid.reserve(static_cast<std::size_t>(rows * cols));
+  grid.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       auto cell = std::make_shared<TM3Tile>();

@@ -48,7 +48,8 @@ class TM3Level : public std::enable_shared_from_this<TM3Level> {
 
   /// The tile at (r, c), which must lie inside the grid.
   const std::shared_ptr<TM3Tile>& At(int r, int c) const {
-    return tile[static_cast<std::size_t>(r * cols + c)];
+    return tile[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                static_cast<std::size_t>(c)];
   }
 
   void Free();

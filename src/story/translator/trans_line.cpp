@@ -44,7 +44,7 @@ std::unique_ptr<TTL> Tokenize(const String& line) {
   for (const char16_t c : line.Units()) {
     if (c == u'#' || c == u'=') {
       tokens->Line.push_back(current);
-      tokens->Line.push_back(String(std::u16string(1, c)));
+      tokens->Line.emplace_back(std::u16string(1, c));
       current = String();
     } else if (c == u' ') {
       if (quoted) {
