@@ -31,9 +31,7 @@ int TParticle::MoveInTime(float fraction) {
 
 int TParticle::_updatePer(int now) {
   // A life of 0 (or less) is over at once; it must never reach the division.
-  if (lifeTime <= 0) {
-    per = 1;
-  } else if (now > endTime) {
+  if (lifeTime <= 0 || now > endTime) {
     per = 1;
   } else if (now >= startTime) {
     per = static_cast<float>(now - startTime) / static_cast<float>(lifeTime);

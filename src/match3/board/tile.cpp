@@ -172,7 +172,7 @@ void TM3Tile::SetObstaclesFromString(const String& text) {
 
 void TM3Tile::SetDataFromString(const String& text) {
   const auto fields = M3Split(text, " ");
-  if (fields.size() > 0) SetTilesData(fields[0]);
+  if (!fields.empty()) SetTilesData(fields[0]);
   if (fields.size() > 1 && myM3Game) {
     const auto newChip = myM3Game->CreateChipById(fields[1].ToInt());
     if (newChip) SetChip(newChip);
