@@ -16,6 +16,7 @@
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
 #include "app/scene/screen.h"
+#include "app/widgets/ui_image.h"
 #include "framework/input/mouse.h"
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
@@ -67,8 +68,13 @@ void CollectTargets(const TAppObj& node, std::vector<std::pair<int, int>>& out, 
   if (depth > 8 || out.size() > 400) return;
   for (const auto& child : node.Objects) {
     if (!child || !child->isEnabled) continue;
-    const int x = static_cast<int>(child->x);
-    const int y = static_cast<int>(child->y);
+    int x = static_cast<int>(child->x);
+    int y = static_cast<int>(child->y);
+    // A picture is aimed at its middle: its handle is at its top-left corner.
+    if (const auto* image = dynamic_cast<const TUIImage*>(child.get())) {
+      x += static_cast<int>(image->RectW * child->ScaleX * 0.5f);
+      y += static_cast<int>(image->RectH * child->ScaleY * 0.5f);
+    }
     if (x > -200 && x < kWidth + 200 && y > -200 && y < kHeight + 200) out.emplace_back(x, y);
     CollectTargets(*child, out, depth + 1);
   }
@@ -263,8 +269,22 @@ class TMonkey {
       return;
     }
     if (++probeFrames_ > kProbeFrames) {
+      String shown;
+      if (Control::CurrScreen) {
+        for (const auto& window : Control::CurrScreen->ShowedPopUps) {
+          shown += " " + window->Name + (window->isLocked ? " (locked)" : "");
+        }
+      }
+      std::vector<std::pair<int, int>> targets;
+      if (const TPopUp* window = InputWindow()) {
+        CollectTargets(*window, targets);
+      } else if (Control::CurrScreen) {
+        CollectTargets(*Control::CurrScreen, targets);
+      }
       Fault("the game stopped taking input: " + String::FromInt(kProbeFrames) +
-            " frames of Escape and clicks on its buttons changed neither screen nor window");
+            " frames of Escape and clicks on its buttons changed neither screen nor window" +
+            " (windows shown:" + shown + "; " + String::FromInt(static_cast<int>(targets.size())) +
+            " buttons in reach)");
       rig.Stop();
     }
     // A click takes three frames: over the place, down, up; Escape now and then.
@@ -286,7 +306,10 @@ class TMonkey {
   // its end. Only the current profile's file changes, line by line, so everything else the game
   // saved stays as it wrote it.
   void Stage(const TempFolder& home) {
-    const int pick = Roll(100);
+    // The first starts after the first go to the map, a level and the end in turn, so that
+    // even a short run sees them; later starts pick at random.
+    const int turns[] = {50, 80, 95};
+    const int pick = report_.starts <= 4 ? turns[report_.starts - 2] : Roll(100);
     if (pick < 35) return;
     std::string list = home.Read(std::string(kProfiles) + "Profiles.txt");
     std::smatch found;
