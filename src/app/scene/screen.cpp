@@ -1,7 +1,6 @@
 #include "app/scene/screen.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/motion/orvel_pop_up.h"
 #include "app/scene/control.h"
@@ -45,7 +44,8 @@ void TScreen::SetupObjects() {
   Objects.Clear();
   const auto root = LoadBlockFile(path);
   LoadSubObjects(root);
-  for (const auto& object : std::views::reverse(kept)) Objects.AddFirst(object);
+  // (Reverse iterators: the clang build's standard library has no ranges.)
+  for (auto object = kept.rbegin(); object != kept.rend(); ++object) Objects.AddFirst(*object);
 }
 
 void TScreen::Setup() {

@@ -1,4 +1,3 @@
-#include <ranges>
 
 #include "framework/gradient/boxed_number.h"
 #include "framework/gradient/gradient.h"
@@ -25,7 +24,9 @@ TGradientPtr RandomMixGradients(const TGradient& g1, const TGradient& g2) {
   std::vector<TRGBPtr> keys;
   // The merged positions come largest first; the keys are placed where they were sampled,
   // smallest first, so that the lookup finds their segments.
-  for (const float position : std::views::reverse(positions)) {
+  // (Reverse iterators: the clang build's standard library has no ranges.)
+  for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+    const float position = *at;
     g1.PutRGB(c1, position);
     g2.PutRGB(c2, position);
     const float f = Rnd();
