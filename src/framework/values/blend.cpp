@@ -26,7 +26,8 @@ float CubicBezierY(float start, float end, float control1, float control2, float
 
 void LerpRGB(TRGB& out, const TRGB& k1, const TRGB& k2, float t) {
   const auto channel = [t](int a, int b) {
-    return Int(static_cast<float>(a) + static_cast<float>(b - a) * t);
+    // Channels read from a file may be any int: the difference is taken in floats.
+    return Int(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
   };
   const float alpha = k1.a + (k2.a - k1.a) * t;
   const int red = channel(k1.r, k2.r);

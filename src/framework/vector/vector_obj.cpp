@@ -66,7 +66,9 @@ void TAppVectorObj::LoadGFX(const TBlockFilePtr& block, const String& folder, in
   Root = Self();
   for (int k = 0; k < count; ++k) {
     const String file = GetBFString(block, "GFX::img" + String::FromInt(k), 0);
-    const auto image = LoadAVOImage(ResolvePath(folder + "images/" + file), keep);
+    // A count beyond the images listed keeps their slots empty without looking on disk.
+    const auto image = file.IsEmpty() ? std::make_shared<TAVOImage>()
+                                      : LoadAVOImage(ResolvePath(folder + "images/" + file), keep);
     // The list names the file whether or not the pixels were kept.
     if (image->_edName.IsEmpty()) image->_edName = file;
     AddImage(image);
@@ -196,8 +198,8 @@ void TAppVectorObj::SetCurrStateName(const String& stateName) {
 }
 
 void TAppVectorObj::AddImage(const TAVOImagePtr& image) {
-  ResizeGFX(static_cast<int>(gfx.size()) + 1);
-  gfx.back() = image;
+  // One slot more, kept in amortised steps: a file may list a great many images.
+  gfx.push_back(image);
 }
 
 void TAppVectorObj::AddNewState() {
