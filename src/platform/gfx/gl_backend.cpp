@@ -395,8 +395,9 @@ class TOpenGLBackend : public TDrawBackend {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (pages.PageCount() > capacity_) {
-      capacity_ = std::max(4, capacity_);
-      while (capacity_ < pages.PageCount()) capacity_ *= 2;
+      // Room grows four pages at a time: the software renderer keeps every layer of the
+      // array in memory, so doubling would hold up to twice the pages in use.
+      capacity_ = (pages.PageCount() + 3) / 4 * 4;
       for (int level = 0; level < kPageLevels; ++level) {
         const int size = kPageSize >> level;
         glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, capacity_, 0, GL_RGBA,
