@@ -9,7 +9,12 @@ std::vector<TImgPtr> TParticle::standardImg;
 float TParticle::p = 0;
 
 float TParticle::Eased(int flag, float progress) {
-  return flag ? Sin(90.0f * progress) : progress;
+  if (!flag) return progress;
+  if (progress != easedFor_) {
+    easedFor_ = progress;
+    eased_ = Sin(90.0f * progress);
+  }
+  return eased_;
 }
 
 int TParticle::Free() {

@@ -117,5 +117,9 @@ class TParticle {
   int SetRouteRotRotationYSin();
 
  private:
-  static float Eased(int flag, float progress);
+  /// The progress as a property with the flag set (or not) follows it; the eased value is
+  /// worked out once for each progress, however many properties share it.
+  float Eased(int flag, float progress);
+  float easedFor_ = -1;
+  float eased_ = 0;
 };

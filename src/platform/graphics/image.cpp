@@ -219,6 +219,15 @@ void DrawImage(const TImagePtr& image, float x, float y, int frame) {
   if (!Drawable(image, frame)) return;
   const auto w = static_cast<float>(image->Width()), h = static_cast<float>(image->Height());
   Record(*image, frame, x, y, w, h, {0, 0, w, h, image->HandleX(), image->HandleY()});
+  const auto& tiles = image->Place(frame).tiles;
+  if (tiles.size() == 1 && w > 0 && h > 0) {
+    // A picture in one piece, drawn whole: the quad that DrawFrame would cut, without the
+    // cutting.
+    const gfx::TCorner corners[4] = {{0, 0, 0, 0}, {w, 0, w, 0}, {w, h, w, h}, {0, h, 0, h}};
+    gfx::Renderer().AddQuad(corners, x, y, image->HandleX(), image->HandleY(), tiles[0],
+                            Sampling(image->Flags()));
+    return;
+  }
   DrawFrame(*image, frame, x, y, w, h, 0, 0, w, h, image->HandleX(), image->HandleY());
 }
 
