@@ -46,6 +46,7 @@
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "platform/core/random.h"
+#include "platform/gfx/page_set.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
@@ -168,6 +169,9 @@ struct TScene {
   const char* name;
   double gameTarget;
   std::vector<TFrame> frames;
+  /// Resident memory and the texture pages in use at the scene's end.
+  double residentMiB = 0;
+  int pages = 0;
 };
 
 double Percentile(std::vector<double> values, double share) {
@@ -269,6 +273,7 @@ class TBench {
   double splashEnd = 0;
   double menuShown = 0;
   double peakInLevel = 0;
+  double processPeakBeforeLevel = 0;
   double rssInLevel = 0;
   int shieldUses = 0;
   std::vector<double> replayRss;
@@ -298,6 +303,8 @@ void TBench::StepClick(TRig& rig, int frame) {
 
 void TBench::Measure(TScene& scene, Step next, int frame) {
   if (static_cast<int>(scene.frames.size()) >= options_.frames) {
+    scene.residentMiB = StatusMiB("VmRSS");
+    scene.pages = gfx::Pages().PageCount();
     step_ = next;
     stepFrame_ = frame;
   }
@@ -419,7 +426,12 @@ void TBench::OnFrame(TRig& rig, int frame) {
       break;
     case Step::Intro:
       Measure(intro, Step::ToLevel, frame);
-      if (step_ == Step::ToLevel) EnterFirstLevel();
+      if (step_ == Step::ToLevel) {
+        processPeakBeforeLevel = StatusMiB("VmHWM");
+        EnterFirstLevel();
+        // The peak is counted from here on: the level's own, not the loading's before it.
+        std::ofstream("/proc/self/clear_refs") << "5";
+      }
       break;
     case Step::ToLevel:
       if (Current("MainGame") && MainGame->Level) next(Step::LevelSettle);
@@ -493,15 +505,16 @@ void PrintScene(const TScene& scene) {
     whole.push_back(f.wholeMs);
     calls.push_back(f.drawCalls);
   }
-  std::printf("%-24s %6zu  %7.3f %7.3f (<= %.1f)  %4.0f %4.0f (<= 32)  %7.2f %7.2f (<= 16.7)\n",
-              scene.name, scene.frames.size(), Percentile(game, 0.5), Percentile(game, 0.9),
-              scene.gameTarget, Percentile(calls, 0.5), Percentile(calls, 1.0),
-              Percentile(whole, 0.5), Percentile(whole, 0.99));
+  std::printf(
+      "%-24s %6zu  %7.3f %7.3f (<= %.1f)  %4.0f %4.0f (<= 32)  %7.2f %7.2f (<= 16.7)  %6.1f %3d\n",
+      scene.name, scene.frames.size(), Percentile(game, 0.5), Percentile(game, 0.9),
+      scene.gameTarget, Percentile(calls, 0.5), Percentile(calls, 1.0), Percentile(whole, 0.5),
+      Percentile(whole, 0.99), scene.residentMiB, scene.pages);
 }
 
 void TBench::Print() const {
   std::printf("\n%-24s %6s  %-25s  %-19s  %s\n", "scene", "frames", "game ms: median p90",
-              "draw calls: med max", "whole frame ms: median p99");
+              "draw calls: med max", "whole frame ms: median p99  MiB pages");
   for (const auto* scene : {&menu, &map, &intro, &rest, &bombs}) PrintScene(*scene);
   std::printf("\nshield uses in the level with bombs and the replays: %d\n", shieldUses);
   std::printf("start to first picture:          %.3f s (<= 0.3)\n", firstPicture);
@@ -509,6 +522,7 @@ void TBench::Print() const {
   std::printf("end of the splash to main menu:  %.3f s (<= 3)\n", menuShown - splashEnd);
   std::printf("peak memory in the first level:  %.1f MiB (<= 200); resident there %.1f MiB\n",
               peakInLevel, rssInLevel);
+  std::printf("peak memory before the level:    %.1f MiB\n", processPeakBeforeLevel);
   if (!replayRss.empty()) {
     std::printf("after each replay of the first level, resident MiB / heap in use MiB:\n");
     for (std::size_t i = 0; i < replayRss.size(); ++i) {
