@@ -30,6 +30,16 @@ TEST_F(Input, HitsStayLatchedUntilReadAndReadingClearsThem) {
   EXPECT_EQ(MouseHit(kMouseRight), 1);
   EXPECT_EQ(MouseHit(kMouseRight), 0);
   EXPECT_EQ(MouseHit(kMouseLeft), 0);
+  // Two clicks within one frame are two hits; a repeated press without a release is not.
+  for (int click = 0; click < 2; ++click) {
+    InputEvents::PressButton(kMouseLeft);
+    InputEvents::ReleaseButton(kMouseLeft);
+  }
+  InputEvents::PressKey(Key::B);
+  InputEvents::PressKey(Key::B);
+  NextFrame();
+  EXPECT_EQ(MouseHit(kMouseLeft), 2);
+  EXPECT_EQ(KeyHit(Key::B), 1);
 }
 
 TEST_F(Input, ATapInsideOneFrameReadsAsDownForThatFrame) {

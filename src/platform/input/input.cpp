@@ -15,7 +15,9 @@ TInputState& Input() {
 }
 
 void TInputState::TSwitch::Press() {
-  if (!down) ++hits;
+  // A press after a release in the same frame is a new press: two quick clicks in one long
+  // frame are two hits.
+  if (!down || releasePending) ++hits;
   down = true;
   pressedThisFrame = true;
   releasePending = false;
