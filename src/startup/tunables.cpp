@@ -19,7 +19,7 @@ int RegisterTunables() {
   Register_IntVar(TMapBuyWindow::PowerUpUnlocker3, "PowerUp3Unlocker");
   Register_IntVar(TMapBuyWindow::PowerUpUnlocker4, "PowerUp4Unlocker");
   Register_IntVar(TMapBuyWindow::PowerUpUnlocker5, "PowerUp5Unlocker");
-  RegisterStoryTunables();
   Register_BoolVar(isMusicContinued, "isMusicContinued");
+  RegisterStoryTunables();
   return 0;
 }

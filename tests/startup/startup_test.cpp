@@ -53,10 +53,10 @@ TEST_F(Startup, TheShippedTunablesFileReachesEveryRegisteredTunable) {
                                         "POWERUP3UNLOCKER",
                                         "POWERUP4UNLOCKER",
                                         "POWERUP5UNLOCKER",
+                                        "ISMUSICCONTINUED",
                                         "DIALOGTEXTMOVEX",
                                         "DIALOGTEXTMOVEY",
-                                        "DIALOGTEXTWIDTH",
-                                        "ISMUSICCONTINUED"}));
+                                        "DIALOGTEXTWIDTH"}));
   bDir = String(std::getenv("VELMORA_SOURCE_DIR")) + "/assets/";
   InitGlobalVars();
   EXPECT_EQ(TOrvelPopUp::PopUpFadeSpeed, 0.05f);
