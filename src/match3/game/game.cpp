@@ -16,11 +16,13 @@
 
 std::shared_ptr<TM3Img> TM3Game::Frame;
 std::array<std::shared_ptr<TM3Img>, 12> TM3Game::Frames;
+std::vector<int> TM3Game::FrameInt;
 TList<TM3Tile> TM3Game::PomList;
 TList<TM3Chip> TM3Game::PomChipList;
 
 void InitM3ClassValues() {
   TM3Game::Frames = {};
+  TM3Game::FrameInt.clear();
   TM3Game::PomList.Clear();
   TM3Game::PomChipList.Clear();
   SwapMatchFinder::VMatch = std::make_shared<TList<TM3Tile>>();

@@ -35,6 +35,8 @@ class TM3Game {
   static std::shared_ptr<TM3Img> Frame;
   /// Twelve image slots that nothing fills or reads.
   static std::array<std::shared_ptr<TM3Img>, 12> Frames;
+  /// An array of whole numbers, empty at start, that nothing fills or reads.
+  static std::vector<int> FrameInt;
   /// The scratch results of the area queries: each query empties both and refills one, so a
   /// result is valid only until the next query. Tiles go in `PomList`, chips in `PomChipList`.
   static TList<TM3Tile> PomList;
