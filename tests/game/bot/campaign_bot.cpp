@@ -262,6 +262,14 @@ void TCampaign::OnFrame(TRig& rig, int frame) {
     StepClick(rig, frame);
     return;
   }
+  if (options_.watch) {
+    const TCampaignLook look = options_.watch(rig, frame);
+    if (look == TCampaignLook::Hold) return;
+    if (look == TCampaignLook::Stop) {
+      result.finished = true;
+      Stop("");
+    }
+  }
   const auto& screen = Control::CurrScreen;
   if (screen && screen == MainGame && screen->ShowedPopUps.IsEmpty()) {
     OnLevel(rig, frame);
@@ -436,7 +444,7 @@ TCampaignResult PlayCampaign(const TCampaignOptions& options) {
   {
     TConsoleCatch console((fresh.Root() / "console.txt").string());
     {
-      TRig rig({.maxFrames = options.maxFrames + 1000});
+      TRig rig({.drawing = options.drawing, .maxFrames = options.maxFrames + 1000});
       const auto outcome =
           rig.Run(RunVelmora, [&](TRig& r, int frame) { campaign.OnFrame(r, frame); });
       const bool quit = campaign.result.finished && outcome.end == TRunOutcome::End::Exited;

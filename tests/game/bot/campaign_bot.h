@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/bot/level_bot.h"
+
+/// What a watcher of the run tells the bot after each frame: go on, hold still for this frame
+/// (the game runs on, but the bot starts no new click: a screen is looked at longer), or end the
+/// run there.
+enum class TCampaignLook { Go, Hold, Stop };
 
 /// How the campaign is played: the mode picked for the new game, the seed of the game's and
 /// the bot's random numbers, the pace of the moves, and where the run gives up.
@@ -25,6 +31,11 @@ struct TCampaignOptions {
   /// The home folder to play in; empty, a fresh one that goes with the run. A second run in
   /// the folder of a first finds the game that one saved.
   std::string home = {};
+  /// How the frames are drawn: OpenGL for a run whose frames are looked at.
+  TRigOptions::Drawing drawing = TRigOptions::Drawing::None;
+  /// Called on each frame once the pointer is calibrated and no click is under way; a run that
+  /// it stops counts as finished.
+  std::function<TCampaignLook(TRig& rig, int frame)> watch = nullptr;
 };
 
 /// What a campaign run came to.
