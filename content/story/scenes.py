@@ -74,6 +74,51 @@ def s01():
     return finish(body, d + sky_defs("k1", "#0b1330", "#2a2a58", "#6b4470", "#c8694e"))
 
 
+def lamp_street(r, lit):
+    """A street running away to the horizon between Deco house fronts, lamps on both pavements. Dark
+    (`lit` false), only its farthest lamps burn; lit, every lamp and most windows are on."""
+    vx, vy = 600, 372
+    body = polygon([(0, H), (W, H), (vx + 14, vy), (vx - 14, vy)], "#1e1c30" if lit else "#181a30")   # the roadway
+    body += polygon([(0, H), (180, H), (vx - 14, vy), (vx - 20, vy)], "#2e2a40" if lit else "#22243c")
+    body += polygon([(W, H), (1180, H), (vx + 14, vy), (vx + 20, vy)], "#2e2a40" if lit else "#22243c")
+    walls = ("#2a2848", "#332e54", "#262444") if lit else ("#1c2038", "#232744", "#1a1d34")
+    for side in (-1, 1):                                                                     # house fronts, stepped Deco tops
+        for k in range(12):
+            t0, t1 = (1 - k / 12) ** 1.8, (1 - (k + 1) / 12) ** 1.8
+            x0, x1 = vx + side * (20 + 700 * t0), vx + side * (20 + 700 * t1)
+            h0, h1 = 40 + 520 * t0 * (1 + .2 * (k % 3)), 40 + 520 * t1 * (1 + .2 * (k % 3))
+            base0, base1 = vy + (H - vy) * t0, vy + (H - vy) * t1
+            body += polygon([(x0, base0 - h0), (x1, base1 - h1), (x1, base1), (x0, base0)], walls[k % 3])
+            for j in range(1, 4):                                                           # windows
+                f = j / 4.2
+                ya, yb = base0 - h0 * f, base1 - h1 * f
+                on = r.random() < (.8 if lit else (.6 if k >= 9 else 0))
+                xa, xb = x0 + (x1 - x0) * .2, x0 + (x1 - x0) * .7
+                hh0, hh1 = h0 * .08, h1 * .08
+                body += polygon([(xa, ya - hh0), (xb, yb - hh1), (xb, yb), (xa, ya)], "#f0b060" if on else "#10122a",
+                                'fill-opacity=".85"' if on else "")
+    for k in range(8):                                                                       # the lamps
+        t = (1 - k / 8) ** 1.8
+        for side in (-1, 1):
+            x = vx + side * (30 + 560 * t)
+            base = vy + (H - vy) * t
+            h = 24 + 400 * t
+            on = lit or k == 7
+            wpost, globe = 2 + 7 * t, 5 + 20 * t
+            if on:
+                body += disc(x, base - h, 30 + 110 * t, "url(#warmglow)")
+                if lit:                                                                      # its pool on the pavement
+                    body += ellipse(x, base, 20 + 120 * t, 4 + 26 * t, "#ffd98a", 'fill-opacity=".22" filter="url(#b8)"')
+            body += rect(x - wpost / 2, base - h, wpost, h, "#0c0e1c") + rect(x - wpost * 1.4, base - 12 * t - 4, wpost * 2.8, 12 * t + 4, "#0c0e1c")
+            body += path(f"M{x - globe} {base - h}Q{x - globe} {base - h - globe * 2.2} {x} {base - h - globe * 2.4}"
+                         f"Q{x + globe} {base - h - globe * 2.2} {x + globe} {base - h}z", "#fff3d0" if on else "#2a3050")
+            body += rect(x - globe * 1.2, base - h - 3 * t, globe * 2.4, 4 + 5 * t, "#0c0e1c")
+            if not on:                                                                       # cracked dark glass
+                body += line(f"M{x - globe * .5} {base - h - globe * 1.8}l{globe * .4} {globe * .8}l{-globe * .2} {globe * .6}",
+                             "#0c0e1c", 1 + t * 2)
+    return body
+
+
 def s02():
     """A street running away from us into the dark: its lamps are out, the last one still burning far
     off, and a man walks toward it, his long shadow coming back to us."""
@@ -82,42 +127,7 @@ def s02():
     body = rect(0, 0, W, H, "url(#k2)") + P.stars(r, 90, 240) + disc(470, 84, 26, "#e8dcc0", 'opacity=".85"')
     body += disc(470, 84, 80, "url(#coolglow)", 'opacity=".5"')
     body += disc(vx, vy - 10, 260, "url(#warmglow)", 'opacity=".75"')                     # the one street still lit
-    body += polygon([(0, H), (W, H), (vx + 14, vy), (vx - 14, vy)], "#181a30")                # the roadway
-    body += polygon([(0, H), (180, H), (vx - 14, vy), (vx - 20, vy)], "#22243c")             # left pavement
-    body += polygon([(W, H), (1180, H), (vx + 14, vy), (vx + 20, vy)], "#22243c")            # right pavement
-    for side in (-1, 1):                                                                     # house fronts, stepped Deco tops
-        for k in range(12):
-            t0, t1 = (1 - k / 12) ** 1.8, (1 - (k + 1) / 12) ** 1.8
-            x0, x1 = vx + side * (20 + 700 * t0), vx + side * (20 + 700 * t1)
-            h0, h1 = 40 + 520 * t0 * (1 + .2 * (k % 3)), 40 + 520 * t1 * (1 + .2 * (k % 3))
-            base0, base1 = vy + (H - vy) * t0, vy + (H - vy) * t1
-            wall = ("#1c2038", "#232744", "#1a1d34")[k % 3]
-            body += polygon([(x0, base0 - h0), (x1, base1 - h1), (x1, base1), (x0, base0)], wall)
-            for j in range(1, 4):                                                           # dark windows, a few lit
-                f = j / 4.2
-                ya, yb = base0 - h0 * f, base1 - h1 * f
-                lit = k >= 9 and r.random() < .6
-                xa, xb = x0 + (x1 - x0) * .2, x0 + (x1 - x0) * .7
-                hh0, hh1 = h0 * .08, h1 * .08
-                body += polygon([(xa, ya - hh0), (xb, yb - hh1), (xb, yb), (xa, ya)], "#e0a060" if lit else "#10122a",
-                                'fill-opacity=".8"' if lit else "")
-    for k in range(8):                                                                       # the lamps, dark but the last
-        t = (1 - k / 8) ** 1.8
-        for side in (-1, 1):
-            x = vx + side * (30 + 560 * t)
-            base = vy + (H - vy) * t
-            h = 24 + 400 * t
-            lit = k == 7
-            wpost, globe = 2 + 7 * t, 5 + 20 * t
-            if lit:
-                body += disc(x, base - h, 60, "url(#warmglow)")
-            body += rect(x - wpost / 2, base - h, wpost, h, "#0c0e1c") + rect(x - wpost * 1.4, base - 12 * t - 4, wpost * 2.8, 12 * t + 4, "#0c0e1c")
-            body += path(f"M{x - globe} {base - h}Q{x - globe} {base - h - globe * 2.2} {x} {base - h - globe * 2.4}"
-                         f"Q{x + globe} {base - h - globe * 2.2} {x + globe} {base - h}z", "#fff3d0" if lit else "#2a3050")
-            body += rect(x - globe * 1.2, base - h - 3 * t, globe * 2.4, 4 + 5 * t, "#0c0e1c")
-            if not lit:                                                                      # cracked dark glass
-                body += line(f"M{x - globe * .5} {base - h - globe * 1.8}l{globe * .4} {globe * .8}l{-globe * .2} {globe * .6}",
-                             "#0c0e1c", 1 + t * 2)
+    body += lamp_street(r, False)
     body += ellipse(vx, vy + 6, 120, 10, "#ffe9b0", 'fill-opacity=".35" filter="url(#b8)"')
     body += figure(vx + 30, 470, 92, "fedora", "#080a16")
     body += (f'<g transform="translate({vx + 30} 470) scale(1 -1) skewX(-8) scale(1.3 1.9)" opacity=".55">'
@@ -128,23 +138,38 @@ def s02():
 
 
 def s03():
+    """The factory's five chimneys roll soot over the roofs; the sun is a pale coin behind it, and
+    the people in the street below walk with their heads down."""
     r = P.rng("s03")
-    body = rect(0, 0, W, H, "url(#k3)") + disc(300, 180, 200, "url(#warmglow)", 'opacity=".4"')
-    for x, h in ((820, 560), (920, 640), (1020, 600), (1120, 680), (1220, 590)):
-        body += rect(x, 720 - h, 56, h, "#3a2428") + rect(x - 6, 720 - h, 68, 16, "#1a1014")
-        for k in range(9):
-            body += ellipse(x + 28 + k * 40, 720 - h - 30 - k * 26, 60 + k * 14, 30 + k * 6, "#2a2024", f'fill-opacity="{fmt(.8 - k * .07)}"')
-    body += rect(0, 0, W, 380, "#2a2024", 'fill-opacity=".35" filter="url(#b40)"')
-    roofs = ""
-    x = 0
-    while x < 800:
-        w = r.randint(60, 120)
-        roofs += path(f"M{x} 768V{560 + r.randint(0, 60)}L{x + w / 2} {520 + r.randint(0, 40)}L{x + w} {560 + r.randint(0, 60)}V768z", "#1a1622")
+    body = rect(0, 0, W, H, "url(#k3)") + disc(260, 170, 200, "url(#warmglow)", 'opacity=".35"') + disc(260, 170, 46, "#e8d8b0", 'opacity=".55"')
+    body += at(0, 520, P.skyline(r, 0, [("#6a5a5a", 120, 260, 0), ("#4a3e44", 80, 200, .04)]))
+    for k, (x, top) in enumerate(((760, 300), (870, 250), (980, 280), (1090, 220), (1200, 270))):   # chimneys, banded brick
+        body += rect(x, top, 62, 600 - top, "#4a2a2c") + rect(x + 40, top, 22, 600 - top, INK, 'fill-opacity=".3"')
+        body += rect(x - 8, top, 78, 18, "#2a1618") + rect(x + 4, top + 4, 54, 6, "#ff8a4a", 'fill-opacity=".7"')
+        for band in range(top + 60, 560, 70):
+            body += rect(x, band, 62, 6, "#c8694e", 'fill-opacity=".45"')
+    for k, (x, top) in enumerate(((760, 300), (870, 250), (980, 280), (1090, 220), (1200, 270))):   # the soot rolling left
+        for j in range(10):
+            cx, cy = x + 31 - j * 100 - r.uniform(0, 20), top - 30 - j * 12 + r.uniform(-10, 10)
+            rx, ry = 44 + j * 22, 28 + j * 10
+            colour = ("#1a1416", "#241c1e", "#2e2426")[(j + k) % 3]
+            body += ellipse(cx, cy, rx, ry, colour, f'fill-opacity="{fmt(round(.95 - j * .06, 2))}"')
+            body += ellipse(cx - rx * .3, cy - ry * .35, rx * .5, ry * .35, "#5a4a48", f'fill-opacity="{fmt(round(.4 - j * .03, 2))}"')
+    body += disc(260, 170, 46, "#e8d8b0", 'opacity=".3"') + disc(260, 170, 120, "url(#warmglow)", 'opacity=".2"')   # the sun through it
+    for _ in range(120):                                                                     # soot flakes falling
+        body += rect(r.uniform(0, W), r.uniform(200, 640), 3, 3, "#1a1416", f'fill-opacity="{fmt(round(r.uniform(.3, .8), 2))}"')
+    roofs, x = "", -20
+    while x < 760:                                                                           # the roofs under the soot
+        w = r.randint(70, 130)
+        top = 470 + r.randint(0, 50)
+        roofs += path(f"M{x} 640V{top + 30}L{x + w / 2} {top}L{x + w} {top + 30}V640z", "#2a2228")
+        roofs += rect(x + w * .2, top + 44, 14, 20, "#4a3a3a") + rect(x + w * .6, top + 44, 14, 20, "#4a3a3a")
         x += w
-    body += roofs
-    for k, x in enumerate((140, 260, 380)):
-        body += figure(x, 650, 110 - k * 6, ["fedora", "none", "cap"][k], "#0e0c16")
-    return finish(body, sky_defs("k3", "#5a4a4a", "#8a6a5a", "#4a3a3a", "#1a1418"))
+    body += roofs + rect(0, 600, W, 168, "#1e181c") + rect(0, 596, W, 8, "#3a2e30")
+    for k, x in enumerate((120, 250, 390, 520, 1290)):                                       # heads down, collars up
+        h = 150 + (k % 2) * 16
+        body += figure(x, 640, h, ["fedora", "cap", "bowler", "fedora", "cap"][k], "#100c10", lean=14 if k % 2 else 10)
+    return finish(body, sky_defs("k3", "#4a3a3a", "#8a6a52", "#a8825a", "#5a4640"))
 
 
 def flames(x, base, w, h, seed):
@@ -223,16 +248,47 @@ def s05():
 
 
 def s06():
-    body = rect(0, 0, W, H, "#2a1e1a")
-    for k in range(12):                                      # shadows of the blinds across the wall and the desk
-        body += path(f"M{300 + k * 70} 0L{600 + k * 90} 768H{640 + k * 90}L{330 + k * 70} 0z", "#f7c273", 'fill-opacity=".12"')
-    body += rect(0, 480, W, 288, "#3a2418") + rect(0, 470, W, 14, "#5a3a24")
-    hat = ellipse(520, 470, 190, 26, "#3d4a6b") + path("M420 470Q430 340 520 330Q610 340 620 470z", "#3d4a6b") + path("M428 440Q520 456 612 440L616 462Q520 478 424 462z", INK)
-    case = rect(760, 330, 380, 150, "#5a3a24") + rect(760, 330, 380, 16, "#7a5232") + rect(920, 300, 60, 34, "none", 'stroke="#3a2418" stroke-width="10"')
-    case += rect(780, 350, 16, 16, "#d9a441") + rect(1104, 350, 16, 16, "#d9a441")
-    body += hat + case + ellipse(520, 500, 220, 20, INK, 'fill-opacity=".35"') + ellipse(950, 500, 220, 18, INK, 'fill-opacity=".35"')
-    body += disc(200, 120, 260, "url(#warmglow)", 'opacity=".5"')
-    return finish(body)
+    """The precinct office at night: moonlight through the blinds in long bars across an empty desk,
+    on it one hat, beside it one suitcase, and the chair still pushed in."""
+    r = P.rng("s06")
+    body = rect(0, 0, W, H, "#16213f") + rect(0, 520, W, 248, "#0e1630")
+    # the window at the upper left, harbour lights beyond, slats of the blind
+    body += rect(90, 40, 520, 380, "url(#k6night)") + at(90, 420, P.skyline(r, 0, [("#2a3a68", 60, 160, .25)], 0, 520))
+    for k in range(30):
+        body += disc(110 + r.uniform(0, 480), 330 + r.uniform(0, 80), 2, "#ffd98a", 'fill-opacity=".8"')
+    for y in range(40, 420, 24):
+        body += rect(90, y, 520, 12, "#2a3658")
+    body += rect(76, 28, 548, 16, "#0b1020") + rect(76, 416, 548, 16, "#0b1020") + rect(76, 28, 16, 404, "#0b1020") + rect(608, 28, 16, 404, "#0b1020")
+    # the bars of moonlight falling right and down across the wall, the desk and the floor
+    bars = ""
+    for k in range(9):
+        y0 = 40 + k * 42
+        bars += polygon([(610, y0 + 12), (610, y0 + 24), (1366, y0 + 320), (1366, y0 + 290)], "#cfe0ff", 'fill-opacity=".16"')
+    body += bars
+    # the desk in three-quarter view
+    desk = polygon([(520, 470), (1240, 470), (1320, 560), (440, 560)], "#5a3a28") + polygon([(440, 560), (1320, 560), (1320, 580), (440, 580)], "#3a2418")
+    desk += rect(460, 580, 40, 180, "#2a1a12") + rect(1260, 580, 40, 180, "#2a1a12") + rect(900, 580, 340, 140, "#3a2418")
+    desk += rect(1060, 620, 60, 10, "#d9a441") + rect(1060, 680, 60, 10, "#d9a441")
+    body += desk + f'<g clip-path="url(#k6desk)">{bars}</g>'
+    # on it: the hat, the name plate, the empty tray; the telephone
+    body += ellipse(700, 506, 130, 20, INK, 'fill-opacity=".45"')
+    body += ellipse(700, 498, 118, 24, "#3d4a6b") + path("M632 498Q640 410 700 404Q760 410 768 498z", "#3d4a6b")
+    body += path("M636 474Q700 486 764 474L766 490Q700 502 634 490z", INK) + path("M660 420Q700 408 740 420L736 432Q700 424 664 432z", "#5a6a90")
+    body += polygon([(880, 500), (1040, 500), (1030, 524), (890, 524)], "#d9a441") + label(960, 519, "J. D.", 20, "#2a1e10")
+    body += polygon([(1080, 480), (1200, 480), (1216, 500), (1066, 500)], "#7a5232") + rect(1066, 500, 150, 8, "#3a2418")
+    phone = ellipse(580, 472, 34, 9, "#0b1020") + rect(575, 392, 10, 80, "#0b1020") + disc(580, 388, 13, "#0b1020")
+    phone += rect(602, 396, 12, 52, "#0b1020", 'rx="5"') + line("M585 420H602", "#0b1020", 4) + line("M577 400V470", "#5a6a90", 2)
+    body += phone
+    # the suitcase standing on the floor beside the desk
+    body += rect(250, 560, 160, 180, "#8a5a34") + rect(250, 560, 160, 16, "#a8703e") + rect(302, 534, 56, 28, "none", 'stroke="#3a2418" stroke-width="10"')
+    body += rect(250, 620, 160, 6, "#3a2418") + rect(262, 574, 12, 12, "#d9a441") + rect(386, 574, 12, 12, "#d9a441")
+    body += polygon([(410, 560), (438, 548), (438, 728), (410, 740)], "#5a3a22") + ellipse(330, 744, 110, 10, INK, 'fill-opacity=".5"')
+    # the chair, pushed in, seen over the desk's far edge
+    body += path("M780 470V360Q780 320 870 318Q960 320 960 360V470z", "#0e1428") + path("M800 470V372Q800 342 870 340Q940 342 940 372V470z", "#18203c")
+    body += line("M790 360Q790 328 870 326", "#5a6a90", 3)
+    body += disc(240, 120, 300, "url(#coolglow)", 'opacity=".25"')
+    clip = '<clipPath id="k6desk"><polygon points="520,470 1240,470 1320,560 440,560"/></clipPath>'
+    return finish(body, linear("k6night", "#0b1020", "#1f2850", "#3a4a78") + clip)
 
 
 def s07():
@@ -316,15 +372,30 @@ def s11():
 
 
 def s12():
+    """The street of the second scene again, every lamp lit to the horizon, the windows warm and
+    people out walking under them."""
     r = P.rng("s12")
-    sea, d = P.water(r, 560, ("#5a4a7a", "#2b3560", INK), "#ffd98a", 260)
-    body = rect(0, 0, W, 560, "url(#k12)") + P.stars(r, 100, 260)
-    body += P.beams([(300, 20), (683, 0), (1066, -20)], 560, "#ffe9b0", 620, 40).replace('fill="#ffe9b0"', 'fill="#ffe9b0" fill-opacity=".12"')
-    city = P.skyline(r, 0, [("#5a4a7a", 160, 340, .5), ("#3a3868", 120, 280, .75), ("#1f2550", 60, 220, .9)])
-    body += at(0, 560, city) + sea + P.mirror(at(0, 560, city), 560, .5, .35)
-    for x in range(40, W, 90):
-        body += disc(x, 556, 6, "#fff3d0") + disc(x, 556, 26, "url(#warmglow)")
-    return finish(body, d + sky_defs("k12", "#16213f", "#3a3468", "#8a5a7a"))
+    vx, vy = 600, 372
+    body = rect(0, 0, W, H, "url(#k12)") + P.stars(r, 70, 200)
+    body += P.beams([(260, 20), (900, -14), (1180, -26)], vy, "#ffe9b0", 620, 36).replace('fill="#ffe9b0"', 'fill="#ffe9b0" fill-opacity=".1"')
+    body += disc(vx, vy - 10, 300, "url(#warmglow)", 'opacity=".8"')
+    body += lamp_street(r, True)
+    body += ellipse(vx, vy + 6, 160, 12, "#ffe9b0", 'fill-opacity=".45" filter="url(#b8)"')
+    for k in range(9):                                                                       # bunting across the street
+        t = (1 - k / 9) ** 1.8
+        y = vy - 300 * t - 6
+        xa, xb = vx - 560 * t, vx + 560 * t
+        body += line(f"M{xa} {y}Q{vx} {y + 60 * t} {xb} {y}", "#0c0e1c", 1 + 2 * t)
+        for j in range(1, 12):
+            u = j / 12
+            fx = xa + (xb - xa) * u
+            fy = y + 60 * t * 4 * u * (1 - u) * .5
+            body += polygon([(fx - 8 * t, fy), (fx + 8 * t, fy), (fx, fy + 20 * t)], ("#e8734a", "#d9a441", "#1f6f78", "#f6e7c1")[j % 4])
+    people = [(vx - 90, 430, 50), (vx + 70, 420, 44), (vx - 200, 480, 80), (vx + 190, 470, 74), (vx - 20, 510, 96),
+              (vx + 330, 560, 130), (vx - 360, 600, 160), (vx + 90, 620, 170)]
+    for k, (x, base, h) in enumerate(people):                                                # people out again
+        body += figure(x, base, h, ["fedora", "cap", "bowler", "none", "fedora", "cap", "bowler", "fedora"][k], "#120e1e")
+    return finish(body, sky_defs("k12", "#16213f", "#2a3468", "#6a4a7a", "#c8694e"))
 
 
 def s13():
