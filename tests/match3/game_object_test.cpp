@@ -169,4 +169,5 @@ TEST(ClassValues, StartUpMakesTheEnginesListsEmpty) {
   EXPECT_TRUE(TM3Game::PomList.IsEmpty());
   EXPECT_TRUE(SwapMatchFinder::allMatches->IsEmpty() && GroupMatchFinder::matchesList->IsEmpty());
   for (const auto& slot : TM3Game::Frames) EXPECT_EQ(slot, nullptr);
+  EXPECT_TRUE(TM3Game::FrameInt.empty());
 }

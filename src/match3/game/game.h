@@ -19,6 +19,7 @@ class TM3Obstacle;
 class TM3Pair;
 class TM3Tile;
 class TM3TileData;
+class TScreen;
 class TSwapHint;
 struct TM3Img;
 
@@ -54,7 +55,7 @@ class TM3Game {
   TList<TM3CharacterData> charsList;
   TList<TM3Obstacle> obstaclesList;
   /// The screen that hosts the board; the engine never reads it.
-  const void* scr = nullptr;
+  const TScreen* scr = nullptr;
   /// Everything the board reaches of its screen.
   TM3Host* host = nullptr;
   std::shared_ptr<TM3Level> level;
