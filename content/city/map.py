@@ -181,14 +181,17 @@ UNLOCKERS = [16, 27, 1, 21, 6]
 START = [514, 515] + list(range(1001, 1022)) + [31, 4, 11, 24, 14, 9, 81, 82, 83, 84]
 
 
+# The price of each purchase, chapter by chapter in queue order. The city is paid as you go:
+# the coins of the levels played so far buy one more object about every third level, the last
+# near the end of the campaign, and a little is left over. Each chapter's unlocking purchase
+# costs the least of its first three, so it can be bought first; the closing one costs no less
+# than the others.
+CHAPTER_PRICES = [[45, 50, 50, 55], [45, 45, 50, 50], [50, 45, 50, 50], [55, 50, 55, 55],
+                  [65, 65, 60, 70], [70, 75, 85, 85], [90, 95, 100, 105], [110, 120, 125, 130]]
+
+
 def prices():
-    """Prices grow by chapter; each case's closing purchase costs more."""
-    out = {}
-    for c, ids in enumerate(QUEUE):
-        base = 25 + 10 * c
-        for k, i in enumerate(ids):
-            out[i] = base + (0, 5, 10, 20)[k]
-    return out
+    return {i: p for ids, row in zip(QUEUE, CHAPTER_PRICES) for i, p in zip(ids, row)}
 
 
 PRICES = prices()

@@ -133,7 +133,8 @@ TEST_F(MapRun, AClickedPurchaseIsPaidSavedBuiltAndTheSlotsAndPlayComeBack) {
     if (since > 2000) r.RequestQuit();
   });
   EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
-  EXPECT_NE(savedAtOnce.find("Money = 475"), std::string::npos) << savedAtOnce;
+  // The first slot offers object 1, shipped at 45 coins.
+  EXPECT_NE(savedAtOnce.find("Money = 455"), std::string::npos) << savedAtOnce;
   EXPECT_NE(savedAtOnce.find("BoughtUpgrades = \"1 \""), std::string::npos);
   // 401 frames of fade, 2000 ms of wait, then the slots rise back over 100 frames.
   EXPECT_GT(backAfter, 401 + 120);
@@ -184,7 +185,8 @@ void MapRun::QuitDuringPurchase(int quitAt) {
     if (since == quitAt) r.RequestQuit();
   });
   const std::string file = PlayerFile();
-  EXPECT_NE(file.find("Money = 470"), std::string::npos) << quitAt << file;
+  // The second slot offers object 3, shipped at 50 coins.
+  EXPECT_NE(file.find("Money = 450"), std::string::npos) << quitAt << file;
   EXPECT_NE(file.find("BoughtUpgrades = \"3 \""), std::string::npos) << quitAt;
   const auto objects = file.substr(file.find("Objects = \""));
   std::string line(1, ' ');
