@@ -9,30 +9,35 @@ S = 1
 
 LEVELS = [
     Level(S, 1, "The empty desk", r"""
-        o o o o o o
-        o r r r r o
-        o r r r r o
-        o r r r r o
-        o r r r r o
-        o o o o o o
-    """, seconds=70),
+        o o o o o o o o o
+        o r r r r r r r o
+        o r r r r r r r o
+        o r r r r r r r o
+        o r r r r r r r o
+        o r r r r r r r o
+        o o o o o o o o o
+        o o o o o o o o o
+    """, seconds=90),
     Level(S, 2, "The harbour clock", r"""
-        . o o o o o .
-        o o o r o o o
-        o o o r o o o
-        o r o r r r o
-        o o o o o o o
-        o o o r o o o
-        . o o o o o .
-    """, seconds=80),
+        . . o o o o o . .
+        . o o o r o o o .
+        o o o r r r o o o
+        o o r r r r o o o
+        o r r r r r r r o
+        o r r r r r r r o
+        o o r r r r o o o
+        . o o o r o o o .
+        . . o o o o o . .
+    """, seconds=75),
     Level(S, 3, "Two moorings", r"""
-        . o o o . o o o .
-        . o r o . o r o .
-        o o r o o o r o o
-        o r r r o r r r o
-        o o o o o o o o o
-        o o o o o o o o o
-    """, seconds=80),
+        . o o o o . o o o o .
+        . o r r o . o r r o .
+        o o r r o o o r r o o
+        o r r r r o r r r r o
+        o r r r r o r r r r o
+        o o o o o o o o o o o
+        o o o o o o o o o o o
+    """, seconds=100),
     Level(S, 4, "Tied up at the quay", r"""
         o o o o o o o
         o o o o o o o
@@ -41,7 +46,7 @@ LEVELS = [
         o o o o o o o
         o o o o o o o
         o o o o o o o
-    """, seconds=90),
+    """, seconds=60),
     Level(S, 5, "The bollards", r"""
         o o o o o o o
         o r o o o r o
@@ -50,7 +55,7 @@ LEVELS = [
         o o o r/ o o o
         o o o r o o o
         o o o o o o o
-    """, seconds=100),
+    """, seconds=90),
     Level(S, 6, "The iron crane", r"""
         o o o o o o o
         o i i i i i o
@@ -59,7 +64,7 @@ LEVELS = [
         o o o o o o o
         o o o o o o o
         . . o o o . .
-    """, seconds=90),
+    """, seconds=60),
     Level(S, 7, "The bonded store", r"""
         o o o o o o o
         o o o o o o o
@@ -68,7 +73,7 @@ LEVELS = [
         o r r o$ r r o
         o o o o o o o
         o o o o o o o
-    """, seconds=60),
+    """, seconds=70),
     Level(S, 8, "The gangway", r"""
         . . o o o . .
         o o o o o o o
@@ -77,7 +82,7 @@ LEVELS = [
         o r o o o r o
         o o o o o o o
         . . o o o . .
-    """, seconds=80),
+    """, seconds=85),
     Level(S, 9, "The lighthouse", r"""
         . . o o o . .
         . . o r o . .
@@ -87,7 +92,7 @@ LEVELS = [
         o o r i r o o
         o o o o o o o
         o o o o o o o
-    """, seconds=70),
+    """, seconds=60),
     Level(S, 10, "The smugglers' net", r"""
         o o o o o o o o
         o r/ r r r r r\ o
@@ -96,7 +101,7 @@ LEVELS = [
         o r r/ o o r\ r o
         o o o o o o o o
         o o o o o o o o
-    """, seconds=150),
+    """, seconds=120),
     Level(S, 11, "The tide table", r"""
         o o o o o o o o
         o o r o r o r o
@@ -116,7 +121,7 @@ LEVELS = [
         o r r o r o r r o
         o o r r r r r o o
         o o o o o o o o o
-    """, seconds=150),
+    """, seconds=105),
     Level(S, 13, "Bill's key", r"""
         o o o o . . . . .
         o r r o . . . . .
@@ -124,7 +129,7 @@ LEVELS = [
         o r r r r r r i o
         o o o o o o i i o
         o o o o o . o o o
-    """, seconds=160),
+    """, seconds=75),
 ]
 
 register(S, LEVELS)

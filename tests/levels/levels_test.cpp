@@ -175,11 +175,11 @@ TEST(Levels, EveryCellRefills) {
 }
 
 // A simple seeded player clears every level within the move budget, on each of a few seeds,
-// with no clock running. The table it prints is the first measure of each level's length.
+// with no clock running, and at a person's pace it has a fair chance against each time limit.
 TEST(Levels, ASimplePlayerClearsEachLevel) {
   std::printf("%-8s %6s %6s %6s %6s %8s %7s %7s %7s\n", "level", "coins", "moves", "max", "shuf",
-              "anim s", "limit", "3 stars", "suggest");
-  int levelsWithThreeStars = 0, levels = 0;
+              "anim s", "limit", "3 stars", "in time");
+  int levelsWithThreeStars = 0, levels = 0, plays = 0, playsInTime = 0;
   for (const auto& id : AllLevels()) {
     const std::string where = LevelPath(id.stage, id.number);
     int total = 0, most = 0, shuffles = 0, frames = 0, coins = 0, limit = 0;
@@ -200,12 +200,16 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
       frames += play.frames;
       coins = play.coins;
     }
-    // In the timed mode the level is won at least nine times in ten.
+    // The time limits are set from the mouse-driven bot's plays (the level report), 15 % over
+    // the longest of them; this plainer player makes more moves, and still wins each level
+    // in time on at least four seeds in ten, and most plays in all (checked below).
     std::sort(times.begin(), times.end());
     const int inTime = static_cast<int>(
         std::count_if(times.begin(), times.end(), [&](double t) { return t <= limit; }));
+    plays += seeds;
+    playsInTime += inTime;
     if (kMeasureShares) {
-      EXPECT_GE(inTime * 10, seeds * 9)
+      EXPECT_GE(inTime * 10, seeds * 4)
           << where << " is won in time on " << inTime << " of " << seeds << " seeds";
     }
     // Three stars take at most 40 % of the limit.
@@ -213,20 +217,17 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
         std::count_if(times.begin(), times.end(), [&](double t) { return t * 10 <= limit * 4; }));
     levelsWithThreeStars += threeStars * 2 >= seeds ? 1 : 0;
     ++levels;
-    // A first time limit, in tens of seconds: room for nine plays in ten, and at least 2.2
-    // times the median play, so that a play a little quicker than the median earns three stars.
-    const double median = times[static_cast<std::size_t>(seeds / 2)];
-    const double ninth = times[static_cast<std::size_t>((seeds * 9 + 9) / 10) - 1];
-    const int suggest = 10 * static_cast<int>(std::ceil(std::max(median * 2.2, ninth * 1.3) / 10));
-    std::printf("%d-%-6d %6d %6.1f %6d %6d %8.1f %7d %6d%% %7d\n", id.stage, id.number, coins,
+    std::printf("%d-%-6d %6d %6.1f %6d %6d %8.1f %7d %6d%% %6d%%\n", id.stage, id.number, coins,
                 static_cast<double>(total) / seeds, most, shuffles,
                 static_cast<double>(frames) / seeds / 60.0, limit, 100 * threeStars / seeds,
-                suggest);
+                100 * inTime / seeds);
   }
   // Three stars come easily on some levels and not on all.
   if (kMeasureShares) {
     EXPECT_GT(levelsWithThreeStars, 0);
     EXPECT_LT(levelsWithThreeStars, levels);
+    EXPECT_GE(playsInTime * 10, plays * 8) << playsInTime << " of " << plays << " plays in time";
   }
-  std::printf("three stars in most plays on %d of %d levels\n", levelsWithThreeStars, levels);
+  std::printf("three stars in most plays on %d of %d levels; %d of %d plays in time\n",
+              levelsWithThreeStars, levels, playsInTime, plays);
 }
