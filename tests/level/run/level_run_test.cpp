@@ -73,8 +73,9 @@ TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAnd
   };
   EnterFirstLevel(player, Pace::Timed);
   player
+      // The first level's time limit and the losing window's way in, with room to spare.
       .Await(
-          "the loss on time", [] { return Showing(LosePopUp); }, 60 * 90)
+          "the loss on time", [] { return Showing(LosePopUp); }, 60 * 150)
       .Then("the time is up",
             [&] {
               EXPECT_EQ(MainGame->State, 3);
