@@ -19,6 +19,7 @@
 #include "app/widgets/ui_image.h"
 #include "framework/input/mouse.h"
 #include "platform/core/clock.h"
+#include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
@@ -72,8 +73,11 @@ void CollectTargets(const TAppObj& node, std::vector<std::pair<int, int>>& out, 
     int y = static_cast<int>(child->y);
     // A picture is aimed at its middle: its handle is at its top-left corner.
     if (const auto* image = dynamic_cast<const TUIImage*>(child.get())) {
-      x += static_cast<int>(image->RectW * child->ScaleX * 0.5f);
-      y += static_cast<int>(image->RectH * child->ScaleY * 0.5f);
+      // A button keeps no size of its own: its picture's is the one clicked.
+      const float w = image->RectW > 0 ? image->RectW : static_cast<float>(ImageWidth(image->obj));
+      const float h = image->RectH > 0 ? image->RectH : static_cast<float>(ImageHeight(image->obj));
+      x += static_cast<int>(w * child->ScaleX * 0.5f);
+      y += static_cast<int>(h * child->ScaleY * 0.5f);
     }
     if (x > -200 && x < kWidth + 200 && y > -200 && y < kHeight + 200) out.emplace_back(x, y);
     CollectTargets(*child, out, depth + 1);

@@ -102,13 +102,14 @@ bool AtMainMenu() {
 // The saver: runs in a process of its own, started by the tests below with VELMORA_SAVER set
 // to the first state to save. With VELMORA_SAVER_FSIZE each file it writes may grow to that
 // many bytes more than the largest profile file after the first save; with VELMORA_SAVER_FILL the
-// home folder's file system is filled first, leaving about that many bytes free. A write that fails
-// ends the game with its write error, whose status goes down the pipe as a negative number.
+// home folder's file system is filled up after that many saves. (Room left over is no full disk:
+// each write's temporary file takes the room that the file it replaces gives back.) A write that
+// fails ends the game with its write error, whose status goes down the pipe as a negative number.
 TEST(SaveKill, Saver) {
   if (!std::getenv("VELMORA_SAVER")) GTEST_SKIP() << "runs only as the kill tests' saver";
   long long i = EnvNumber("VELMORA_SAVER", 1);
   const long long sizeLimit = EnvNumber("VELMORA_SAVER_FSIZE", -1);
-  const long long leaveFree = EnvNumber("VELMORA_SAVER_FILL", -1);
+  const long long fillAfter = EnvNumber("VELMORA_SAVER_FILL", -1);
   SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());
   TRig rig;
   bool starved = false;
@@ -116,7 +117,7 @@ TEST(SaveKill, Saver) {
   const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int) {
     if (!AtMainMenu()) return;
     // Starved of room, the saves must fail long before this.
-    if ((sizeLimit >= 0 || leaveFree >= 0) && i - from > 3000) r.Stop();
+    if ((sizeLimit >= 0 || fillAfter >= 0) && i - from > 3000) r.Stop();
     if (!starved && sizeLimit >= 0 && i > from) {
       // After a whole save: each file may grow a few bytes more, so a later save whose
       // numbers have more digits fails part way, with some files written and some not.
@@ -131,15 +132,13 @@ TEST(SaveKill, Saver) {
       const rlimit limit{size, size};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (!starved && leaveFree >= 0) {
+    if (!starved && fillAfter >= 0 && i - from >= fillAfter) {
       starved = true;
       const std::string filler = std::string(std::getenv("HOME")) + "/filler";
       const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const std::string block(4096, 'x');
       while (write(fd, block.data(), block.size()) > 0) {
       }
-      const off_t size = lseek(fd, 0, SEEK_END);
-      if (ftruncate(fd, std::max<off_t>(0, size - leaveFree)) != 0) std::_Exit(4);
       close(fd);
     }
     for (const auto& profile : Profiles->ProfilesList) {
@@ -158,8 +157,10 @@ TEST(SaveKill, Saver) {
     if (write(kPipe, &done, sizeof done) != sizeof done) std::_Exit(3);
   });
   const long long status = outcome.end == TRunOutcome::End::Exited ? -outcome.status : 0;
-  if (status != 0) std::fprintf(stderr, "saver: %s\n", outcome.message.ToUtf8().c_str());
-  if (write(kPipe, &status, sizeof status) != sizeof status) std::_Exit(3);
+  if (status != 0) {
+    std::fprintf(stderr, "saver: %s\n", outcome.message.ToUtf8().c_str());
+    if (write(kPipe, &status, sizeof status) != sizeof status) std::_Exit(3);
+  }
   std::_Exit(0);
 }
 
@@ -336,7 +337,7 @@ TEST(SaveKill, AFullDiskEndsTheGameWithAWriteErrorAndKeepsEveryProfile) {
     // The limit or the room left stops a later save part way.
     const std::string starve =
         small ? "VELMORA_SAVER_FILL=" +
-                    std::to_string(std::uniform_int_distribution<int>(0, 5)(random) * 4096)
+                    std::to_string(std::uniform_int_distribution<int>(0, 20)(random))
               : "VELMORA_SAVER_FSIZE=" +
                     std::to_string(std::uniform_int_distribution<int>(0, 8)(random));
     long long last = 0;
