@@ -265,6 +265,21 @@ TEST_F(ProfileTest, ProfilesListRoundTripsAndSkipsBrokenProfiles) {
   EXPECT_EQ(CurrProfile->Name, String("BOB"));
 }
 
+// A list file that exists but cannot be read (here every read of it fails) costs the players
+// their list for this run, never the game: no profile, and the player files stay.
+TEST_F(ProfileTest, AnUnreadableListFileStartsWithNoProfiles) {
+  Profiles->AddNewProfile("ANN");
+  const auto list = folder.Root() / "docs/Profiles/Profiles.txt";
+  std::filesystem::remove(list);
+  std::filesystem::create_symlink("/proc/self/mem", list);
+  CurrProfile = nullptr;
+  Profiles = std::make_shared<TProfiles>();
+  Profiles->LoadProfiles();
+  EXPECT_TRUE(Profiles->ProfilesList.IsEmpty());
+  EXPECT_EQ(CurrProfile, nullptr);
+  EXPECT_FALSE(folder.Read("docs/Profiles/65-78-78.txt").empty());
+}
+
 TEST_F(ProfileTest, NameAboveCode255SurvivesARestart) {
   const String name(u"\u0141UKASZ");
   Profiles->AddNewProfile(name);

@@ -4,6 +4,8 @@
 #include "framework/formats/block_file.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
+#include "platform/core/console.h"
+#include "platform/core/failure.h"
 #include "platform/system/files.h"
 
 std::shared_ptr<TProfiles> CreateProfilesPopUp() {
@@ -29,7 +31,16 @@ void TProfiles::LoadProfiles() {
   if (MyDocsFolder.IsEmpty()) return;
   const String path = ListPath();
   if (FileType(path) != FileKind::File) return;
-  const auto root = LoadBlockFile(path);
+  // A list that cannot be read is reported and the game goes on as at a first start, as it
+  // does for a player's own file: the players' files are left as they are.
+  TBlockFilePtr root;
+  try {
+    root = LoadBlockFile(path);
+  } catch (const ProgramExit& failure) {
+    if (failure.Status() == 0) throw;
+    Print("Profile list unreadable: " + failure.Cause());
+    return;
+  }
   const auto blocks = GetBlockFilesList(root, "Profile");
   for (const auto& block : *blocks) {
     auto profile = std::make_shared<TProfile>();
