@@ -9,8 +9,9 @@
 //
 // The game opens full screen, so the pictures have the display's size: 1366 × 768 under that
 // virtual X server (with SDL_VIDEODRIVER=offscreen they are 1024 pixels wide). FOLDER is
-// docs/pictures/ by default; --png keeps the PNG files beside the JPEGs. The run takes a few
-// minutes: the game's clock is stepped one frame at a time, and every frame is drawn.
+// docs/pictures/ by default; --png keeps the PNG files beside the JPEGs. The run takes about
+// twenty minutes on software OpenGL: the game's clock is stepped one frame at a time, and every
+// frame is drawn.
 
 #include <sys/wait.h>
 #include <unistd.h>
