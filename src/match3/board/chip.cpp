@@ -18,18 +18,6 @@ float TM3Chip::pomCounter = 0;
 
 namespace {
 
-// Moves a value toward its target by a step per frame, stopping exactly at the target.
-void Approach(float& value, float target, float up, float down) {
-  const float delta = M3Env().Delta();
-  if (value < target) {
-    value += up * delta;
-    if (value > target) value = target;
-  } else if (value > target) {
-    value -= down * delta;
-    if (value < target) value = target;
-  }
-}
-
 constexpr float kDestroySpeed = 0.035f;
 
 }  // namespace
@@ -220,11 +208,11 @@ void TM3Chip::PlayAnim(int id, bool loop) {
 // ---- the update -----------------------------------------------------------------------------
 
 void TM3Chip::_updateStatePer() {
-  Approach(statePer, dStatePer, statePerSpeed, statePerSpeed);
+  M3StepTowards(statePer, dStatePer, statePerSpeed, statePerSpeed);
 }
 
 void TM3Chip::_updatePicked() {
-  Approach(pickedPer, dPickedPer, 0.05f, 0.05f);
+  M3StepTowards(pickedPer, dPickedPer, 0.05f, 0.05f);
   const auto tile = myTile.lock();
   if (myM3Game && tile && myM3Game->pTile == tile) {
     if (pickedPer == dPickedPer) dPickedPer = dPickedPer == 0 ? 1.0f : 0.0f;
@@ -235,16 +223,16 @@ void TM3Chip::_updatePicked() {
 }
 
 void TM3Chip::_updateOverAdd() {
-  Approach(oAdx, dOadx, 1.0f, 0.25f);
-  Approach(oAdy, dOady, 1.0f, 0.25f);
+  M3StepTowards(oAdx, dOadx, 1.0f, 0.25f);
+  M3StepTowards(oAdy, dOady, 1.0f, 0.25f);
 }
 
 void TM3Chip::_updateAlpha() {
-  Approach(alpha, dAlpha, 0.05f, 0.05f);
+  M3StepTowards(alpha, dAlpha, 0.05f, 0.05f);
 }
 
 void TM3Chip::_updateScale() {
-  Approach(scale, dScale, 0.05f, 0.05f);
+  M3StepTowards(scale, dScale, 0.05f, 0.05f);
 }
 
 void TM3Chip::_updateHeat() {

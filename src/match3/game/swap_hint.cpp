@@ -9,15 +9,7 @@
 std::shared_ptr<TM3Img> TSwapHint::arrow;
 
 float TM3Pulsar::Update() {
-  const float step = speed * M3Env().Delta();
-  if (p < dp) {
-    p += step;
-    if (p > dp) p = dp;
-  }
-  if (p > dp) {
-    p -= step;
-    if (p < dp) p = dp;
-  }
+  M3StepTowards(p, dp, speed, speed);
   if (p == dp) dp = dp == 0 ? 1.0f : 0.0f;
   return p;
 }
@@ -52,14 +44,7 @@ bool TSwapHint::Update() {
     dAlpha = 0;
   }
   if (env.MouseLeftPressed() != 0) Time = 0;
-  const float step = 0.05f * env.Delta();
-  if (Alpha < dAlpha) {
-    Alpha += step;
-    if (Alpha > dAlpha) Alpha = dAlpha;
-  } else if (Alpha > dAlpha) {
-    Alpha -= step;
-    if (Alpha < dAlpha) Alpha = dAlpha;
-  }
+  M3StepTowards(Alpha, dAlpha, 0.05f, 0.05f);
   if (env.AppMilliSecs() > Time) dAlpha = 0;
   return Alpha == 0 && dAlpha == 0;
 }

@@ -74,3 +74,8 @@ class TM3Env {
 TM3Env& M3Env();
 /// Installs an environment (none restores the game's own); returns the one it replaces.
 TM3Env* SetM3Env(TM3Env* env);
+
+/// Moves the value towards the target by a step per frame, scaled by the frame delta: `up`
+/// while it lies below, `down` while it lies above, stopping on the target rather than passing
+/// it.
+void M3StepTowards(float& value, float target, float up, float down);
