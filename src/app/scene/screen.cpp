@@ -45,6 +45,7 @@ void TScreen::SetupObjects() {
   const auto root = LoadBlockFile(path);
   LoadSubObjects(root);
   // (Reverse iterators: the clang build's standard library has no ranges.)
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto object = kept.rbegin(); object != kept.rend(); ++object) Objects.AddFirst(*object);
 }
 

@@ -25,6 +25,7 @@ TGradientPtr RandomMixGradients(const TGradient& g1, const TGradient& g2) {
   // The merged positions come largest first; the keys are placed where they were sampled,
   // smallest first, so that the lookup finds their segments.
   // (Reverse iterators: the clang build's standard library has no ranges.)
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
     const float position = *at;
     g1.PutRGB(c1, position);
