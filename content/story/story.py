@@ -85,7 +85,7 @@ def tips():
          ["SCREEN MainGame", "LEVELSTAGE 1 1"], ["DELAY 600", "SHOW", "SHOWHINT"]),
         (2, BAND_Y, "The glowing tiles are the evidence. Make a match on each of them to clear it, and clear them all to close the level.",
          ["SCREEN MainGame", "LEVELSTAGE 1 1", "TIPDONE 1"], ["DELAY 4000", "SHOW", "LIGHTUPREDS"]),
-        (3, BAND_Y, "Watch the clock at the right. If time runs out before the evidence is cleared, the trail goes cold.",
+        (3, BAND_Y, "At the timed pace, watch the clock at the right: if it runs out before the evidence is cleared, the trail goes cold.",
          ["SCREEN MainGame", "LEVELSTAGE 2 1"], ["DELAY 800", "SHOW", "ARROW 1096 400 270"]),
         (4, BAND_Y, "Chains hold an item in place. Match the chained item to break its chain.",
          ["SCREEN MainGame", "LEVELSTAGE 4 1"], ["DELAY 800", "SHOW"]),
