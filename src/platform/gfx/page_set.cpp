@@ -183,12 +183,23 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels) {
   const int lastX = pixels.Width() - 1;
   const int lastY = pixels.Height() - 1;
   auto& texels = page.levels[0];
+  const bool empty = lastX < 0 || lastY < 0;
+  const std::uint32_t* source = pixels.Pixels().data();
   for (int by = 0; by < blockHeight; ++by) {
-    const int sy = std::clamp(tile.y + by - kPagePadding, 0, std::max(lastY, 0));
     std::uint32_t* row = &texels[static_cast<std::size_t>(blockY + by) * kPageSize + blockX];
+    if (empty) {
+      std::fill(row, row + blockWidth, 0u);
+      continue;
+    }
+    const int sy = std::clamp(tile.y + by - kPagePadding, 0, lastY);
+    const std::uint32_t* line = source + static_cast<std::size_t>(sy) * pixels.Width();
+    // Each texel is the picture's pixel nearest to it: the edge pixels repeat into the
+    // padding.
     for (int bx = 0; bx < blockWidth; ++bx) {
-      const int sx = std::clamp(tile.x + bx - kPagePadding, 0, std::max(lastX, 0));
-      row[bx] = lastX < 0 || lastY < 0 ? 0 : Premultiplied(pixels.ReadPixel(sx, sy));
+      const std::uint32_t argb = line[std::clamp(tile.x + bx - kPagePadding, 0, lastX)];
+      row[bx] = argb >> 24 == 0xff
+                    ? ((argb >> 16) & 0xff) | (argb & 0xff00) | ((argb & 0xff) << 16) | 0xff000000u
+                    : Premultiplied(argb);
     }
   }
   UpdateLevels(page, blockX, blockY, blockWidth, blockHeight);
