@@ -454,36 +454,93 @@ def wheel(c, rr, hub="#c9d2e0"):
 # ---------------------------------------------------------------- 4: the factory yard
 
 def factory_yard():
+    """The Works at sunset: five banded chimneys and the gantry crane at the right, the furnace hall
+    with its sawtooth roof and glowing arches at the left, ore carts running on the yard's rails,
+    the far city pale in the haze behind the board."""
     r = P.rng("bg4")
     s = Scene("")
-    s.defs = P.sky("s4", "#3a2a44", "#8a4a4a", "#e8734a", "#f7c273", offsets=[0, .45, .8, 1]) + linear("yard", "#3a2a2e", "#140e18")
-    chimneys = ""
-    for x, h in ((980, 520), (1060, 580), (1140, 480), (1240, 600)):
-        chimneys += rect(x, 620 - h, 44, h, "#4a2a2a") + rect(x + 30, 620 - h, 14, h, "#00001a", 'fill-opacity=".3"') + rect(x - 4, 620 - h, 52, 12, "#2a1a1e")
-    hall = path("M0 620V260L120 200V260L240 200V260L340 220V620z", "#5a2e2e") + path("M340 220V620H300V240z", "#00001a", 'fill-opacity=".3"')
-    for k in range(2):
-        x = 60 + k * 150
-        hall += path(f"M{x} 620V520A50 50 0 0 1 {x + 100} 520V620z", "#1a0c0c") + path(f"M{x + 10} 620V526A40 40 0 0 1 {x + 90} 526V620z", "#ff8a3a", 'fill-opacity=".75"')
-        hall += disc(x + 50, 560, 90, "url(#fireglow)")
-    for wx in range(20, 320, 50):
-        hall += rect(wx, 300, 30, 120, "#ff9c5a", 'fill-opacity=".35"')
-    ground = rect(0, 620, W, 148, "url(#yard)") + "".join(line(f"M{x} 620L{x - 200} 768", "#5a3a3a", 2) for x in range(0, W + 200, 140))
-    gantry = rect(1000, 180, 366, 16, "#2a1a22") + line("M1200 196V360", "#2a1a22", 3)
-    s.back = (rect(0, 0, W, 620, "url(#s4)") + disc(420, 160, 200, "url(#warmglow)")
-              + at(0, 620, P.skyline(r, 0, [("#8a5a5a", 120, 260, 0)], 320, 980)) + chimneys + hall + ground + gantry + P.quiet(90, 620) + P.grain())
-    hook = line("M20 0V150", "#2a1a22", 3) + path("M8 150H32L36 176H4z", "#2a1a22") + rect(-30, 176, 100, 60, "#7a4a2a") + rect(-30, 176, 100, 8, "#5a3420")
+    s.defs = (P.sky("s4", "#16213f", "#2c4a6e", "#1f6f78", "#e8734a", "#f7c273", offsets=[0, .3, .55, .82, 1])
+              + linear("yard", "#3a3c5e", "#1b1e36", "#0b1020") + linear("hallw", "#24406a", "#16213f", x1=0, y1=0, x2=1, y2=0)
+              + linear("chim", "#c85a3e", "#8a3a36", x1=0, y1=0, x2=1, y2=0) + linear("furn", "#fff0b0", "#ffb04a", "#e8734a")
+              + linear("works", "#1f6f78", "#184a5a", x1=0, y1=0, x2=1, y2=0))
+    base = 610
+    sky = rect(0, 0, W, base, "url(#s4)") + P.stars(r, 50, 150) + disc(250, 150, 230, "url(#warmglow)") + disc(250, 150, 54, "#fff3d0")
+    sky += P.beams([(250, 32), (250, 62), (250, 96)], 150, "#fff3d0", 900, 36).replace('fill="#fff3d0"', 'fill="#fff3d0" fill-opacity=".07"')
+    far = at(0, base - 60, P.skyline(r, 0, [("#e8a08a", 90, 230, 0), ("#b07a8a", 60, 170, .1)], 300, 1000))
+    haze = rect(0, base - 200, W, 200, "#f7c273", 'fill-opacity=".22" filter="url(#b40)"')
+    # five chimneys, banded cream, capped in brass, on a stepped plinth; lit from the left
+    chim = ""
+    for x, h, w in ((905, 470, 40), (975, 540, 46), (1050, 500, 44), (1130, 580, 50), (1215, 520, 44)):
+        top = base - h
+        chim += path(f"M{x} {base}L{x + 4} {top}H{x + w - 4}L{x + w} {base}z", "url(#chim)")
+        chim += path(f"M{x + w * .66} {top}H{x + w - 4}L{x + w} {base}H{x + w * .7}z", "#0b1020", 'fill-opacity=".28"')
+        for k in range(3):
+            by = top + 30 + k * 44
+            chim += rect(x + 3, by, w - 6, 12, "#f6e7c1") + rect(x + w * .66, by, w * .34 - 3, 12, "#0b1020", 'fill-opacity=".2"')
+        chim += rect(x - 6, top - 12, w + 12, 14, "#d9a441") + rect(x - 2, top - 20, w + 4, 8, "#0b1020")
+        chim += rect(x - 14, base - 60, w + 28, 60, "#16213f") + rect(x - 14, base - 60, w + 28, 5, "#d9a441", 'fill-opacity=".6"')
+    # the works: a stepped Deco block with tall lit windows and a sunburst over the door
+    works = rect(860, 330, 506, base - 330, "url(#works)") + rect(860, 330, 506, 8, "#d9a441")
+    works += rect(960, 300, 300, 34, "url(#works)") + rect(960, 300, 300, 6, "#d9a441") + rect(1040, 276, 140, 28, "url(#works)") + rect(1040, 276, 140, 5, "#d9a441")
+    from kit.panel import sunburst
+    works += '<g clip-path="url(#worksclip)">' + sunburst(1110, 430, 120, 18, "#f7c273", .18) + "</g>"
+    s.defs += '<clipPath id="worksclip"><rect x="1000" y="340" width="220" height="90"/></clipPath>'
+    for wx in range(880, 1350, 44):
+        if 1040 < wx < 1180:
+            continue
+        works += rect(wx, 360, 26, 150, WARM if r.random() < .7 else "#1b2140", 'rx="12" ry="12"')
+        works += rect(wx + 12, 360, 2, 150, "#16213f") + rect(wx, 430, 26, 2, "#16213f")
+    works += rect(1070, 480, 80, base - 480, "#0b1020") + rect(1076, 486, 68, base - 486, "url(#furn)", 'fill-opacity=".85"')
+    works += disc(1110, 540, 110, "url(#fireglow)")
+    works += rect(1020, 440, 180, 34, "#0b1020", 'rx="5"') + label(1110, 464, "VELMORA WORKS", 17, "#3d3a52")
+    # the furnace hall at the left: sawtooth roof, big arched windows aglow, open furnace mouths
+    hall = path("M0 " + str(base) + "V250" + "".join(f"L{x + 90} 190V250" for x in range(0, 360, 90)) + f"H380V{base}z", "url(#hallw)")
+    for x in range(0, 360, 90):
+        hall += path(f"M{x + 90} 190V250H{x + 60}z", "#8fd0e0", 'fill-opacity=".5"')
+    for k, x in enumerate((30, 140, 250)):
+        hall += path(f"M{x} 460V330A45 45 0 0 1 {x + 90} 330V460z", "url(#furn)", 'fill-opacity=".85"')
+        hall += line(f"M{x + 45} 288V460M{x} 380H{x + 90}M{x} 420H{x + 90}", "#16213f", 3)
+    hall += rect(0, 470, 380, 10, "#d9a441", 'fill-opacity=".5"')
+    for x in (60, 220):
+        hall += path(f"M{x} {base}V540A40 40 0 0 1 {x + 80} 540V{base}z", "#0b1020") + path(f"M{x + 8} {base}V546A32 32 0 0 1 {x + 72} 546V{base}z", "url(#furn)")
+        hall += disc(x + 40, 570, 110, "url(#fireglow)")
+    hall += rect(372, 250, 8, base - 250, "#0b1020", 'fill-opacity=".4"')
+    # pipes overhead, the gantry, the yard with its rails
+    pipes = rect(380, 300, 480, 14, "#2c4a6e") + rect(380, 300, 480, 4, "#8fb0c8", 'fill-opacity=".5"') + rect(380, 336, 480, 10, "#24406a")
+    for x in range(400, 860, 90):
+        pipes += rect(x, 296, 8, 54, "#16213f")
+    gantry = rect(860, 170, 506, 18, "#16213f") + rect(860, 170, 506, 4, "#d9a441", 'fill-opacity=".7"')
+    for x in range(870, 1366, 36):
+        gantry += line(f"M{x} 174L{x + 18} 188L{x + 36} 174", "#2c4a6e", 2)
+    gantry += rect(1340, 170, 16, base - 170, "#16213f") + rect(1186, 160, 40, 16, "#d9a441")
+    ground = rect(0, base, W, H - base, "url(#yard)")
+    for y in (650, 705):
+        ground += rect(0, y, W, 4, "#8a8aa8") + rect(0, y + 18, W, 4, "#8a8aa8")
+        ground += "".join(rect(x, y - 2, 10, 26, "#2a2c48") for x in range(0, W, 34))
+    ground += rect(0, base, W, 6, "#d9a441", 'fill-opacity=".35"')
+    s.back = (sky + haze + far + pipes + chim + works + hall + gantry + ground + P.quiet(90, 620) + P.grain())
+    hook = line("M20 0V150", "#16213f", 3) + path("M8 150H32L36 176H4z", "#16213f") + rect(-30, 176, 100, 60, "#d9a441") + rect(-30, 176, 100, 8, "#b3803a")
+    hook += rect(-24, 190, 88, 3, "#7a5a2a") + rect(-24, 214, 88, 3, "#7a5a2a")
     s.pictures["crate.png"] = (120, 240, at(30, 0, hook), "")
-    m = mists(s, 2, 256, "#e8d8d0")
+    cart = path("M4 8H76L68 38H12z", "#2c4a6e") + rect(0, 4, 80, 6, "#d9a441") + path("M10 8Q40 -14 70 8z", "#3a2e4a")
+    cart += disc(20, 42, 7, "#0b1020") + disc(60, 42, 7, "#0b1020") + disc(20, 42, 3, "#c9d2e0") + disc(60, 42, 3, "#c9d2e0")
+    s.pictures["cart.png"] = (82, 52, at(1, 2, cart), "")
+    s.pictures["sign.png"] = (180, 34, rect(0, 0, 180, 34, "#ff9c74", 'fill-opacity=".12" rx="5"')
+                              + label(90, 24, "VELMORA WORKS", 17, "#ff9c74", more='filter="url(#b3)"') + label(90, 24, "VELMORA WORKS", 17, "#ffe0cc"), P.FILTERS)
+    m = mists(s, 2, 256, "#f6e7c1")
     s.objects = [
         back_image(),
-        obj("FOG", ("Dim", q(900, 60, 466, 200)), ("Speed", nums(.1, .35)), ("Alpha", nums(.3, .6)), ("Scale", nums(.7, 1.3)),
-            ("Emission", nums(900, 1800, 4000, 7000, 1)), images=m),
-        obj("FIREPLACE", ("Dim", q(110, 580, 34, 16)), ("Particles", 160), ("Type", 0), ("Emission", nums(60, 2)), ("EmissionDir", nums(-20, 20)),
+        obj("FOG", ("Dim", q(900, 40, 466, 160)), ("Speed", nums(.1, .35)), ("Alpha", nums(.35, .65)), ("Scale", nums(.7, 1.3)),
+            ("Emission", nums(700, 1400, 4000, 7000, 1)), images=m),
+        obj("PULSEIMAGE", ("Url", '"sign.png"'), ("Dim", q(1020, 440)), ("BLEND", '"LIGHTBLEND"'), ("Pulse", nums(.5, .5, .03))),
+        obj("FIREPLACE", ("Dim", q(100, 590, 30, 14)), ("Particles", 160), ("Type", 0), ("Emission", nums(60, 2)), ("EmissionDir", nums(-20, 20)),
             ("EmissionDistance", nums(0, 10))),
-        obj("FIREPLACE", ("Dim", q(260, 580, 34, 16)), ("Particles", 160), ("Type", 1), ("Emission", nums(70, 2)), ("EmissionDir", nums(-20, 20)),
+        obj("FIREPLACE", ("Dim", q(260, 590, 30, 14)), ("Particles", 160), ("Type", 1), ("Emission", nums(70, 2)), ("EmissionDir", nums(-20, 20)),
             ("EmissionDistance", nums(0, 10))),
-        obj("ROTIMAGE", ("Url", '"crate.png"'), ("Dim", q(1200, 196)), ("Handle", nums(50, 0)), ("Rotation", nums(0, 6, .004))),
-        obj("SHINES", ("Point", "110, 540"), ("Point", "260, 540"), ("Point", "150, 600"), ("Particles", 40), ("Emission", nums(150, 500, 1))),
+        obj("ROTIMAGE", ("Url", '"crate.png"'), ("Dim", q(1206, 176)), ("Handle", nums(50, 0)), ("Rotation", nums(0, 6, .004))),
+        obj("ROUTE", ("Track", '"-120,722,0,0,0,0,0,0,0|1480,722,0,0,0,0,0,0,1"'), ("Speed", nums(.0009)), ("Emission", nums(2500, 6000)),
+            ("AlphaBorder", nums(.03, .97)), images=['"cart.png", 41, 48']),
+        obj("SHINES", ("Point", "100, 550"), ("Point", "260, 550"), ("Point", "1110, 520"), ("Point", "180, 600"), ("Particles", 50), ("Emission", nums(150, 500, 1))),
     ]
     return s
 
