@@ -81,7 +81,7 @@ BAND_Y = 646
 
 def tips():
     out = [
-        (1, BAND_Y, "Swap two neighbouring items to line up three or more of a kind. Try the one that is pointed out.",
+        (1, BAND_Y, "Swap two neighbours to line up three of a kind: try the pair pointed out.",
          ["SCREEN MainGame", "LEVELSTAGE 1 1"], ["DELAY 600", "SHOW", "SHOWHINT"]),
         (2, BAND_Y, "The glowing tiles are the evidence. Make a match on each of them to clear it, and clear them all to close the level.",
          ["SCREEN MainGame", "LEVELSTAGE 1 1", "TIPDONE 1"], ["DELAY 4000", "SHOW", "LIGHTUPREDS"]),
