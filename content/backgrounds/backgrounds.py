@@ -646,38 +646,90 @@ def club():
 # ---------------------------------------------------------------- 7: the museum garden
 
 def museum_garden():
+    """The museum on its opening night: a stepped Deco hall with lit wings and hanging banners,
+    searchlights sweeping from its roof, a balustraded terrace above a formal garden of hedges,
+    flower beds and clipped trees, the fountain's pool at the left and a statue at the right."""
     r = P.rng("bg7")
     s = Scene("")
-    s.defs = P.sky("s7", "#1f4a6a", "#5a8a9a", "#f7c273", offsets=[0, .65, 1]) + linear("lawn", "#2f6a5a", "#143a34") + linear("pond", "#6fb7c8", "#1f4a6a")
-    museum = rect(360, 200, 646, 260, "#e8dcc0") + path("M330 200L683 70L1036 200z", "#f6e7c1") + path("M683 70L1036 200H683z", "#00001a", 'fill-opacity=".1"')
-    for k in range(12):
-        museum += rect(380 + k * 53, 220, 20, 220, "#cbb890")
-    museum += rect(340, 440, 686, 24, "#cbb890")
-    lawn = rect(0, 460, W, 308, "url(#lawn)")
-    pond = ellipse(250, 660, 220, 60, "url(#pond)") + ellipse(250, 660, 220, 60, "none", 'stroke="#e8dcc0" stroke-width="8"')
-    basin = rect(236, 520, 28, 130, "#e8dcc0") + ellipse(250, 520, 60, 14, "#e8dcc0") + ellipse(250, 518, 52, 9, "#8fd0e0")
+    s.defs = (P.sky("s7", "#16213f", "#24406a", "#4a6a8e", "#e8946a", "#f7c273", offsets=[0, .35, .62, .88, 1])
+              + linear("lawn", "#2f7a62", "#1a4a44", "#0f2a30") + linear("pond", "#8fd0e0", "#1f6f78", "#16213f")
+              + linear("stone", "#f6e7c1", "#cbb890") + linear("wing", "#e8dcc0", "#b8a47c", x1=0, y1=0, x2=1, y2=0)
+              + linear("hedge", "#2a6a52", "#143a34"))
+    horizon = 470
+    sky = rect(0, 0, W, horizon, "url(#s7)") + P.stars(r, 70, 200) + disc(260, 130, 200, "url(#warmglow)") + disc(260, 130, 40, "#fff3d0")
+    far = at(0, horizon, P.skyline(r, 0, [("#8a90b0", 80, 220, .05), ("#5a6a90", 60, 160, .15)]))
+    far += rect(0, horizon - 140, W, 140, "#e8946a", 'fill-opacity=".18" filter="url(#b40)"')
+    # the hall: a central stepped tower between two long wings
+    m = ""
+    for x0, x1 in ((150, 520), (846, 1216)):
+        m += rect(x0, 250, x1 - x0, horizon - 250, "url(#wing)") + rect(x0, 236, x1 - x0, 16, "#f6e7c1") + rect(x0, 232, x1 - x0, 4, "#d9a441")
+        m += rect(x0, 252, x1 - x0, 6, "#0b1020", 'fill-opacity=".15"')
+        for wx in range(x0 + 22, x1 - 30, 52):
+            m += rect(wx, 280, 30, 150, WARM, 'rx="14" ry="14" fill-opacity=".92"') + rect(wx + 14, 280, 2, 150, "#b8a47c")
+            m += rect(wx - 6, 270, 42, 6, "#cbb890") + rect(wx + 24, 280, 6, 150, "#b8604a", 'fill-opacity=".35"')
+        m += rect(x0, horizon - 14, x1 - x0, 14, "#cbb890")
+    for bx, colour in ((200, "#e8734a"), (410, "#1f6f78"), (900, "#1f6f78"), (1110, "#e8734a")):   # banners
+        m += path(f"M{bx} 262H{bx + 44}V410L{bx + 22} 394L{bx} 410z", colour) + rect(bx - 4, 258, 52, 5, "#d9a441")
+        m += path(f"M{bx + 22} 300L{bx + 34} 330L{bx + 22} 360L{bx + 10} 330z", "#f6e7c1", 'fill-opacity=".8"')
+    # the central tower, in three steps, with a sunburst over its door (mostly behind the board)
+    for k, (w, top) in enumerate(((330, 170), (240, 120), (150, 80))):
+        m += rect(683 - w / 2, top, w, horizon - top, "url(#stone)") + rect(683 - w / 2, top, w, 6, "#d9a441")
+        m += rect(683 + w / 2 - w * .2, top, w * .2, horizon - top, "#0b1020", 'fill-opacity=".12"')
+    for k in range(5):
+        m += rect(618 + k * 28, 92, 10, 70, "#b8a47c")
+    from kit.panel import sunburst
+    m += sunburst(683, 80, 60, 16, "#d9a441", .5) + path("M643 80A40 40 0 0 1 723 80z", "#d9a441") + path("M653 80A30 30 0 0 1 713 80z", "#f7c273")
+    m += label(683, 210, "MUSEUM OF VELMORA", 16, "#7a6a4a")
+    terrace = rect(0, horizon, W, 22, "url(#stone)") + rect(0, horizon + 22, W, 8, "#8a7a5a")
+    for x in range(8, W, 22):
+        terrace += rect(x, horizon - 26, 9, 26, "#e8dcc0", 'rx="4"')
+    terrace += rect(0, horizon - 32, W, 7, "#f6e7c1")
+    for x in (150, 520, 846, 1216):
+        terrace += rect(x - 14, horizon - 50, 28, 50, "#f6e7c1") + path(f"M{x - 20} {horizon - 50}Q{x} {horizon - 90} {x + 20} {horizon - 50}z", "#cbb890")
+        terrace += disc(x - 8, horizon - 72, 6, "#e8734a") + disc(x + 6, horizon - 74, 5, "#f7c273") + disc(x, horizon - 80, 5, "#e8734a")
+    lawn = rect(0, horizon + 30, W, H - horizon - 30, "url(#lawn)")
+    # the parterre: hedge bands converging on the hall, flower beds between them
+    for k in range(-6, 7):
+        if k == 0:
+            continue
+        x_far, x_near = 683 + k * 70, 683 + k * 260
+        lawn += path(f"M{x_far - 10} {horizon + 30}H{x_far + 10}L{x_near + 26} {H}H{x_near - 26}z", "url(#hedge)")
+        lawn += path(f"M{x_far - 10} {horizon + 30}L{x_near - 26} {H}H{x_near - 14}L{x_far - 4} {horizon + 30}z", "#4a9a7a", 'fill-opacity=".5"')
+    for _ in range(160):
+        y = r.uniform(horizon + 40, H)
+        t = (y - horizon) / (H - horizon)
+        lawn += disc(r.uniform(0, W), y, 1.5 + 3 * t, r.choice(("#e8734a", "#f7c273", "#f6e7c1", "#b3262f")), 'fill-opacity=".85"')
+    lawn += path(f"M600 {horizon + 30}H766L920 {H}H446z", "#cbb890", 'fill-opacity=".55"')
+    # the pool and the fountain at the left
+    pond = ellipse(270, 660, 220, 62, "#cbb890") + ellipse(270, 656, 206, 52, "url(#pond)")
+    pond += ellipse(270, 520, 60, 14, "#f6e7c1") + ellipse(270, 518, 52, 9, "#8fd0e0") + rect(256, 520, 28, 134, "url(#stone)")
+    pond += rect(240, 600, 60, 12, "#f6e7c1")
+    # clipped trees and the statue at the right, a bench and the lamps
     trees = ""
-    for x, y, sc in ((1100, 500, 1.0), (1250, 540, 1.3), (70, 500, 1.0)):
-        trees += rect(x - 6, y - 40, 12, 60, "#3a2a2a")
-        for k, (w, h) in enumerate(((70, 60), (56, 52), (40, 44))):        # clipped topiary, three tiers
-            cy = y - 60 - k * 52 * sc
-            trees += ellipse(x, cy, w * sc, h * sc * .6, "#1f5a4a") + ellipse(x + w * sc * .35, cy + 4, w * sc * .55, h * sc * .5, "#00001a", 'fill-opacity=".18"')
-            trees += ellipse(x - w * sc * .3, cy - h * sc * .2, w * sc * .3, h * sc * .15, "#4a9a7a", 'fill-opacity=".5"')
-    for x in (470, 900, 1180):
-        trees += P.lamp_post(x, 470 if x < 1000 else 600, 130, True, 34)
-    trees += path("M560 768L640 470H726L806 768z", "#cbb890", 'fill-opacity=".35"')
-    trees += rect(1010, 620, 120, 8, "#4a3a34") + rect(1016, 628, 4, 14, "#2a2030") + rect(1120, 628, 4, 14, "#2a2030")
-    hedges = rect(0, 460, W, 20, "#1f4a3a")
-    s.back = (rect(0, 0, W, 460, "url(#s7)") + disc(300, 120, 150, "url(#warmglow)") + museum + lawn + hedges + pond + basin + trees
-              + P.quiet(90, 640) + P.grain())
-    names = clouds(s, r, "#f6e7c1", 3, 260, 70, .6)
+    for x, y, sc in ((1250, 560, 1.25), (60, 540, 1.0), (1100, 600, .9)):
+        trees += rect(x - 6, y - 30, 12, 50, "#3a2a2a") + path(f"M{x} {y - 220 * sc}L{x + 52 * sc} {y - 20}H{x - 52 * sc}z", "#1f5a4a")
+        trees += path(f"M{x} {y - 220 * sc}L{x + 52 * sc} {y - 20}H{x + 16 * sc}z", "#0b1020", 'fill-opacity=".25"')
+        trees += path(f"M{x} {y - 220 * sc}L{x - 30 * sc} {y - 100 * sc}L{x - 6} {y - 120 * sc}z", "#6aba8a", 'fill-opacity=".5"')
+    statue = rect(1150, 640, 90, 80, "url(#stone)") + rect(1140, 630, 110, 12, "#f6e7c1") + rect(1150, 700, 90, 20, "#0b1020", 'fill-opacity=".2"')
+    statue += path("M1180 630L1186 560L1176 520Q1178 500 1194 498Q1210 500 1212 520L1204 560L1210 630z", "#d9a441")
+    statue += path("M1204 540L1236 470L1244 474L1212 550z", "#d9a441") + disc(1240, 462, 10, "#f7c273") + disc(1194, 486, 11, "#d9a441")
+    statue += path("M1194 498Q1210 500 1212 520L1204 560L1210 630H1196z", "#0b1020", 'fill-opacity=".25"') + disc(1240, 462, 36, "url(#warmglow)")
+    trees += rect(980, 690, 110, 8, "#4a3a34") + rect(986, 698, 4, 16, "#2a2030") + rect(1080, 698, 4, 16, "#2a2030") + rect(980, 672, 110, 6, "#4a3a34")
+    lamps = "".join(P.lamp_post(x, y, h, True, 40) for x, y, h in ((180, 720, 170), (470, 560, 110), (900, 560, 110), (1330, 730, 190)))
+    s.back = (sky + far + m + terrace + lawn + pond + trees + statue + lamps + P.quiet(90, 640) + P.grain())
+    names = clouds(s, r, "#6a7aa0", 3, 260, 70, .7)
     b = birds(s, 2, colour="#16213f")
+    beam = path("M45 0L0 700H90z", "#f6e7c1", 'fill-opacity=".2"') + path("M45 0L24 700H66z", "#fff8e6", 'fill-opacity=".16"')
+    s.pictures["beam.png"] = (90, 700, beam, "")
     s.objects = [
         back_image(),
-        obj("CLOUDAREA", ("Dim", q(-300, 20, 1966, 140)), ("Speed", nums(.1, .3)), ("Alpha", nums(.4, .7)), ("Emission", nums(7000, 14000, 1)), images=names),
-        obj("FOUNTAIN", ("Dim", q(250, 512))),
-        obj("WATERFIELD", ("Dim", q(60, 630, 380, 60)), ("Particles", 80), ("Emission", nums(150, 2))),
-        obj("BIRDROUTE", ("Dim", q(1366, 180, 40, 120)), ("TargetDim", q(-L - 60, 120, 40, 160)), ("Speed", nums(.002, .0035)),
+        obj("ROTIMAGE", ("Url", '"beam.png"'), ("Dim", q(250, 232)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(45, 0)), ("Rotation", nums(160, 24, .002))),
+        obj("ROTIMAGE", ("Url", '"beam.png"'), ("Dim", q(1116, 232)), ("BLEND", '"LIGHTBLEND"'), ("Handle", nums(45, 0)), ("Rotation", nums(200, 24, .0024))),
+        obj("CLOUDAREA", ("Dim", q(-300, 20, 1966, 120)), ("Speed", nums(.1, .3)), ("Alpha", nums(.4, .7)), ("Emission", nums(7000, 14000, 1)), images=names),
+        obj("FOUNTAIN", ("Dim", q(270, 512))),
+        obj("WATERFIELD", ("Dim", q(80, 620, 380, 70)), ("Particles", 80), ("Emission", nums(150, 2))),
+        obj("SHINES", ("Point", "180, 550"), ("Point", "1330, 540"), ("Point", "1240, 462"), ("Point", "470, 450"), ("Particles", 40), ("Emission", nums(300, 900, 1))),
+        obj("BIRDROUTE", ("Dim", q(1366, 120, 40, 100)), ("TargetDim", q(-L - 60, 80, 40, 140)), ("Speed", nums(.002, .0035)),
             ("Rotation", nums(0)), ("Emission", nums(5000, 10000, 500, 3, 6)), images=b),
     ]
     return s
