@@ -823,33 +823,76 @@ def storm():
 # ---------------------------------------------------------------- 10: Velmora at dawn
 
 def dawn():
+    """Velmora at sunrise, the city mended: the sun coming up over the bay at the left, City Hall's
+    sunburst crown and the clock tower standing at the sides of the board over three planes of
+    towers, the lit bridge with its tram, a sailing boat and gulls over the glittering water."""
     r = P.rng("bg10")
     s = Scene("")
-    s.defs = P.sky("s10", "#f6b0a0", "#f7c273", "#f6e7c1", offsets=[0, .6, 1]) + linear("sea10", "#f7c273", "#e8734a", "#7a4a6e")
-    city = P.skyline(r, 0, [("#e8b0a0", 140, 300, 0), ("#c88a8a", 100, 260, 0), ("#7a5a7a", 60, 200, .0)])
-    bridge = rect(0, 596, W, 16, "#3a2e4a") + rect(0, 588, W, 3, "#5a4a6a") + "".join(rect(x, 580, 3, 16, "#3a2e4a") for x in range(0, W, 24))
+    s.defs = (P.sky("s10", "#24406e", "#4a7aa8", "#9ac0d0", "#f0a070", "#f7c273", offsets=[0, .3, .58, .84, 1])
+              + linear("sea10", "#f7c273", "#c8785a", "#2c4a6e", "#16213f", offsets=[0, .2, .6, 1])
+              + linear("hall10", "#f6e7c1", "#d9c7a0", x1=0, y1=0, x2=1, y2=0) + linear("clock10", "#1f6f78", "#16484f", x1=0, y1=0, x2=1, y2=0))
+    horizon = 540
+    sky = rect(0, 0, W, horizon, "url(#s10)") + P.stars(r, 20, 90)
+    sky += disc(400, 130, 260, "url(#warmglow)") + disc(400, 130, 50, "#fff3d0") + disc(400, 130, 40, "#fff8e6")
+    sky += P.beams([(400, 20), (400, 55), (400, 90), (400, 125)], 130, "#fff3d0", 900, 30).replace('fill="#fff3d0"', 'fill="#fff3d0" fill-opacity=".06"')
+    planes = P.skyline(r, 0, [("#b8c8d8", 120, 260, 0), ("#5a8aa0", 90, 220, .12)])
+    near = P.skyline(r, 0, [("#2c4a6e", 60, 170, .2)])
+    haze = rect(0, horizon - 120, W, 120, "#f7c273", 'fill-opacity=".2" filter="url(#b40)"')
+    # City Hall at the left: stepped, cream, with a sunburst crown catching the sun
+    from kit.panel import sunburst
+    hall = ""
+    for w, top in ((230, 250), (170, 190), (110, 140)):
+        hall += rect(250 - w / 2, top, w, horizon - top, "url(#hall10)") + rect(250 - w / 2, top, w, 5, "#d9a441")
+        hall += rect(250 + w / 2 - w * .22, top, w * .22, horizon - top, "#0b1020", 'fill-opacity=".15"')
+    for k in range(7):
+        hall += rect(150 + k * 30, 270, 10, 250, "#b8a47c", 'fill-opacity=".6"')
+    for y in range(280, 520, 34):
+        for x in range(158, 340, 30):
+            if r.random() < .5:
+                hall += rect(x + 12, y, 8, 14, WARM)
+    hall += sunburst(250, 140, 70, 18, "#d9a441", .7) + path("M205 140A45 45 0 0 1 295 140z", "#d9a441") + path("M218 140A32 32 0 0 1 282 140z", "#f7c273")
+    hall += rect(246, 60, 8, 40, "#d9a441") + disc(250, 58, 6, "#fff3d0")
+    # the clock tower at the right, teal, with a brass face and a spire
+    clock = rect(1120, 170, 120, horizon - 170, "url(#clock10)") + rect(1110, 160, 140, 14, "#d9a441")
+    clock += rect(1140, 110, 80, 52, "url(#clock10)") + path("M1140 110L1180 20L1220 110z", "#16484f") + path("M1180 20L1220 110H1180z", "#0b1020", 'fill-opacity=".25"')
+    clock += disc(1180, 250, 42, "#d9a441") + disc(1180, 250, 35, "#f6e7c1") + line("M1180 250V224M1180 250L1198 260", "#16213f", 4)
+    for y in range(320, 520, 40):
+        clock += rect(1138, y, 16, 26, WARM, 'fill-opacity=".85"') + rect(1172, y, 16, 26, WARM, 'fill-opacity=".6"') + rect(1206, y, 16, 26, "#1b2140")
+    fronts = (P.deco_front(r, 1260, horizon, 130, 300, "#24406a", .6) + P.deco_front(r, -20, horizon, 130, 240, "#24406a", .6)
+              + P.deco_front(r, 1000, horizon, 110, 180, "#2c4a6e", .5) + P.deco_front(r, 370, horizon, 100, 150, "#2c4a6e", .5))
+    sea = rect(0, horizon, W, H - horizon, "url(#sea10)")
+    sea += path("M360 540H440L520 768H280z", "#fff3d0", 'fill-opacity=".25" filter="url(#b8)"')
+    for _ in range(150):
+        y = r.uniform(horizon + 6, H)
+        x = r.gauss(400, 120) if r.random() < .5 else r.uniform(0, W)
+        sea += rect(x, y, r.uniform(20, 90), 1.6, "#fff3d0", f'fill-opacity="{fmt(round(r.uniform(.15, .5), 2))}"')
+    city = at(0, horizon, planes) + haze + at(0, horizon, near)
+    mirror = P.mirror(city + fronts + hall + clock, horizon, .4, .22)
+    bridge = rect(0, 616, W, 16, "#16213f") + rect(0, 608, W, 3, "#d9a441") + "".join(rect(x, 600, 3, 16, "#16213f") for x in range(0, W, 24))
     for x in range(-60, W, 240):
-        bridge += path(f"M{x} 612H{x + 240}V700Q{x + 200} 630 {x + 120} 628Q{x + 40} 630 {x} 700z", "#3a2e4a")
-        bridge += rect(x - 14, 612, 28, 156, "#2e2440")
-    sea = rect(0, 540, W, 228, "url(#sea10)") + "".join(rect(r.uniform(0, W), r.uniform(550, 760), r.uniform(20, 90), 1.6, "#fff3d0",
-                                                              f'fill-opacity="{fmt(round(r.uniform(.1, .4), 2))}"') for _ in range(120))
-    s.back = (rect(0, 0, W, 540, "url(#s10)") + disc(280, 190, 220, "url(#warmglow)") + disc(280, 190, 70, "#fff8e6")
-              + P.beams([(280, 40), (280, 70), (280, 100)], 190, "#ffffff", 900, 40).replace('fill="#ffffff"', 'fill="#ffffff" fill-opacity=".08"')
-              + at(0, 540, city) + sea + bridge + P.quiet(90, 600) + P.grain())
-    band = "".join(P.cloud_shape(r, 300, 70, "#fff3e0", .6).join([f'<g transform="translate({x} {y})">', "</g>"]) for x, y in ((0, 10), (420, 40), (900, 0)))
+        bridge += path(f"M{x} 632H{x + 240}V710Q{x + 200} 650 {x + 120} 648Q{x + 40} 650 {x} 710z", "#16213f")
+        bridge += rect(x - 14, 632, 28, 136, "#0f1a36") + rect(x - 14, 632, 6, 136, "#2c4a6e")
+    bridge += "".join(P.lamp_post(x, 608, 44, True, 22) for x in range(60, W, 240))
+    s.back = (sky + city + fronts + hall + clock + sea + mirror + bridge + P.quiet(90, 600) + P.grain())
+    band = "".join(P.cloud_shape(r, 300, 70, "#f6c8a0", .75).join([f'<g transform="translate({x} {y})">', "</g>"]) for x, y in ((0, 10), (420, 40), (900, 0)))
     s.pictures["clouds.png"] = (1366, 120, band, "")
-    tram = rect(0, 10, 120, 36, "#1f6f78") + rect(0, 6, 120, 6, "#16213f") + "".join(rect(8 + k * 22, 18, 14, 12, "#fff3d0") for k in range(5))
+    tram = rect(0, 10, 120, 36, "#e8734a") + rect(0, 6, 120, 6, "#f6e7c1") + rect(0, 38, 120, 4, "#d9a441") + "".join(rect(8 + k * 22, 18, 14, 12, "#fff3d0") for k in range(5))
     tram += line("M60 6L70 -10", "#16213f", 2) + disc(20, 48, 5, INK) + disc(100, 48, 5, INK)
     s.pictures["tram.png"] = (120, 54, at(0, 4, tram), "")
-    b = birds(s, 2, colour="#3a2e4a")
+    sail = path("M60 6V96", "#16213f", 'stroke="#16213f" stroke-width="3"') + path("M64 8L112 90H64z", "#f6e7c1") + path("M56 20L14 90H56z", "#e8734a")
+    sail += path("M0 96H130L114 120H14z", "#16213f") + rect(0, 94, 130, 4, "#d9a441")
+    s.pictures["sail.png"] = (130, 122, sail, "")
+    b = birds(s, 2, colour="#16213f")
     s.objects = [
         back_image(),
-        obj("IMAGE", ("Url", '"clouds.png"'), ("Dim", q(0, 60)), ("Speed", nums(.25))),
-        obj("BIRDROUTE", ("Dim", q(1366, 200, 40, 120)), ("TargetDim", q(-L - 60, 140, 40, 160)), ("Speed", nums(.0018, .003)),
+        obj("IMAGE", ("Url", '"clouds.png"'), ("Dim", q(0, 70)), ("Speed", nums(.25))),
+        obj("BIRDROUTE", ("Dim", q(1366, 160, 40, 120)), ("TargetDim", q(-L - 60, 100, 40, 160)), ("Speed", nums(.0018, .003)),
             ("Rotation", nums(0)), ("Emission", nums(4000, 9000, 600, 3, 6)), images=b),
-        obj("ROUTE", ("Track", '"-140,548,0,0,0,0,0,0,0|1420,548,0,0,0,0,0,0,1"'), ("Speed", nums(.0012)), ("Emission", nums(6000, 11000)),
+        obj("WATERFIELD", ("Dim", q(0, 640, 1366, 120)), ("Particles", 100), ("Emission", nums(140, 2))),
+        obj("BOAT", ("Url", '"sail.png"'), ("Dim", q(1090, 584)), ("Handle", nums(65, 110)), ("Angle", nums(3, .005)), ("Jump", nums(2, .007))),
+        obj("ROUTE", ("Track", '"-140,608,0,0,0,0,0,0,0|1420,608,0,0,0,0,0,0,1"'), ("Speed", nums(.0012)), ("Emission", nums(6000, 11000)),
             ("AlphaBorder", nums(.03, .97)), images=['"tram.png", 60, 54']),
-        obj("SHINES", ("Point", "180, 460"), ("Point", "1180, 420"), ("Point", "1280, 470"), ("Point", "80, 440"), ("Particles", 40), ("Emission", nums(300, 900, 1))),
+        obj("SHINES", ("Point", "250, 130"), ("Point", "1180, 24"), ("Point", "1180, 250"), ("Point", "300, 470"), ("Particles", 40), ("Emission", nums(300, 900, 1))),
     ]
     return s
 
