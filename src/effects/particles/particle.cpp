@@ -8,6 +8,29 @@
 std::vector<TImgPtr> TParticle::standardImg;
 float TParticle::p = 0;
 
+namespace {
+
+/// Draws an image as TImg::draw does, with the particle's scale already set: a whole image
+/// that is loaded goes straight to the picture under its drawing scale, which leaves the
+/// scale as it was; a region, or an image not yet tried, takes the image's own path.
+void DrawOwnImg(TImg& img, float atX, float atY) {
+  if (img.IsRegion() || !img.image) {
+    img.draw(atX, atY);
+    return;
+  }
+  if (img.drawScale == 1) {
+    DrawImage(img.image, atX, atY, 0);
+    return;
+  }
+  float scaleX = 0, scaleY = 0;
+  GetScale(scaleX, scaleY);
+  SetScale(scaleX * img.drawScale, scaleY * img.drawScale);
+  DrawImage(img.image, atX, atY, 0);
+  SetScale(scaleX, scaleY);
+}
+
+}  // namespace
+
 float TParticle::Eased(int flag, float progress) {
   if (!flag) return progress;
   if (progress != easedFor_) {
@@ -169,19 +192,15 @@ int TParticle::draw(int now, float packageAlpha, float offsetX, float offsetY) {
   if (!isOnUse) return 0;
   update(now);
   if (!visible) return 0;
-  SetScale(sx, sy);
-  SetAlpha(alpha * packageAlpha);
-  SetRotation(rotation);
-  SetBlend(blend);
-  SetColor(r, g, b);
+  SetPictureState(sx, sy, alpha * packageAlpha, rotation, blend, r, g, b);
   const float atX = offsetX + x, atY = offsetY + y;
   if (image) {
     DrawImage(image, atX, atY, 0);
   } else if (img) {
-    img->draw(atX, atY);
+    DrawOwnImg(*img, atX, atY);
   } else if (n >= 0 && n < static_cast<int>(standardImg.size())) {
     // An index that the image list does not hold draws nothing; the particle still runs.
-    DrawImg(standardImg[n], atX, atY);
+    if (standardImg[n]) DrawOwnImg(*standardImg[n], atX, atY);
   }
   return 1;
 }

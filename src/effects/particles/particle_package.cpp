@@ -140,9 +140,10 @@ TParticlePackagePtr CreateParticlePackage(int n) {
   package->lightBlend_particles.reserve(count);
   package->alphaBlend_particles.reserve(count);
   package->ReserveEnded(count);
-  for (int k = 0; k < count; ++k) {
-    package->lightBlend_particles.push_back(std::make_unique<TParticle>());
-    package->alphaBlend_particles.push_back(std::make_unique<TParticle>());
+  // Each pool's particles are made one after another, so that a draw, which walks one pool
+  // and then the other, mostly reads memory in order.
+  for (auto* pool : {&package->alphaBlend_particles, &package->lightBlend_particles}) {
+    for (int k = 0; k < count; ++k) pool->push_back(std::make_unique<TParticle>());
   }
   return package;
 }

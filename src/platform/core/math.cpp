@@ -7,6 +7,14 @@ namespace {
 
 constexpr float kRadiansPerDegree = kPi / 180.0f;
 
+/// The angle reduced to within one turn, as fmod gives it; an angle already within one turn
+/// is its own remainder, so the library call is made only for the others.
+double Reduced(float degrees) {
+  const double value = static_cast<double>(degrees);
+  if (value > -360.0 && value < 360.0) return value;
+  return std::fmod(value, 360.0);
+}
+
 template <typename F>
 int Truncate(F value) {
   if (std::isnan(value)) return 0;
@@ -27,7 +35,7 @@ int Int(double value) {
 
 float Sin(float degrees) {
   // Exact values at the quarter turns, so that Sin(180) is 0 and eased ends land exactly.
-  const double reduced = std::fmod(static_cast<double>(degrees), 360.0);
+  const double reduced = Reduced(degrees);
   if (reduced == 0.0) return 0.0f;
   if (reduced == 90.0 || reduced == -270.0) return 1.0f;
   if (reduced == 180.0 || reduced == -180.0) return 0.0f;
@@ -36,7 +44,7 @@ float Sin(float degrees) {
 }
 
 float Cos(float degrees) {
-  const double reduced = std::fmod(static_cast<double>(degrees), 360.0);
+  const double reduced = Reduced(degrees);
   if (reduced == 0.0) return 1.0f;
   if (reduced == 90.0 || reduced == -90.0 || reduced == 270.0 || reduced == -270.0) return 0.0f;
   if (reduced == 180.0 || reduced == -180.0) return -1.0f;

@@ -17,7 +17,9 @@ std::uint8_t Byte(int value) {
 /// The sine and cosine of an angle in degrees, both from one reduction, with the same values
 /// as Sin and Cos (exact at the quarter turns).
 void SinCos(float degrees, float& sine, float& cosine) {
-  const double reduced = std::fmod(static_cast<double>(degrees), 360.0);
+  // Within one turn fmod gives the angle back, so the call is made only past it.
+  const double value = static_cast<double>(degrees);
+  const double reduced = value > -360.0 && value < 360.0 ? value : std::fmod(value, 360.0);
   if (reduced == 0.0) {
     sine = 0.0f, cosine = 1.0f;
   } else if (reduced == 90.0 || reduced == -270.0) {

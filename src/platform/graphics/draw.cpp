@@ -107,6 +107,19 @@ void SetDrawState(const TDrawState& state) {
   SetLineWidth(state.lineWidth);
 }
 
+void SetPictureState(float scaleX, float scaleY, float alpha, float rotation, int blend, int red,
+                     int green, int blue) {
+  auto& state = Renderer().state;
+  state.scaleX = std::isfinite(scaleX) ? scaleX : 0.0f;
+  state.scaleY = std::isfinite(scaleY) ? scaleY : 0.0f;
+  state.alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+  state.rotation = std::isfinite(rotation) ? rotation : 0.0f;
+  state.blend = blend >= 1 && blend <= 5 ? static_cast<Blend>(blend) : Blend::Alpha;
+  state.red = std::clamp(red, 0, 255);
+  state.green = std::clamp(green, 0, 255);
+  state.blue = std::clamp(blue, 0, 255);
+}
+
 namespace {
 
 void Record(TDrawCall::Kind kind, float x, float y, float width, float height) {

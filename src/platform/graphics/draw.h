@@ -53,6 +53,10 @@ struct TDrawState {
 };
 TDrawState GetDrawState();
 void SetDrawState(const TDrawState& state);
+/// Scale, alpha, rotation, blend and colour in one call, as the five setters set them; for
+/// the many small pictures of a frame that each bring their own.
+void SetPictureState(float scaleX, float scaleY, float alpha, float rotation, int blend, int red,
+                     int green, int blue);
 
 /// A filled rectangle of the current colour.
 void DrawRect(float x, float y, float width, float height);
