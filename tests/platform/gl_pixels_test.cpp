@@ -262,3 +262,64 @@ TEST_F(GLPixels, FullScreenTakesTheDesktopSize) {
 }
 
 }  // namespace
+
+namespace {
+
+/// How many pixels of two grabs of the same area differ.
+int Differences(const TPixmap& a, const TPixmap& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.Pixels().size(); ++i) count += a.Pixels()[i] != b.Pixels()[i];
+  return count;
+}
+
+TEST_F(GLPixels, PicturesDrawTheSameWrittenAfterUploadAfterTheArrayGrowsAndAfterASwitchOfMode) {
+  TPixmap detail(40, 36);
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const std::uint32_t alpha = (x + y) % 3 ? 0xff : 0x80;
+      detail.WritePixel(x, y, alpha << 24 | (x * 6u) << 16 | (y * 7u) << 8 | ((x * y) & 0xffu));
+    }
+  }
+  // One copy written while the pages are only in memory, one once they have gone up.
+  EndGraphics();
+  const auto early = LoadImage(detail, kFilteredImage | kMipmappedImage);
+  Graphics(256, 256, false);
+  const auto draw = [](const TImagePtr& image) {
+    SetClsColor(100, 100, 100);
+    Cls();
+    SetScale(1, 1);
+    DrawImage(image, 3, 5);
+    SetScale(0.25f, 0.25f);
+    DrawImage(image, 100.3f, 100.6f);
+    SetScale(0.6f, 0.6f);
+    DrawImage(image, 160.5f, 20.25f);
+    SetScale(1, 1);
+    return GrabPixmap(0, 0, 256, 256);
+  };
+  const auto fromMemory = draw(early);
+  Flip();
+  const auto late = LoadImage(detail, kFilteredImage | kMipmappedImage);
+  const auto fromBlock = draw(late);
+  EXPECT_EQ(Differences(*fromMemory, *fromBlock), 0);
+
+  // Pages enough that the texture array must grow, each a colour of its own.
+  std::vector<TImagePtr> large;
+  for (int i = 0; i < 6; ++i) large.push_back(Solid(2000, 2000, 0xff000000u | (i * 0x202020u)));
+  const auto grown = draw(late);
+  EXPECT_EQ(Differences(*fromBlock, *grown), 0);
+  EXPECT_EQ(Differences(*fromBlock, *draw(early)), 0);
+  for (int i = 0; i < 6; ++i) {
+    Cls();
+    DrawImage(large[i], -100, -100);
+    EXPECT_THAT(Pixel(5, 5), NearColor(0xff000000u | (i * 0x202020u), 0)) << i;
+  }
+
+  EndGraphics();
+  Graphics(256, 256, false);
+  EXPECT_EQ(Differences(*fromBlock, *draw(late)), 0);
+  EXPECT_EQ(Differences(*fromBlock, *draw(early)), 0);
+  const auto after = LoadImage(detail, kFilteredImage | kMipmappedImage);
+  EXPECT_EQ(Differences(*fromBlock, *draw(after)), 0);
+}
+
+}  // namespace

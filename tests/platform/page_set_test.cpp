@@ -39,7 +39,7 @@ TEST(PageSet, EdgePixelsRepeatIntoThePaddingPremultiplied) {
   pixels.WritePixel(1, 0, 0xff0000ff);
   const auto place = pages.Add(pixels);
   const auto& tile = place.tiles[0];
-  const auto& texels = pages.Page(tile.layer).levels[0];
+  const auto* texels = pages.Page(tile.layer).Level(0);
   const auto at = [&](int u, int v) { return texels[static_cast<std::size_t>(v) * kPageSize + u]; };
   // Memory order red, green, blue, alpha; red at half alpha premultiplies to 128.
   EXPECT_EQ(at(tile.u, tile.v), 0x80000080u);

@@ -167,6 +167,14 @@ class TOpenGLBackend : public TDrawBackend {
   void CloseMode() override {
     const TDriverCall guard;
     if (context_) {
+      // The pages' pixels live in the texture array alone: they come back to memory before
+      // the context that holds them goes.
+      if (capacity_ > 0 && PagesAlive()) {
+        TPageSet& pages = Pages();
+        const int layers = std::min(capacity_, pages.PageCount());
+        UploadPending(pages, layers);
+        ReadBack(pages, layers);
+      }
       glDeleteTextures(1, &pages_);
       glDeleteBuffers(1, &vertexBuffer_);
       glDeleteBuffers(1, &indexBuffer_);
@@ -389,12 +397,15 @@ class TOpenGLBackend : public TDrawBackend {
     glScissor(area.x, height_ - area.y - area.height, area.width, area.height);
   }
 
-  /// Brings the texture array up to date with the pages: everything after the array had to
-  /// grow (or the window is new), otherwise only the changed blocks.
+  /// Brings the texture array up to date with the pages: a page held in memory goes up
+  /// whole and is let go of; a page already up gets only the blocks written since. When the
+  /// array must grow, its pages are read back first, since a new array starts empty.
   void Upload(TPageSet& pages) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (pages.PageCount() > capacity_) {
+      const int layers = std::min(capacity_, pages.PageCount());
+      UploadPending(pages, layers);
+      ReadBack(pages, layers);
       // Room grows four pages at a time: the software renderer keeps every layer of the
       // array in memory, so doubling would hold up to twice the pages in use.
       capacity_ = (pages.PageCount() + 3) / 4 * 4;
@@ -409,25 +420,65 @@ class TOpenGLBackend : public TDrawBackend {
       glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      for (int layer = 0; layer < pages.PageCount(); ++layer) {
-        pages.Page(layer).dirty = {0, 0, kPageSize, kPageSize};
-      }
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (int layer = 0; layer < pages.PageCount(); ++layer) {
-      auto& page = pages.Page(layer);
-      if (page.dirty.width == 0) continue;
+      const auto& page = pages.Page(layer);
+      if (!page.Held()) continue;
       for (int level = 0; level < kPageLevels; ++level) {
         const int size = kPageSize >> level;
-        const int x = page.dirty.x >> level, y = page.dirty.y >> level;
-        const int w = std::max(page.dirty.width >> level, 1);
-        const int h = std::max(page.dirty.height >> level, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, size);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x, y, layer, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        page.levels[level].data() + static_cast<std::size_t>(y) * size + x);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size, size, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, page.Level(level));
       }
-      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-      page.dirty = {};
+      pages.Release(layer);
     }
+    UploadPending(pages, pages.PageCount());
+  }
+
+  /// Uploads the blocks written onto the first layers since they went up, in order.
+  void UploadPending(TPageSet& pages, int layers) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int layer = 0; layer < layers; ++layer) {
+      auto& page = pages.Page(layer);
+      if (page.pending.empty()) continue;
+      for (const auto& block : page.pending) {
+        for (int level = 0; level < kPageLevels; ++level) {
+          const int w = block.area.width >> level, h = block.area.height >> level;
+          glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
+          glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, block.area.x >> level, block.area.y >> level,
+                          layer, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE, block.Level(level));
+        }
+      }
+      page.pending.clear();
+      page.pending.shrink_to_fit();
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  }
+
+  /// Reads the first layers of the array back into memory, every level, so that the pages are
+  /// held whole again.
+  void ReadBack(TPageSet& pages, int layers) {
+    if (layers <= 0) return;
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    for (int layer = 0; layer < layers; ++layer) {
+      if (pages.Page(layer).Held()) continue;
+      pages.Hold(layer);
+      for (int level = 0; level < kPageLevels; ++level) {
+        const int size = kPageSize >> level;
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pages_, level, layer);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pages.Page(layer).Level(level));
+      }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frame);
+    glReadBuffer(GL_BACK);
   }
 
   bool videoStarted_ = false;

@@ -21,26 +21,51 @@ std::uint32_t Premultiplied(std::uint32_t argb) {
   return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-void Union(TPixelRect& into, const TPixelRect& add) {
-  if (into.width == 0) {
-    into = add;
-    return;
+/// Where a level starts among the levels of a block of that size laid one after the other.
+std::size_t LevelOffset(int width, int height, int level) {
+  std::size_t offset = 0;
+  for (int l = 0; l < level; ++l) {
+    offset += static_cast<std::size_t>(width >> l) * static_cast<std::size_t>(height >> l);
   }
-  const int right = std::max(into.x + into.width, add.x + add.width);
-  const int bottom = std::max(into.y + into.height, add.y + add.height);
-  into.x = std::min(into.x, add.x);
-  into.y = std::min(into.y, add.y);
-  into.width = right - into.x;
-  into.height = bottom - into.y;
+  return offset;
+}
+
+/// One level of a block: where its top-left texel is and how far apart its rows are.
+struct TLevelView {
+  std::uint32_t* first = nullptr;
+  int stride = 0;
+};
+
+/// Makes the smaller levels of a block (of level-0 size width × height, 4-aligned) from its
+/// level 0: each texel the rounded mean of the four above it.
+void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
+  for (int level = 1; level < kPageLevels; ++level) {
+    const TLevelView& from = views[level - 1];
+    const TLevelView& to = views[level];
+    const int lw = width >> level, lh = height >> level;
+    for (int j = 0; j < lh; ++j) {
+      const std::uint32_t* upper = from.first + static_cast<std::ptrdiff_t>(j) * 2 * from.stride;
+      std::uint32_t* out = to.first + static_cast<std::ptrdiff_t>(j) * to.stride;
+      for (int i = 0; i < lw; ++i) {
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+          const std::uint32_t texel = upper[static_cast<std::ptrdiff_t>(k / 2) * from.stride +
+                                            static_cast<std::ptrdiff_t>(i) * 2 + k % 2];
+          for (int c = 0; c < 4; ++c) sum[c] += (texel >> (8 * c)) & 0xff;
+        }
+        std::uint32_t value = 0;
+        for (int c = 0; c < 4; ++c) value |= ((sum[c] + 2) / 4) << (8 * c);
+        out[i] = value;
+      }
+    }
+  }
 }
 
 TPageSet::TPage NewPage() {
   TPageSet::TPage page;
-  for (int level = 0; level < kPageLevels; ++level) {
-    const int size = kPageSize >> level;
-    page.levels[level].assign(static_cast<std::size_t>(size) * size, 0);
-  }
-  page.dirty = {0, 0, kPageSize, kPageSize};
+  // One allocation for all levels: large enough that the allocator maps it on its own and
+  // gives it back whole when the page is released.
+  page.texels.assign(LevelOffset(kPageSize, kPageSize, kPageLevels), 0);
   return page;
 }
 
@@ -52,12 +77,39 @@ TPageSet::TPageSet() {
   page.shelves.push_back({0, kWhiteBlock, 1, {{kWhiteBlock, kPageSize - kWhiteBlock}}});
   page.usedHeight = kWhiteBlock;
   for (int y = 0; y < kWhiteBlock; ++y) {
-    for (int x = 0; x < kWhiteBlock; ++x) page.levels[0][y * kPageSize + x] = 0xffffffffu;
+    for (int x = 0; x < kWhiteBlock; ++x) page.Level(0)[y * kPageSize + x] = 0xffffffffu;
   }
-  UpdateLevels(page, 0, 0, kWhiteBlock, kWhiteBlock);
+  TLevelView views[kPageLevels];
+  for (int level = 0; level < kPageLevels; ++level) {
+    views[level] = {page.Level(level), kPageSize >> level};
+  }
+  MakeLevels(views, kWhiteBlock, kWhiteBlock);
 }
 
 TPageSet::~TPageSet() = default;
+
+const std::uint32_t* TPageSet::TBlock::Level(int level) const {
+  return texels.data() + LevelOffset(area.width, area.height, level);
+}
+
+std::uint32_t* TPageSet::TPage::Level(int level) {
+  return texels.data() + LevelOffset(kPageSize, kPageSize, level);
+}
+
+const std::uint32_t* TPageSet::TPage::Level(int level) const {
+  return texels.data() + LevelOffset(kPageSize, kPageSize, level);
+}
+
+void TPageSet::Hold(int layer) {
+  TPage& page = pages_[layer];
+  page.pending.clear();
+  if (!page.Held()) page.texels.resize(LevelOffset(kPageSize, kPageSize, kPageLevels));
+}
+
+void TPageSet::Release(int layer) {
+  TPage& page = pages_[layer];
+  std::vector<std::uint32_t>().swap(page.texels);
+}
 
 bool PagesAlive() {
   return !pagesGone;
@@ -180,13 +232,29 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels) {
   const int blockY = tile.v - kPagePadding;
   const int blockWidth = AlignUp(std::max(tile.width, 1) + 2 * kPagePadding);
   const int blockHeight = AlignUp(std::max(tile.height, 1) + 2 * kPagePadding);
+  TLevelView views[kPageLevels];
+  if (page.Held()) {
+    for (int level = 0; level < kPageLevels; ++level) {
+      const int stride = kPageSize >> level;
+      views[level] = {page.Level(level) + static_cast<std::ptrdiff_t>(blockY >> level) * stride +
+                          (blockX >> level),
+                      stride};
+    }
+  } else {
+    auto& block = page.pending.emplace_back();
+    block.area = {blockX, blockY, blockWidth, blockHeight};
+    block.texels.resize(LevelOffset(blockWidth, blockHeight, kPageLevels));
+    for (int level = 0; level < kPageLevels; ++level) {
+      views[level] = {block.texels.data() + LevelOffset(blockWidth, blockHeight, level),
+                      blockWidth >> level};
+    }
+  }
   const int lastX = pixels.Width() - 1;
   const int lastY = pixels.Height() - 1;
-  auto& texels = page.levels[0];
   const bool empty = lastX < 0 || lastY < 0;
   const std::uint32_t* source = pixels.Pixels().data();
   for (int by = 0; by < blockHeight; ++by) {
-    std::uint32_t* row = &texels[static_cast<std::size_t>(blockY + by) * kPageSize + blockX];
+    std::uint32_t* row = views[0].first + static_cast<std::ptrdiff_t>(by) * views[0].stride;
     if (empty) {
       std::fill(row, row + blockWidth, 0u);
       continue;
@@ -202,32 +270,7 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels) {
                     : Premultiplied(argb);
     }
   }
-  UpdateLevels(page, blockX, blockY, blockWidth, blockHeight);
-}
-
-void TPageSet::UpdateLevels(TPage& page, int x, int y, int width, int height) {
-  for (int level = 1; level < kPageLevels; ++level) {
-    const int size = kPageSize >> level;
-    const int upper = size * 2;
-    const auto& from = page.levels[level - 1];
-    auto& to = page.levels[level];
-    const int lx = x >> level, ly = y >> level;
-    const int lw = width >> level, lh = height >> level;
-    for (int j = ly; j < ly + lh; ++j) {
-      for (int i = lx; i < lx + lw; ++i) {
-        std::uint32_t sum[4] = {0, 0, 0, 0};
-        for (int k = 0; k < 4; ++k) {
-          const std::uint32_t texel = from[static_cast<std::size_t>(j * 2 + k / 2) * upper +
-                                           static_cast<std::size_t>(i * 2 + k % 2)];
-          for (int c = 0; c < 4; ++c) sum[c] += (texel >> (8 * c)) & 0xff;
-        }
-        std::uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) out |= ((sum[c] + 2) / 4) << (8 * c);
-        to[static_cast<std::size_t>(j) * size + i] = out;
-      }
-    }
-  }
-  Union(page.dirty, {x, y, width, height});
+  MakeLevels(views, blockWidth, blockHeight);
 }
 
 void TPageSet::Remove(const TPagePlace& place) {

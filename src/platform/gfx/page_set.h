@@ -37,16 +37,27 @@ struct TPagePlace {
   std::vector<TTile> tiles;
 };
 
-/// The shared texture pages: square pictures of premultiplied RGBA in memory, with their two
-/// smaller levels, onto which every image and glyph is packed in rows ("shelves"). The pages
-/// are the one copy of every picture's pixels; a back end uploads what changed, and all of
-/// it again when a new window opens. Freed places are reused.
+/// The shared texture pages: square pictures of premultiplied RGBA with their two smaller
+/// levels, onto which every image and glyph is packed in rows ("shelves"). A page is held in
+/// memory whole only until a back end has it: once uploaded, its pixels live in the back end
+/// alone, and later writes onto it wait as separate blocks until the next upload. A back end
+/// that loses its copy (a new window, a larger array) reads the pages back with Hold first.
+/// Freed places are reused.
 class TPageSet {
  public:
+  /// A written block not yet uploaded: its pixels and its two smaller levels, one after the
+  /// other. Blocks are 4-aligned on the page, so their smaller levels come from the block alone.
+  struct TBlock {
+    TPixelRect area;
+    std::vector<std::uint32_t> texels;
+    const std::uint32_t* Level(int level) const;
+  };
   struct TPage {
-    std::vector<std::uint32_t> levels[kPageLevels];
-    /// The changed block, in level-0 texels, not yet uploaded (empty when width is 0).
-    TPixelRect dirty;
+    /// Every level of the whole page, one after the other, while the page is held in memory;
+    /// empty once a back end has it.
+    std::vector<std::uint32_t> texels;
+    /// Blocks written since the page was uploaded, in the order written.
+    std::vector<TBlock> pending;
     struct TShelf {
       int y = 0, height = 0, live = 0;
       /// Free runs along the shelf: (x, width), in order.
@@ -54,6 +65,10 @@ class TPageSet {
     };
     std::vector<TShelf> shelves;
     int usedHeight = 0;
+
+    bool Held() const { return !texels.empty(); }
+    std::uint32_t* Level(int level);
+    const std::uint32_t* Level(int level) const;
   };
 
   TPageSet();
@@ -71,6 +86,12 @@ class TPageSet {
   /// Frees the places removed since the last call.
   void ReleaseRemoved();
 
+  /// Makes room to hold a page whole again (its pixels undefined until the caller fills
+  /// every level); its pending blocks are dropped, the caller having them already.
+  void Hold(int layer);
+  /// Lets go of the memory copy of a page that a back end now has.
+  void Release(int layer);
+
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TPage& Page(int layer) { return pages_[layer]; }
   const TPage& Page(int layer) const { return pages_[layer]; }
@@ -79,7 +100,6 @@ class TPageSet {
   bool Allocate(int width, int height, int& layer, int& x, int& y);
   void Free(int layer, int x, int y, int width, int height);
   void WriteTile(const TTile& tile, const TPixmap& pixels);
-  void UpdateLevels(TPage& page, int x, int y, int width, int height);
 
   std::vector<TPage> pages_;
   std::vector<TTile> removed_;
