@@ -53,6 +53,13 @@ void TParticlePackage::DrawPool(Pool& pool, int& highWater, int now) {
   int lastInUse = -1;
   for (i = 0; i < size; ++i) {
     TParticle* particle = pool[i].get();
+    // The particles live apart on the heap: the next one is fetched while this one is drawn.
+    if (i + 1 < size) {
+      const char* next = reinterpret_cast<const char*>(pool[i + 1].get());
+      for (std::size_t line = 0; line < sizeof(TParticle); line += 64) {
+        __builtin_prefetch(next + line);
+      }
+    }
     if (!particle || !particle->isOnUse) continue;
     Counter += particle->draw(now, PackageAlpha, Ax, Ay);
     // The slot may now hold a sub-particle that took over; it counts as in use.

@@ -7,12 +7,15 @@ namespace {
 
 constexpr float kRadiansPerDegree = kPi / 180.0f;
 
-/// The angle reduced to within one turn, as fmod gives it; an angle already within one turn
-/// is its own remainder, so the library call is made only for the others.
+/// The angle reduced to within one turn, as fmod gives it. An angle of a few turns is brought
+/// there by whole turns, each step exact in double (a float's ulp divides 360 well past these
+/// angles); only the sign of a zero may differ, and every caller tests zero by value.
 double Reduced(float degrees) {
-  const double value = static_cast<double>(degrees);
-  if (value > -360.0 && value < 360.0) return value;
-  return std::fmod(value, 360.0);
+  double value = static_cast<double>(degrees);
+  if (!(value > -1440.0 && value < 1440.0)) return std::fmod(value, 360.0);
+  while (value >= 360.0) value -= 360.0;
+  while (value <= -360.0) value += 360.0;
+  return value;
 }
 
 template <typename F>

@@ -17,9 +17,15 @@ std::uint8_t Byte(int value) {
 /// The sine and cosine of an angle in degrees, both from one reduction, with the same values
 /// as Sin and Cos (exact at the quarter turns).
 void SinCos(float degrees, float& sine, float& cosine) {
-  // Within one turn fmod gives the angle back, so the call is made only past it.
-  const double value = static_cast<double>(degrees);
-  const double reduced = value > -360.0 && value < 360.0 ? value : std::fmod(value, 360.0);
+  // As fmod gives it: a few turns come off one by one, each step exact in double; only the
+  // sign of a zero may differ, and zero is tested by value.
+  double reduced = static_cast<double>(degrees);
+  if (reduced > -1440.0 && reduced < 1440.0) {
+    while (reduced >= 360.0) reduced -= 360.0;
+    while (reduced <= -360.0) reduced += 360.0;
+  } else {
+    reduced = std::fmod(reduced, 360.0);
+  }
   if (reduced == 0.0) {
     sine = 0.0f, cosine = 1.0f;
   } else if (reduced == 90.0 || reduced == -270.0) {
@@ -124,8 +130,10 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
   vertex.green = Byte(state.green);
   vertex.blue = Byte(state.blue);
   // Rounded half away from zero, as lround does, for a value that is never negative.
-  vertex.alpha = static_cast<std::uint8_t>(
-      Int(static_cast<double>(std::clamp(state.alpha, 0.0f, 1.0f) * 255) + 0.5));
+  // (NaN counts as 0.)
+  const float alpha = state.alpha > 0.0f ? std::min(state.alpha, 1.0f) : 0.0f;
+  vertex.alpha =
+      static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(alpha * 255) + 0.5));
   vertex.layer = static_cast<std::uint8_t>(tile.layer);
   vertex.blend = static_cast<std::uint8_t>(blend);
   vertex.sampling = static_cast<std::uint8_t>(sampling);
