@@ -30,6 +30,7 @@
 #include "startup/startup.h"
 #include "support/guards.h"
 #include "support/temp_folder.h"
+#include "support/unlocked_map.h"
 
 namespace {
 
@@ -59,21 +60,6 @@ int CellWorth(const TM3Tile& t) {
 bool IsRed(const TM3Tile& t) {
   return t.td[0] && t.td[0]->id > 1;
 }
-
-// The player's own map, with every power-up button counted as unlocked.
-class TUnlockedMap : public TProfileMap {
- public:
-  explicit TUnlockedMap(std::shared_ptr<TProfileMap> map) : map_(std::move(map)) {}
-  void Save(const TBlockFilePtr& block) override { map_->Save(block); }
-  void Load(const TBlockFilePtr& block) override { map_->Load(block); }
-  void Prepare() override { map_->Prepare(); }
-  void Draw() override { map_->Draw(); }
-  void SetMaskAtTarget() override { map_->SetMaskAtTarget(); }
-  bool isObject_ForPowerUp(int) override { return true; }
-
- private:
-  std::shared_ptr<TProfileMap> map_;
-};
 
 }  // namespace
 

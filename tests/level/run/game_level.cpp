@@ -25,27 +25,13 @@
 #include "startup/startup.h"
 #include "story/player/dialogs_pop_up.h"
 #include "story/scenes/intro_outro.h"
+#include "support/unlocked_map.h"
 
 namespace {
 
 std::string HomeFolder(const TempFolder& home) {
   return home.Root().string();
 }
-
-// The player's own map, with every power-up button counted as unlocked.
-class TUnlockedMap : public TProfileMap {
- public:
-  explicit TUnlockedMap(std::shared_ptr<TProfileMap> map) : map_(std::move(map)) {}
-  void Save(const TBlockFilePtr& block) override { map_->Save(block); }
-  void Load(const TBlockFilePtr& block) override { map_->Load(block); }
-  void Prepare() override { map_->Prepare(); }
-  void Draw() override { map_->Draw(); }
-  void SetMaskAtTarget() override { map_->SetMaskAtTarget(); }
-  bool isObject_ForPowerUp(int) override { return true; }
-
- private:
-  std::shared_ptr<TProfileMap> map_;
-};
 
 }  // namespace
 
