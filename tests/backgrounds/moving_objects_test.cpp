@@ -438,6 +438,8 @@ TEST_F(MovingObjects, MapDecorationsDrawAtTheirOffset) {
   TMapBirdRoute birds;
   birds.LoadData(GetBlockFile(root, "birds"), path);
   birds.Draw(-120);
+  ASSERT_EQ(birds.Birds.Count(), 1);
+  EXPECT_NE(std::dynamic_pointer_cast<TMapBird>(birds.Birds.First()), nullptr);
   ASSERT_EQ(Images().size(), 1u);
   EXPECT_FLOAT_EQ(Images()[0].x, 180);
   TMapCloud clouds;
@@ -447,6 +449,7 @@ TEST_F(MovingObjects, MapDecorationsDrawAtTheirOffset) {
   clouds.update();
   ASSERT_EQ(clouds.Objects->Count(), 3);
   for (const auto& cloud : *clouds.Objects) {
+    EXPECT_NE(std::dynamic_pointer_cast<TCloudObj2>(cloud), nullptr);
     EXPECT_LE(cloud->y, 120) << "from y 0, not the band's top";
     EXPECT_FLOAT_EQ(cloud->x, 100) << "as written, without the canvas shift";
   }

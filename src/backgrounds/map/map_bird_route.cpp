@@ -45,6 +45,7 @@ int TMapBirdRoute::Update() {
 
 int TMapBirdRoute::Emit() {
   if (!Dim || !Target) return 0;
-  EmitFlock(Birds, Images, *Dim, *Target, Speed, Rotation, EmitDifTime, EmitAm);
+  EmitFlock(Birds, Images, *Dim, *Target, Speed, Rotation, EmitDifTime, EmitAm,
+            []() -> std::shared_ptr<TBackgroundBird> { return std::make_shared<TMapBird>(); });
   return 0;
 }

@@ -12,6 +12,7 @@ class TMapBirdRoute {
  public:
   virtual ~TMapBirdRoute() = default;
 
+  /// Its birds, each a `TMapBird`.
   TList<TBackgroundBird> Birds;
   TDimPtr Dim;
   std::vector<TImagePtr> Images;

@@ -18,11 +18,12 @@ void ReadBirdRouteKeys(const TBlockFilePtr& block, const String& path, TDimPtr& 
 
 void EmitFlock(TList<TBackgroundBird>& birds, const std::vector<TImagePtr>& images,
                const TDim& start, const TDim& target, const std::array<float, 2>& speed,
-               int rotation, int emitDifTime, const std::array<int, 2>& emitAm) {
+               int rotation, int emitDifTime, const std::array<int, 2>& emitAm,
+               TBirdMaker makeBird) {
   const int count = Rand(emitAm[0], emitAm[1]);
   if (images.empty()) return;
   for (int k = 0; k < count; ++k) {
-    auto bird = std::make_shared<TBackgroundBird>();
+    auto bird = makeBird();
     bird->img = AnyPicture(images);
     bird->x1 = start.x + static_cast<float>(Rand(0, Int(start.w)));
     bird->y1 = start.y + static_cast<float>(Rand(0, Int(start.h)));
@@ -69,6 +70,7 @@ int TBackgroundBirdRoute::Update() {
 }
 
 int TBackgroundBirdRoute::Emit() {
-  EmitFlock(Birds, Images, *Dim, *Target, Speed, Rotation, EmitDifTime, EmitAm);
+  EmitFlock(Birds, Images, *Dim, *Target, Speed, Rotation, EmitDifTime, EmitAm,
+            [] { return std::make_shared<TBackgroundBird>(); });
   return 0;
 }

@@ -33,7 +33,10 @@ class TBackgroundBirdRoute : public TBackgroundObject {
 void ReadBirdRouteKeys(const TBlockFilePtr& block, const String& path, TDimPtr& target,
                        std::array<float, 2>& speed, int& rotation, std::array<int, 2>& emitTime,
                        int& emitDifTime, std::array<int, 2>& emitAm, std::vector<String>& urls);
+/// Makes one bird of a flock: a background's route and the map's each fly birds of their own.
+using TBirdMaker = std::shared_ptr<TBackgroundBird> (*)();
 /// One flock from the start area to the target area into the list.
 void EmitFlock(TList<TBackgroundBird>& birds, const std::vector<TImagePtr>& images,
                const TDim& start, const TDim& target, const std::array<float, 2>& speed,
-               int rotation, int emitDifTime, const std::array<int, 2>& emitAm);
+               int rotation, int emitDifTime, const std::array<int, 2>& emitAm,
+               TBirdMaker makeBird);
