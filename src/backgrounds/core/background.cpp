@@ -23,12 +23,19 @@
 #include "backgrounds/objects/background_water_flow.h"
 #include "backgrounds/objects/background_waterfall.h"
 #include "effects/particles/particle_images.h"
+#include "effects/particles/particle_package.h"
 #include "framework/core/data_folder.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/input.h"
 
 float BackgroundAlpha = 1;
+
+void DrawBackgroundPackage(TParticlePackage* package) {
+  if (!package) return;
+  package->PackageAlpha = BackgroundAlpha;
+  package->draw();
+}
 
 namespace {
 

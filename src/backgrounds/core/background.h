@@ -12,6 +12,8 @@
 /// typed objects in file order, loads and resets them, and on every draw advances and draws
 /// them in that order, each over the ones before it. A block whose name is no keyword is
 /// skipped.
+class TParticlePackage;
+
 class TBackground {
  public:
   /// Lets go of what its objects share with each other (the sensitive cars' list).
@@ -38,6 +40,9 @@ using TBackgroundPtr = std::shared_ptr<TBackground>;
 /// The drawing alpha current when the latest background draw began; every object multiplies
 /// its own alpha by it, so a background drawn under a lowered alpha fades as a whole.
 extern float BackgroundAlpha;
+
+/// Draws an object's own particle package at `BackgroundAlpha`, which advances its particles.
+void DrawBackgroundPackage(TParticlePackage* package);
 
 /// A background of the folder with its objects read; nothing is loaded until `Load`.
 TBackgroundPtr CreateBackground(const String& path);

@@ -47,8 +47,7 @@ int TMapWaterFall::Draw(float offsetX) {
   Update();
   if (!Package) return 0;
   Package->Ax = offsetX;
-  Package->PackageAlpha = BackgroundAlpha;
-  Package->draw();
+  DrawBackgroundPackage(Package.get());
   return 0;
 }
 

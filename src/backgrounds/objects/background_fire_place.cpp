@@ -1,7 +1,7 @@
 #include "backgrounds/objects/background_fire_place.h"
 
 #include "app/system/app_clock.h"
-#include "backgrounds/objects/background_water_field.h"
+#include "backgrounds/core/background.h"
 #include "effects/particles/emitters.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"

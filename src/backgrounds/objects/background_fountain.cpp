@@ -25,8 +25,7 @@ int TBackgroundFountain::Draw() {
       EmitFountainDrop(Int(Dim->x), Int(Dim->y), height, radius, drop, delay, life, Package.get());
     }
   }
-  Package->PackageAlpha = BackgroundAlpha;
-  Package->draw();
+  DrawBackgroundPackage(Package.get());
   return 0;
 }
 

@@ -24,12 +24,6 @@ bool TBackgroundShine::EmissionDue() {
   return true;
 }
 
-void TBackgroundShine::DrawPackage() {
-  if (!Package) return;
-  Package->PackageAlpha = BackgroundAlpha;
-  Package->draw();
-}
-
 int TBackgroundShine::Free() {
   if (Package) Package->Free();
   Package.reset();
@@ -42,7 +36,7 @@ int TBackgroundShine::LoadData(const TBlockFilePtr& block, const String& /*path*
 }
 
 int TBackgroundShine::Draw() {
-  DrawPackage();
+  DrawBackgroundPackage(Package.get());
   return 0;
 }
 

@@ -26,5 +26,4 @@ class TBackgroundShine : public TBackgroundObject {
   void ReadTwinkleKeys(const TBlockFilePtr& block);
   /// The timed emission: true when a batch is due now.
   bool EmissionDue();
-  void DrawPackage();
 };

@@ -6,12 +6,6 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 
-void DrawBackgroundPackage(TParticlePackage* package) {
-  if (!package) return;
-  package->PackageAlpha = BackgroundAlpha;
-  package->draw();
-}
-
 int TBackgroundWaterField::Free() {
   if (Package) Package->Clear();
   Package.reset();

@@ -18,6 +18,3 @@ class TBackgroundWaterField : public TBackgroundObject {
   int Draw() override;
   int Update() override;
 };
-
-/// Sets the package's alpha to the background's and draws it, which advances its particles.
-void DrawBackgroundPackage(TParticlePackage* package);

@@ -1,7 +1,7 @@
 #include "backgrounds/objects/background_waterfall.h"
 
 #include "app/system/app_clock.h"
-#include "backgrounds/objects/background_water_field.h"
+#include "backgrounds/core/background.h"
 #include "effects/recipes/scenery_recipes.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
