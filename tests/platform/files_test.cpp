@@ -1,8 +1,11 @@
 #include "platform/system/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -153,6 +156,37 @@ TEST_F(Files, ASaveLeavesNoTemporaryFileAndKeepsTheOldFileWhenItFails) {
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(Read("Profiles/p.txt"), "after");
   EXPECT_EQ(Entries("Profiles"), std::vector<std::string>{"p.txt"});
+}
+
+// A save killed inside its write leaves its temporary file beside the file; the next save of
+// that file removes it, but never one that another writer still holds or has just made.
+TEST_F(Files, TheNextSaveRemovesTheTemporaryFilesThatCutSavesLeftOfThatFileOnly) {
+  Write("Profiles/p.txt", "before");
+  const auto age = [&](const std::string& relative) {
+    fs::last_write_time(root_ / relative,
+                        fs::last_write_time(root_ / relative) - std::chrono::minutes(5));
+  };
+  for (const char* left : {"Profiles/.p.txt.a1B2c3", "Profiles/.p.txt.ZZZZZZ"}) {
+    Write(left, "bef");
+    age(left);
+  }
+  Write("Profiles/.p.txt.fresh1", "in the making");  // made a moment ago by another writer
+  Write("Profiles/.p.txt.held01", "being written");
+  age("Profiles/.p.txt.held01");
+  const int held = open((root_ / "Profiles/.p.txt.held01").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);  // a live writer's own lock
+  for (const char* other :
+       {"Profiles/.q.txt.a1B2c3", "Profiles/.p.txt.a1B2c3d", "Profiles/p.txt.a1B2c3"}) {
+    Write(other, "not a temporary file of p.txt");
+    age(other);
+  }
+
+  SaveText("after", At("Profiles/P.txt"));
+  close(held);
+  EXPECT_EQ(Read("Profiles/p.txt"), "after");
+  EXPECT_EQ(Entries("Profiles"),
+            (std::vector<std::string>{".p.txt.a1B2c3d", ".p.txt.fresh1", ".p.txt.held01",
+                                      ".q.txt.a1B2c3", "p.txt", "p.txt.a1B2c3"}));
 }
 
 TEST_F(Files, AFileThatCannotBeReadOrWrittenEndsTheProgramNamingIt) {

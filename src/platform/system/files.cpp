@@ -3,13 +3,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -111,27 +114,71 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// A temporary file older than this whose lock is free was left by a save that was cut short.
+// Its writer locks it right after making it, so the age only covers that instant.
+constexpr time_t kStaleTempSeconds = 10;
+
+// Whether the folder entry is a temporary file that a save of `name` makes: "." + name + "."
+// and the six letters or digits that make it unique.
+bool IsTempOf(const std::string& entry, const std::string& name) {
+  constexpr std::size_t kUniqueLength = 6;
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + kUniqueLength || entry.compare(0, prefix.size(), prefix))
+    return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporary files of `name` that saves killed inside their write left behind.
+// One that a live writer holds is locked and stays; so does one made a moment ago.
+void RemoveStaleTemps(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> temps;
+  while (const dirent* entry = readdir(dir)) {
+    if (IsTempOf(entry->d_name, name)) temps.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  const time_t now = time(nullptr);
+  for (const auto& entry : temps) {
+    const std::string temp = folder + "/" + entry;
+    const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat opened;
+    struct stat named;
+    // The name must still be the file that was opened and locked, not one renamed since.
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        now - opened.st_mtime >= kStaleTempSeconds && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        lstat(temp.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino) {
+      unlink(temp.c_str());
+    }
+    close(fd);
+  }
+}
+
 // Writes a temporary file in the target's folder, syncs it and renames it over the target,
-// then syncs the folder so that the rename itself survives a power cut.
+// then syncs the folder so that the rename itself survives a power cut. The temporary file
+// stays locked until it is renamed, which tells it apart from one whose writer was killed.
 void WriteBytesAtomically(const String& path, const std::string& bytes) {
   const std::string target = Resolve(path.ToUtf8());
   const std::string folder = FolderOf(target);
   const auto slash = target.rfind('/');
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  RemoveStaleTemps(folder, name);
   std::string temp = folder + "/." + name + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) Fail("cannot write the file '" + path + "': " + String(Reason()));
+  flock(fd, LOCK_EX);
   struct stat old;
   const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0 &&
+            rename(temp.c_str(), target.c_str()) == 0;
   const String reason(ok ? "" : Reason());
-  ok = (close(fd) == 0) && ok;
-  if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) {
-    const String why = reason.IsEmpty() ? String(Reason()) : reason;
-    unlink(temp.c_str());
-    Fail("cannot write the file '" + path + "': " + why);
-  }
+  if (!ok) unlink(temp.c_str());
+  // The bytes are synced before the rename, so closing, which frees the lock, loses nothing.
+  close(fd);
+  if (!ok) Fail("cannot write the file '" + path + "': " + reason);
   const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     fsync(dirFd);
