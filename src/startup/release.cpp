@@ -3,9 +3,11 @@
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
 #include "app/sound/global_snd.h"
+#include "app/sound/sound_cues.h"
 #include "app/system/system_update.h"
 #include "app/text/font_cache.h"
 #include "app/text/text_styles.h"
+#include "app/tunables/global_vars.h"
 #include "effects/debris/board_effect.h"
 #include "effects/particles/particle_package.h"
 #include "framework/images/img.h"
@@ -52,8 +54,12 @@ void ReleaseProgramObjects() {
   Crosser = nullptr;
   TCrosser::Circle = nullptr;
   TCrosser::Dark = nullptr;
+  // Each run registers its tunables afresh; one left from the last run would take the
+  // file's value where this run registers that name only after the file is applied.
+  GlobalVars::RegisteredVariables.Clear();
   GlobalSnd::SoundsList.Clear();
   GlobalSnd::CurrMusic = GlobalSnd::LastMusic = nullptr;
+  MusicTurn = 1;  // the level tunes start over with the first
   GlobalSnd::CurrMusicChannel = GlobalSnd::LastMusicChannel = nullptr;
   GlobalSnd::AllSoundsList.Clear();
   BoardEffectsList.Clear();

@@ -100,27 +100,31 @@ TEST_F(GameRun, ANarrowDesktopGetsTheSmallWindowWithTheMouseMappedAndQuitsOnRequ
   EXPECT_NE(SettingsFile().find("SoundVolume = 0.5"), std::string::npos);
 }
 
-TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurn) {
+TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurnInEveryRun) {
   SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());  // the tunes are missing
-  TRig rig;
-  int loopFrame = 0;
-  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
-    // After the splash, in the main loop's first frame.
-    if (!LoadingScreen || LoadingScreen->ByloStart == 0) return;
-    loopFrame = frame;
-    EXPECT_EQ(TOrvelPopUp::OrvelPopUpSpeed, 0.05f);
-    EXPECT_TRUE(TM3Tile::CrushTilesEffect);
-    EXPECT_EQ(Control::SpeedFPS, 120);  // registered after the file was applied
-    ASSERT_EQ(isMusicContinued, 1);
-    PlayGameMusic();
-    PlayGameMusic();
-    EXPECT_EQ(GlobalSnd::CurrMusic->id, 302);
-    EXPECT_EQ(GlobalSnd::LastMusic->id, 301);
-    r.RequestQuit();
-  });
+  // A second run in the same process starts from a registry of its own.
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    TRig rig;
+    int loopFrame = 0;
+    const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
+      // After the splash, in the main loop's first frame.
+      if (!LoadingScreen || LoadingScreen->ByloStart == 0) return;
+      loopFrame = frame;
+      EXPECT_EQ(TOrvelPopUp::OrvelPopUpSpeed, 0.05f);
+      EXPECT_TRUE(TM3Tile::CrushTilesEffect);
+      EXPECT_EQ(Control::SpeedFPS, 120);  // registered after the file was applied
+      ASSERT_EQ(isMusicContinued, 1);
+      PlayGameMusic();
+      PlayGameMusic();
+      EXPECT_EQ(GlobalSnd::CurrMusic->id, 302);
+      EXPECT_EQ(GlobalSnd::LastMusic->id, 301);
+      r.RequestQuit();
+    });
+    EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+    EXPECT_EQ(outcome.frames, loopFrame);
+  }
   SetMessageBoxBackend(nullptr);
-  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
-  EXPECT_EQ(outcome.frames, loopFrame);
 }
 
 }  // namespace

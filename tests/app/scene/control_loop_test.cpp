@@ -18,6 +18,7 @@ class ControlLoop : public SceneFixture {
   void TearDown() override {
     CheatsMode = 0;
     deltaTime->SetFPS(60);
+    GlobalVars::RegisteredVariables.Clear();
     SceneFixture::TearDown();
   }
   void PressSpeedKey() {

@@ -10,6 +10,7 @@ namespace {
 class Tunables : public ::testing::Test {
  protected:
   void SetUp() override {
+    GlobalVars::RegisteredVariables.Clear();
     bDir = data.Prefix();
     Register_FloatVar(showSpeed, "POPUPSHOWSPEED");
     Register_BoolVar(autoProfile, "AutoProfileCreate");
