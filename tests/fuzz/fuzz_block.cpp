@@ -1,34 +1,11 @@
 // A block file from disk: read, written back as text, and that text read again, which must
-// give the same text (what the game saves it must read back unchanged). The game writes only
-// names of its own, plain words, and values of text without control characters (a player's
-// name): the round trip is asked of such trees.
+// give the same text: whatever a tree holds, what the game saves of it reads back unchanged.
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/formats/block_file.h"
 #include "fuzz_input.h"
 #include "platform/core/failure.h"
-
-namespace {
-
-bool NamesArePlain(const TBlockFile& node) {
-  for (const char16_t unit : node.name.Units()) {
-    const bool plain = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
-                       (unit >= u'0' && unit <= u'9') || unit == u'_' || unit == u'-';
-    if (!plain) return false;
-  }
-  for (const auto& value : node.Value) {
-    for (const char16_t unit : value.Units()) {
-      if (unit < 0x20) return false;
-    }
-  }
-  for (const auto& child : node.SubFiles) {
-    if (!NamesArePlain(*child)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const String path = FuzzInput().Write("block.txt", data, size);
@@ -38,9 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const String text = BlockFileText(*root);
     const auto again = ParseBlockText(text, "again");
     if (!again) std::abort();
-    bool plain = true;
-    for (const auto& child : root->SubFiles) plain = plain && NamesArePlain(*child);
-    if (!plain) return 0;
     const String second = BlockFileText(*again);
     if (second != text) {
       const std::string first = text.ToUtf8();

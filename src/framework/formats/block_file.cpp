@@ -1,6 +1,9 @@
 #include "framework/formats/block_file.h"
 
+#include <cmath>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "framework/formats/block_parser.h"
 #include "framework/formats/token_creator.h"
@@ -91,6 +94,25 @@ int TBlockFile::GetSize() const {
 
 namespace {
 
+// A sign, the digits and a point: the only form in which a float reads back as a float.
+String BlockFloatText(float value) {
+  const String text = String::FromFloat(value);
+  const std::u16string& units = text.Units();
+  const std::size_t e = units.find(u'e');
+  if (std::isfinite(value) && e == std::u16string::npos) return text;
+  if (!std::isfinite(value)) {
+    if (std::isnan(value)) return text;
+    // A number beyond the largest float reads back as infinity.
+    return String((value < 0 ? "-1" : "1") + std::string(39, '0') + ".");
+  }
+  // Magnitudes from 1e9 up are whole numbers, written exactly; below 0.0001 the nine
+  // significant digits are kept after the leading zeros.
+  const int exponent = String(units.substr(e + 1)).ToInt();
+  const double wide = static_cast<double>(value);
+  if (exponent > 0) return String(fmt::format("{:.0f}.", wide));
+  return String(fmt::format("{:.{}f}", wide, 8 - exponent));
+}
+
 void AppendValue(String& out, const String& text, int kind) {
   switch (kind) {
     case TToken::kStringValue:
@@ -107,10 +129,18 @@ void AppendValue(String& out, const String& text, int kind) {
       out += String::FromInt(text.ToInt());
       break;
     case TToken::kFloatValue:
-      out += String::FromFloat(text.ToFloat());
+      out += BlockFloatText(text.ToFloat());
       break;
     case TToken::kBoolValue:
-      out += text;
+      // A bool read from between quotes may hold blanks, which unquoted would split it or
+      // vanish; quoted it reads back as the same text, and still as a bool.
+      if (text.Trim() != text) {
+        out += "\"";
+        out += text;
+        out += "\"";
+      } else {
+        out += text;
+      }
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -129,7 +130,7 @@ TEST(BlockWriter, WritesEachKindInItsForm) {
             "TOP{\n"
             "\ti = 7, 0, 5\n"
             "\tf = 1.00000000, 0.500000000, 60.0000000, 100.000000, 0.100000001, "
-            "1.00000000e+09\n"
+            "1000000000.\n"
             "\tb = TRUE, false\n"
             "\ts = \"x\", \"word\r\"\n"
             "}\n");
@@ -391,4 +392,37 @@ TEST(BlockWriter, NamesThatWouldNotReadBackAreLeftOut) {
   const String text = BlockFileText(*root);
   EXPECT_EQ(text, String("A{\n\tmoney = 5\n}\n"));
   EXPECT_EQ(GetBFInt(Parse(text), "a::money", 0), 5);
+}
+
+TEST(BlockWriter, EveryFloatReadsBackAsTheSameFloat) {
+  // Nine significant digits, but never an exponent, which would read back as a text.
+  const std::vector<std::pair<float, const char*>> cases = {
+      {1e9f, "1000000000."},
+      {-3.0e38f, "-300000000549775575777803994281145270272."},
+      {123456789.0f, "123456792."},
+      {1e-5f, "0.00000999999975"},
+      {-2.5e-7f, "-0.000000249999999"},
+      {1.4e-45f, "0.00000000000000000000000000000000000000000000140129846"},
+      {std::numeric_limits<float>::infinity(), "1000000000000000000000000000000000000000."}};
+  for (const auto& [value, written] : cases) {
+    const auto root = CreateBlockFile("p.txt", nullptr);
+    AddFloatToBlock(root, "f", value, 0, 0);
+    const String text = BlockFileText(*root);
+    EXPECT_EQ(text, "f = " + String(written) + "\n");
+    const auto back = Parse(text);
+    EXPECT_EQ(back->isBlock("f")->typ, (std::vector<int>{TToken::kFloatValue})) << written;
+    EXPECT_EQ(GetBFNumber(back, "f", 0), value) << written;
+    EXPECT_EQ(BlockFileText(*back), text);
+  }
+  // A file written before keeps its value, as a text that converts to it.
+  EXPECT_EQ(GetBFNumber(Parse("f = 1.00000000e+09\n"), "f", 0), 1e9f);
+}
+
+TEST(BlockWriter, ABoolWithBlanksIsWrittenBetweenQuotes) {
+  const auto root = Parse("b = \" TRUE\", \"false\001\", TRUE\n");
+  const String text = BlockFileText(*root);
+  EXPECT_EQ(text, String(u"b = \" TRUE\", \"false\001\", TRUE\n"));
+  const auto back = Parse(text);
+  EXPECT_EQ(back->isBlock("b")->typ, (std::vector<int>(3, TToken::kBoolValue)));
+  EXPECT_EQ(BlockFileText(*back), text);
 }
