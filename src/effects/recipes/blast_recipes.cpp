@@ -3,23 +3,16 @@
 #include "effects/recipes/explosion_recipes.h"
 #include "effects/recipes/recipe_support.h"
 
+using recipe::EmitFireballRing;
 using recipe::FireEnd;
-using recipe::NearColour;
+using recipe::Ray;
+using recipe::RaysOf;
+using recipe::TFireballRing;
 
 namespace {
 
 constexpr int kRayImage = 7;
 constexpr int kStarImage = 13;
-
-TOrbitParticle Ray(int x, int y, float theta, TSpan reach) {
-  return {.image = kRayImage,
-          .centre = {x, y},
-          .width = reach,
-          .height = reach,
-          .angleX = {theta, theta},
-          .angleY = {theta, theta},
-          .rotation = {theta - 90, theta - 90}};
-}
 
 void EmitSingleRay(int x, int y, float radius, int delay, int life, int r, int g, int b,
                    float stretch, bool cyan, TParticlePackage* package) {
@@ -32,7 +25,7 @@ void EmitSingleRay(int x, int y, float radius, int delay, int life, int r, int g
   } else {
     end = FireEnd();
   }
-  TOrbitParticle ray = Ray(x, y, theta, {0, radius});
+  TOrbitParticle ray = Ray(kRayImage, x, y, theta, {0, radius});
   ray.colour = {TColour{r, g, b}, end};
   ray.scale = {TSpan{0.5f, 1}, TSpan{0.25f * stretch, 6 * stretch}};
   ray.delay = delay;
@@ -43,9 +36,10 @@ void EmitSingleRay(int x, int y, float radius, int delay, int life, int r, int g
 
 void EmitImplosion(int x, int y, int r, int g, int b, float reach, TSpan stretch,
                    TParticlePackage* package) {
-  for (float i = 0; i <= 360.0f / 5 - 1; i += 1) {
-    const float theta = 5 * i;
-    TOrbitParticle ray = Ray(x, y, theta, {reach, 0});
+  const int rays = RaysOf(5);
+  for (int i = 0; i < rays; ++i) {
+    const float theta = 5.0f * static_cast<float>(i);
+    TOrbitParticle ray = Ray(kRayImage, x, y, theta, {reach, 0});
     ray.colour = {TColour{r, g, b}, FireEnd()};
     ray.alpha = {0, 1};
     ray.scale = {TSpan{1, 0.5f}, stretch};
@@ -136,16 +130,8 @@ void EmitImplosionRingThin(int x, int y, int r, int g, int b, TParticlePackage* 
 void EmitFireballRingsLarge(int x, int y, float radius, int delay, int life, int count,
                             TParticlePackage* package) {
   if (count <= 0) return;
-  struct TRing {
-    int count;
-    float step;
-    TColour from, to;
-    int reachMin, reachMax;
-    TSpan scale;
-    int wait;  // negative: up to 100 ms drawn for each puff
-  };
   const float n = static_cast<float>(count);
-  const TRing rings[] = {
+  const TFireballRing rings[] = {
       {count,
        360 / n,
        {250, 100, 0},
@@ -171,26 +157,7 @@ void EmitFireballRingsLarge(int x, int y, float radius, int delay, int life, int
        {0.5f, 1.2f},
        500},
   };
-  for (const auto& ring : rings) {
-    const int s = Rand(0, 360);
-    for (int j = 1; j <= ring.count; ++j) {
-      const float angle = static_cast<float>(s + j) * ring.step;
-      const float reach = static_cast<float>(Rand(ring.reachMin, ring.reachMax));
-      const TColour from = NearColour(ring.from.r, ring.from.g, ring.from.b, 50);
-      const TColour to = NearColour(ring.to.r, ring.to.g, ring.to.b, 50);
-      TOrbitParticle puff = Ray(x, y, angle, {0, reach});
-      puff.image = Rand(8, 11);
-      const float rot1 = static_cast<float>(Rand(0, 360));
-      const float rot2 = static_cast<float>(Rand(0, 360));
-      puff.rotation = {rot1, rot2};
-      puff.colour = {from, to};
-      puff.scale = ring.scale;
-      puff.delay = delay + (ring.wait < 0 ? Rand(0, 100) : ring.wait);
-      puff.life = life;
-      puff.package = package;
-      EmitOrbitParticle(std::move(puff));
-    }
-  }
+  for (const auto& ring : rings) EmitFireballRing(ring, x, y, delay, life, package);
 }
 
 void EmitSmokeExplosion(int x, int y, TParticlePackage* package) {

@@ -2,8 +2,12 @@
 
 #include "effects/recipes/recipe_support.h"
 
+using recipe::EmitFireballRing;
 using recipe::FireEnd;
 using recipe::NearColour;
+using recipe::Ray;
+using recipe::RaysOf;
+using recipe::TFireballRing;
 
 namespace {
 
@@ -21,16 +25,6 @@ struct TRingLook {
   RingWait wait;
 };
 
-// The number of rays of a ring: i runs 0, 1, … while i ≤ 360 / step − 1, in floats. A step
-// of 0 would never end the loop, so it gives none.
-int RaysOf(float step) {
-  if (!(step > 0)) return 0;
-  const float bound = 360.0f / step - 1;
-  int rays = 0;
-  for (float i = 0; i <= bound; i += 1) ++rays;
-  return rays;
-}
-
 int RingDelay(const TRingLook& look, int delay, int life) {
   switch (look.wait) {
     case RingWait::Third:
@@ -43,24 +37,12 @@ int RingDelay(const TRingLook& look, int delay, int life) {
   return delay;
 }
 
-// One ray: it flies out from the centre along theta, its stretched y axis laid along the
-// radius by the rotation theta − 90.
-TOrbitParticle Ray(int image, int x, int y, float theta, float reach) {
-  return {.image = image,
-          .centre = {x, y},
-          .width = {0, reach},
-          .height = {0, reach},
-          .angleX = {theta, theta},
-          .angleY = {theta, theta},
-          .rotation = {theta - 90, theta - 90}};
-}
-
 void EmitRing(const TRingLook& look, int x, int y, float radius, int delay, int life, float step,
               int r, int g, int b, float stretch, TParticlePackage* package) {
   const int rays = RaysOf(step);
   for (int i = 0; i < rays; ++i) {
     const float theta = static_cast<float>(i) * step;
-    TOrbitParticle ray = Ray(kRayImage, x, y, theta, radius);
+    TOrbitParticle ray = Ray(kRayImage, x, y, theta, {0, radius});
     ray.colour = {TColour{r, g, b}, FireEnd()};
     ray.alpha = {look.startAlpha, 0};
     ray.scale = {TSpan{0.5f, 1}, TSpan{0.25f * stretch, 6 * stretch}};
@@ -69,40 +51,6 @@ void EmitRing(const TRingLook& look, int x, int y, float radius, int delay, int 
     ray.life = life;
     ray.package = package;
     EmitOrbitParticle(std::move(ray));
-  }
-}
-
-// One ring of fireballs: n puffs on (s + j) × angleStep, with colours around their centres.
-struct TFireballRing {
-  int count;
-  float angleStep;
-  TColour startCentre;
-  TColour endCentre;
-  int reachMin, reachMax;
-  TSpan scale;
-  /// A fixed wait after the delay, or, when negative, up to 100 ms drawn for each puff.
-  int wait;
-};
-
-void EmitFireballRing(const TFireballRing& ring, int x, int y, int delay, int life,
-                      TParticlePackage* package) {
-  const int s = Rand(0, 360);
-  for (int j = 1; j <= ring.count; ++j) {
-    const float angle = static_cast<float>(s + j) * ring.angleStep;
-    const float reach = static_cast<float>(Rand(ring.reachMin, ring.reachMax));
-    const TColour from = NearColour(ring.startCentre.r, ring.startCentre.g, ring.startCentre.b, 50);
-    const TColour to = NearColour(ring.endCentre.r, ring.endCentre.g, ring.endCentre.b, 50);
-    const int image = Rand(8, 11);
-    const float rot1 = static_cast<float>(Rand(0, 360));
-    const float rot2 = static_cast<float>(Rand(0, 360));
-    TOrbitParticle puff = Ray(image, x, y, angle, reach);
-    puff.colour = {from, to};
-    puff.scale = ring.scale;
-    puff.rotation = {rot1, rot2};
-    puff.delay = delay + (ring.wait < 0 ? Rand(0, 100) : ring.wait);
-    puff.life = life;
-    puff.package = package;
-    EmitOrbitParticle(std::move(puff));
   }
 }
 
@@ -125,6 +73,17 @@ void EmitSparkPair(TRoute route, float sparkScale, const TColourSpan& glow, floa
                      .delay = delay,
                      .life = life,
                      .package = package});
+}
+
+// The orange and the yellow of a fire spark; each channel is drawn in turn.
+TColour FireOrange() {
+  const int red = Rand(200, 250), green = Rand(130, 170), blue = Rand(35, 60);
+  return {red, green, blue};
+}
+
+TColour FireYellow() {
+  const int red = Rand(200, 250), green = Rand(200, 250);
+  return {red, green, 0};
 }
 
 // The hover sparks shoot straight out from (x, y) and speed up.
@@ -167,7 +126,7 @@ void EmitExplosionRingLayered(int x, int y, float radius, int delay, int life, f
   const int second = RaysOf(step / 2);
   for (int i = 0; i < second; ++i) {
     const float theta = static_cast<float>(i) * step;
-    TOrbitParticle ray = Ray(kRayImage, x, y, theta, 0.75f * radius);
+    TOrbitParticle ray = Ray(kRayImage, x, y, theta, {0, 0.75f * radius});
     const TColour from = NearColour(r, g, b, 50);
     const TColour to = NearColour(r, g, b, 50);
     ray.colour = {from, to};
@@ -181,7 +140,7 @@ void EmitExplosionRingLayered(int x, int y, float radius, int delay, int life, f
   const int third = RaysOf(step / 4);
   for (int i = 0; i < third; ++i) {
     const float theta = static_cast<float>(i) * step;
-    TOrbitParticle puff = Ray(Rand(8, 11), x, y, theta, 0.5f * radius);
+    TOrbitParticle puff = Ray(Rand(8, 11), x, y, theta, {0, 0.5f * radius});
     puff.rotation = {0, static_cast<float>(360 + Rand(-90, 90))};
     if (Rand(0, 1) == 1) {
       puff.colour = {TColour{r, g, b}, FireEnd()};
@@ -216,28 +175,14 @@ void EmitFireballRings(int x, int y, float radius, int delay, int life, int coun
 
 void EmitFireSpark(float x, float y, float size, float angle, float distance, int delay, int life,
                    TParticlePackage* package) {
-  TColour from;
   const int startKind = Rand(1, 10);
-  if (startKind <= 5) {
-    from = {Rand(180, 220), 0, 0};
-  } else if (startKind <= 8) {
-    const int red = Rand(200, 250), green = Rand(130, 170), blue = Rand(35, 60);
-    from = {red, green, blue};
-  } else {
-    const int red = Rand(200, 250), green = Rand(200, 250);
-    from = {red, green, 0};
-  }
-  TColour to;
+  const TColour from = startKind <= 5   ? TColour{Rand(180, 220), 0, 0}
+                       : startKind <= 8 ? FireOrange()
+                                        : FireYellow();
   const int endKind = Rand(1, 3);
-  if (endKind == 1) {
-    const int red = Rand(200, 250), green = Rand(130, 170), blue = Rand(35, 60);
-    to = {red, green, blue};
-  } else if (endKind == 2) {
-    const int red = Rand(200, 250), green = Rand(200, 250);
-    to = {red, green, 0};
-  } else {
-    to = {Rand(150, 250), 0, 0};
-  }
+  const TColour to = endKind == 1   ? FireOrange()
+                     : endKind == 2 ? FireYellow()
+                                    : TColour{Rand(150, 250), 0, 0};
   const int oy = Int(y + 0.2f * static_cast<float>(Rand(Int(-size), Int(size))));
   const int ox = Int(x + 0.2f * static_cast<float>(Rand(Int(-size), Int(size))));
   const float k = Rnd(0.5f, 1);
