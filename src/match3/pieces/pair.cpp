@@ -51,29 +51,25 @@ void TM3Pair::Slide() {
   }
 }
 
-void TM3Pair::_update_START() {
+bool TM3Pair::SlideEnded() {
   per += 0.05f * M3Env().Delta();
   if (per > 1) per = 1;
+  // The chips rest at their end points for one update before the slide counts as over.
   if (per == 1) {
-    if (bylo) state = kCheck;
+    if (bylo) return true;
     bylo = true;
   }
   p = Sin(90 * per);
   Slide();
+  return false;
+}
+
+void TM3Pair::_update_START() {
+  if (SlideEnded()) state = kCheck;
 }
 
 void TM3Pair::_update_BACK() {
-  per += 0.05f * M3Env().Delta();
-  if (per > 1) per = 1;
-  if (per == 1) {
-    if (bylo) {
-      destroy();
-      return;
-    }
-    bylo = true;
-  }
-  p = Sin(90 * per);
-  Slide();
+  if (SlideEnded()) destroy();
 }
 
 void TM3Pair::_update_CHECK() {

@@ -56,6 +56,8 @@ class TM3Pair : public std::enable_shared_from_this<TM3Pair> {
 
  private:
   void Slide();
+  /// One update of a slide; true on the update after the one that brought it to its end.
+  bool SlideEnded();
 };
 
 /// The pair of the chips of a and b, or none when a tile has no chip or a chip has no kind.
