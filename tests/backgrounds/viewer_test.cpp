@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/system/delta_time.h"
+#include "backgrounds/core/background.h"
+#include "effects/particles/particle.h"
+#include "framework/core/data_folder.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/pixmap.h"
+#include "support/rig.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string Images(int count) {
+  std::string blocks;
+  for (int k = 0; k < count; ++k) blocks += "IMAGE {\n Url = \"p.png\"\n}\n";
+  return "Objects {\n" + blocks + "}\n";
+}
+
+TEST(BackgroundViewer, ShowsTheBackgroundUntilEscapeAndReadsItAgainOnL) {
+  TempFolder folder;
+  TRig rig({.drawing = TRigOptions::Drawing::Recorded});
+  bDir = folder.Prefix();
+  TPixmap pixels(8, 8);
+  pixels.Fill(0xffffffff);
+  folder.Write("gfx/Effects/Particles/ParticlesList.txt", "spark.png\n");
+  folder.Write("bg/Background.txt", Images(1));
+  ASSERT_TRUE(SavePixmapPNG(pixels, folder.Path("spark.png")));
+  ASSERT_TRUE(SavePixmapPNG(pixels, folder.Path("bg/p.png")));
+  Graphics(1024, 768, false);
+  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+  TParticle::standardImg.clear();
+  EXPECT_EQ(TestBackgroundLoop(nullptr), 0) << "without a background there is nothing to show";
+  const auto background = CreateBackground(folder.Path("bg"));
+  const auto first = background->Objects.First();
+
+  std::vector<int> drawn;
+  const auto outcome = rig.Run([&] { TestBackgroundLoop(background); },
+                               [&](TRig& script, int frame) {
+                                 int images = 0;
+                                 for (const auto& call : script.LastFrameCalls()) {
+                                   if (call.kind == TDrawCall::Kind::Image) ++images;
+                                 }
+                                 drawn.push_back(images);
+                                 if (frame == 3) {
+                                   folder.Write("bg/Background.txt", Images(2));
+                                   script.Tap(Key::L);
+                                 }
+                                 if (frame == 8) script.Tap(Key::Escape);
+                                 if (frame == 30) script.Stop();
+                               });
+
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Returned) << "Escape ends the loop";
+  EXPECT_LT(outcome.frames, 12);
+  EXPECT_EQ(TParticle::standardImg.size(), 1u) << "the particle images are loaded";
+  ASSERT_GE(drawn.size(), 4u);
+  EXPECT_EQ(drawn.front(), 1);
+  EXPECT_EQ(drawn.back(), 2) << "the file's present text is shown after L";
+  EXPECT_EQ(background->isLoaded, 1);
+  ASSERT_EQ(background->Objects.Count(), 2);
+  EXPECT_NE(background->Objects.First(), first) << "the objects are made anew";
+  TParticle::standardImg.clear();
+}
+
+}  // namespace
