@@ -3,6 +3,7 @@ the buy window with its Buy button, the slot padlock, the coin, the tutorial arr
 pictures that the map's decorations draw (fire under flames, police-light glows)."""
 import numpy as np
 
+from kit.lettering import fit
 from kit.palette import CORAL, CREAM, INK
 from kit.panel import button, cut_outline, deco_corners, field, plate, sunburst, window
 from kit.raster import from_array, radial_falloff
@@ -69,7 +70,10 @@ def shop_window():
 
 
 def buy_button(dim):
-    return picture(150, 56, button(150, 56, "BUY", "coral", dim=dim))
+    # The size and lettering of the window's Cancel, which stands level with it: the two are
+    # placed symmetrically about the window's middle.
+    w, h = 108, 40
+    return picture(w, h, button(w, h, "BUY", "coral", size=fit("BUY", round(h * .5), w - 28, spacing=2), dim=dim))
 
 
 add("Local/EN/gfx/BuyUpgrade/BuyNormal.png", buy_button, False)
