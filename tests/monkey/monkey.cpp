@@ -18,6 +18,8 @@
 #include "app/scene/screen.h"
 #include "app/widgets/ui_image.h"
 #include "framework/input/mouse.h"
+#include "frontend/splash/loading_screen.h"
+#include "level/screen/main_game.h"
 #include "platform/core/clock.h"
 #include "platform/graphics/image.h"
 #include "platform/input/input.h"
@@ -103,7 +105,7 @@ class TMonkey {
       SetClock(std::move(clock));
       quitAsked_ = false;
       probeFrames_ = 0;
-      nextProbe_ = 600 + Roll(1500);
+      nextProbe_ = 300 + Roll(900);
       startFrames_ = 400 + Roll(3600);
       lockedSince_ = -1;
       calibrated_ = 0;
@@ -135,22 +137,42 @@ class TMonkey {
                     String::FromInt(report_.starts) + ", " + where + "): " + what;
   }
 
-  std::pair<int, int> Target() {
+  // The places of the buttons that take input now: those of the window on top, or else the
+  // screen's.
+  static std::vector<std::pair<int, int>> Targets() {
     std::vector<std::pair<int, int>> targets;
     if (TPopUp* window = InputWindow()) {
       CollectTargets(*window, targets);
     } else if (Control::CurrScreen) {
       CollectTargets(*Control::CurrScreen, targets);
     }
+    return targets;
+  }
+
+  // Layout coordinates back to pointer pixels, up to `jitter` away from the place.
+  std::pair<int, int> Aim(std::pair<int, int> at, int jitter) {
+    const float lx = static_cast<float>(at.first + Roll(2 * jitter + 1) - jitter);
+    const float ly = static_cast<float>(at.second + Roll(2 * jitter + 1) - jitter);
+    return {std::clamp(static_cast<int>((lx - offsetX_) / scaleX_ + 0.5f), 0, kWidth - 1),
+            std::clamp(static_cast<int>((ly - offsetY_) / scaleY_ + 0.5f), 0, kHeight - 1)};
+  }
+
+  std::pair<int, int> Target() {
+    const auto targets = Targets();
     if (!targets.empty() && Roll(4) != 0) {
-      const auto [x, y] = targets[static_cast<std::size_t>(Roll(static_cast<int>(targets.size())))];
-      // Layout coordinates back to pointer pixels, near the node's place.
-      const float lx = static_cast<float>(x + Roll(31) - 15);
-      const float ly = static_cast<float>(y + Roll(31) - 15);
-      return {std::clamp(static_cast<int>((lx - offsetX_) / scaleX_ + 0.5f), 0, kWidth - 1),
-              std::clamp(static_cast<int>((ly - offsetY_) / scaleY_ + 0.5f), 0, kHeight - 1)};
+      return Aim(targets[static_cast<std::size_t>(Roll(static_cast<int>(targets.size())))], 15);
     }
     return {Roll(kWidth), Roll(kHeight)};
+  }
+
+  // A probe clicks the buttons in reach in turn, from a random one on, near their middles: a
+  // place where one button of many leads elsewhere (the level's menu button among the board's
+  // panels and tools) is left within a round of clicks, not only by luck.
+  std::pair<int, int> ProbeTarget() {
+    const auto targets = Targets();
+    if (targets.empty() || Roll(8) == 0) return {Roll(kWidth), Roll(kHeight)};
+    const std::size_t turn = static_cast<std::size_t>(probeTurn_++) % targets.size();
+    return Aim(targets[turn], 3);
   }
 
   void Watch(TRig& rig) {
@@ -172,28 +194,12 @@ class TMonkey {
   void Step(TRig& rig, int) {
     ++report_.frames;
     Watch(rig);
-    if (quitAsked_) {
-      // A quit must end the game within a few seconds of frames. A window or screen that
-      // opens forgets the keys held and hit before it, so Alt+F4 is pressed again, Alt too,
-      // as a player would.
-      ++sinceQuit_;
-      if (quitByKeys_ && sinceQuit_ % 30 == 0) {
-        rig.Release(Key::LeftAlt);
-        rig.Press(Key::LeftAlt);
-        rig.Tap(Key::F4);
-      }
-      if (sinceQuit_ > 600) {
-        Fault(String("a quit request (") + (quitByKeys_ ? "Alt+F4" : "the window's close") +
-              ") was not honoured");
-        rig.Stop();
-      }
-      return;
-    }
+    // Time goes on while the player waits for a quit, as it does on a real clock: a frame
+    // time held at 0 would stand the splash's clock still.
+    clock_->next = Roll(100) < 75 ? 16 + Roll(2) : Roll(100) < 70 ? Roll(51) : Roll(501);
+    if (quitAsked_) return AwaitQuit(rig);
     // Each start lasts a while, then the player quits: the next start finds what it saved.
     if (report_.frames >= budget_ || --startFrames_ <= 0) return Quit(rig);
-
-    const int roll = Roll(100) < 75 ? 16 + Roll(2) : Roll(100) < 70 ? Roll(51) : Roll(501);
-    clock_->next = roll;
 
     if (Calibrating(rig)) return;
     if (probeFrames_ > 0 || --nextProbe_ <= 0) return Probe(rig);
@@ -244,6 +250,34 @@ class TMonkey {
     }
   }
 
+  // A quit must end the game within a few seconds of frames once the main loop runs. The
+  // splash before it plays its images out and leaves the request to the main loop, so its
+  // frames do not count, though a splash that outlasts a minute of game time is a fault. A
+  // window or screen that opens forgets the keys held and hit before it, so Alt+F4 is pressed
+  // again, Alt too, as a player would.
+  void AwaitQuit(TRig& rig) {
+    const bool splash =
+        LoadingScreen && Control::CurrScreen == LoadingScreen && LoadingScreen->ByloStart == 0;
+    if (splash) {
+      if (MilliSecs() - quitAskedAt_ > kStuckMs) {
+        Fault("the splash did not end within a minute of a quit request");
+        rig.Stop();
+      }
+    } else {
+      ++sinceQuit_;
+    }
+    if (quitByKeys_ && (sinceQuit_ + 1) % 30 == 0) {
+      rig.Release(Key::LeftAlt);
+      rig.Press(Key::LeftAlt);
+      rig.Tap(Key::F4);
+    }
+    if (sinceQuit_ > 600) {
+      Fault(String("a quit request (") + (quitByKeys_ ? "Alt+F4" : "the window's close") +
+            ") was not honoured");
+      rig.Stop();
+    }
+  }
+
   // What the player sees as "where am I": the screen, the window that takes input and how
   // many windows are shown.
   std::tuple<const TScreen*, const TPopUp*, int> Place() const {
@@ -264,6 +298,7 @@ class TMonkey {
       plan_.clear();
       probeFrom_ = Place();
       probeFrames_ = 1;
+      probeTurn_ = Roll(1000);
       return;
     }
     if (Place() != probeFrom_) {
@@ -279,12 +314,11 @@ class TMonkey {
           shown += " " + window->Name + (window->isLocked ? " (locked)" : "");
         }
       }
-      std::vector<std::pair<int, int>> targets;
-      if (const TPopUp* window = InputWindow()) {
-        CollectTargets(*window, targets);
-      } else if (Control::CurrScreen) {
-        CollectTargets(*Control::CurrScreen, targets);
+      if (MainGame && Control::CurrScreen == MainGame) {
+        shown += "; level state " + String::FromInt(MainGame->State) + ", mode " +
+                 String::FromInt(MainGame->Mode);
       }
+      const auto targets = Targets();
       Fault("the game stopped taking input: " + String::FromInt(kProbeFrames) +
             " frames of Escape and clicks on its buttons changed neither screen nor window" +
             " (windows shown:" + shown + "; " + String::FromInt(static_cast<int>(targets.size())) +
@@ -296,7 +330,7 @@ class TMonkey {
     if (phase == 0 && Roll(4) == 0) {
       rig.Tap(Key::Escape);
     } else if (phase == 1) {
-      const auto [x, y] = Target();
+      const auto [x, y] = ProbeTarget();
       rig.MovePointer(x, y);
     } else if (phase == 2) {
       rig.PressButton();
@@ -385,6 +419,7 @@ class TMonkey {
 
   void Quit(TRig& rig) {
     quitAsked_ = true;
+    quitAskedAt_ = MilliSecs();
     sinceQuit_ = 0;
     if (focusFrames_ > 0) rig.GainFocus(), focusFrames_ = 0;
     if (minimisedFrames_ > 0) rig.Restore(), minimisedFrames_ = 0;
@@ -407,6 +442,7 @@ class TMonkey {
   bool quitAsked_ = false;
   bool quitByKeys_ = false;
   int sinceQuit_ = 0;
+  int quitAskedAt_ = 0;
   struct TPlanned {
     int x, y, button;  // 1 down, -1 up, 0 only moved
   };
@@ -419,6 +455,7 @@ class TMonkey {
   int lockedSince_ = -1;
   const TPopUp* lockedWindow_ = nullptr;
   int probeFrames_ = 0;
+  int probeTurn_ = 0;
   int startFrames_ = 0;
   int nextProbe_ = 0;
   std::tuple<const TScreen*, const TPopUp*, int> probeFrom_{};
