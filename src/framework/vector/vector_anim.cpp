@@ -1,5 +1,6 @@
 #include "framework/vector/vector_anim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/vector/vector.h"
@@ -24,7 +25,14 @@ void TAppVectorAnim::Save(const TBlockFilePtr& block) const {
 }
 
 void TAppVectorAnim::Load(const TBlockFilePtr& block, TAppVector& root) {
-  const int count = std::max(0, Int(GetBFNumber(block, "StatesInd", 0)));
+  // A key stands in the file as its pose index or its progress; a damaged file's count
+  // beyond both could ask for billions of keys in a few bytes.
+  const auto sizeOf = [&block](const char* entry) {
+    const auto node = GetBlockEntryNO_NEW(block, entry);
+    return node ? node->GetSize() : 0;
+  };
+  const int stored = std::max(sizeOf("StatesInd") - 1, sizeOf("StatesPer"));
+  const int count = std::clamp(Int(GetBFNumber(block, "StatesInd", 0)), 0, std::max(0, stored));
   name = GetBFString(block, "Name", 0);
   std::vector<int> indices;
   std::vector<TAVectorAnimStepPtr> keys;

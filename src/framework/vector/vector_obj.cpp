@@ -62,7 +62,11 @@ void TAppVectorObj::SaveAnims(const String& folder) const {
 }
 
 void TAppVectorObj::LoadGFX(const TBlockFilePtr& block, const String& folder, int keep) {
-  const int count = Int(GetBFNumber(block, "GFX::gfxs", 0));
+  // Every slot is named by an entry of the block, so a damaged file's count beyond its
+  // entries could only add empty slots, billions of them for a few bytes.
+  const auto gfxBlock = GetBlockFileNO_NEW(block, "GFX");
+  const int listed = gfxBlock ? gfxBlock->SubFiles.Count() : 0;
+  const int count = std::min(Int(GetBFNumber(block, "GFX::gfxs", 0)), listed);
   Root = Self();
   for (int k = 0; k < count; ++k) {
     const String file = GetBFString(block, "GFX::img" + String::FromInt(k), 0);

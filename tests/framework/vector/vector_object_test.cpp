@@ -246,6 +246,22 @@ TEST_F(VectorObjects, GarbledFilesLoadWhatTheyCanAndDrawSafely) {
   EXPECT_TRUE(Calls(TDrawCall::Kind::Image).empty());
 }
 
+TEST_F(VectorObjects, CountsBeyondWhatTheFileListsMakeNoSlotsOrKeys) {
+  // A few bytes that claim two billion images and keys must not ask for them.
+  folder_.Write("huge/gfxs.avo", "GFX {\n gfxs = 2000000000\n Img0 = missing.png\n}\n");
+  folder_.Write("huge/vectors.avo", "VECTOR {\n Name = root\n States {\n STATE {\n }\n }\n}\n");
+  folder_.Write("huge/Anims.avo",
+                "Anims {\n ANIM {\n name = a\n StatesInd = 2000000000, 0, 0\n"
+                " StatesPer = 0, 0.5, 1\n }\n}\n");
+  const auto object = LoadAVO(folder_.Path("huge"), 0);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->gfx.size(), 2u);
+  ASSERT_EQ(object->anims.Count(), 1);
+  const auto anim = object->anims.First();
+  EXPECT_EQ(anim->States.size(), 3u);
+  EXPECT_EQ(anim->States.back()->per, 1.0f);
+}
+
 TEST_F(VectorObjects, PrintAnimListsEachNodesStepsByIndex) {
   Puppet p;
   p.object->AddNewState();
