@@ -38,8 +38,8 @@ void TRasterAnim::LoadFrames(const TBlockFilePtr& node) {
   const TBlockFilePtr block = GetBlockFile(node, "Frames");
   const auto entries = GetBlockFileEntrysList(block, "Frame");
   Frames.clear();
-  int hx = GetBFInt(block, "Handle", 0);
-  int hy = GetBFInt(block, "Handle", 1);
+  int hx = Int(GetBFNumber(block, "Handle", 0));
+  int hy = Int(GetBFNumber(block, "Handle", 1));
   for (const auto& entry : *entries) {
     const String path = ConvertPath(entry->GetString(0));
     // An atlas frame names its atlas before the "|" and its region after it.
