@@ -19,12 +19,14 @@
 #include "startup/startup.h"
 
 void MakeScreens() {
-  // The order of creation is the order of the registries and so of setting up: the main
-  // menu loads the transition's pictures, and the name entry's OK picture is there before
-  // the summary's set-up takes it.
+  // The order of creation is the order of the registries and so of setting up: the six
+  // screens, then the two loaders, then the 13 windows, each group in this order. The main
+  // menu loads the transition's pictures, and the name entry's OK picture is there before the
+  // summary's set-up takes it.
   LoadingScreen = CreateLoadingScreen();
   CreateLevelScreen();
   MainMenu = CreateMainMenuScreen();
+  MakeStoryScenes();
   Options = CreateOptionsPopUp();
   Profiles = CreateProfilesPopUp();
   EnterName = CreateEnterNamePopUp();
@@ -34,11 +36,12 @@ void MakeScreens() {
   PickMode = CreatePickModePopUp();
   LosePopUp = CreateLosePopUp();
   InGameMenu = CreateInGameMenuPopUp();
+  MakeStoryOverlays();
   Crosser = std::make_shared<TCrosser>();
-  Credits = CreateCreditsScreen();
   MakeCityMap();
-  MakeStoryScreens();
+  Credits = CreateCreditsScreen();
   CaptionsLoader = CreateCaptionsLoader();
+  MakeCharactersLoader();
 
   AppLoadingScreen = LoadingScreen;
   Control::SetStartScreen(LoadingScreen);

@@ -17,8 +17,12 @@ void MakeScreens();
 /// Makes the map screen and plugs the city map into the profile, the profile list and the
 /// yes/no window.
 void MakeCityMap();
-/// The story screens, windows and loader, with the story's links to its peers.
-void MakeStoryScreens();
+/// The intro and outro screens, then the raid story and background-show windows.
+void MakeStoryScenes();
+/// The dialog and tip windows, with the story's links to its peers.
+void MakeStoryOverlays();
+/// The loader of the dialogs' characters.
+void MakeCharactersLoader();
 /// The dialog bubble's tunables.
 void RegisterStoryTunables();
 /// Makes the map screen and hands it to the game flow.

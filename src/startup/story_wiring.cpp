@@ -104,20 +104,26 @@ void LinkStoryToMap() {
 
 }  // namespace
 
-void MakeStoryScreens() {
+void MakeStoryScenes() {
   NoStory = MarkerFlag("Nostory.txt");
   Intro = CreateIntroScreen();
   Outro = CreateOutroScreen();
-  CharactersLoader = CreateCharactersLoader();
+  WarStory = CreateWarStoryPopUp();
+  DialogShow = CreateDialogShowPopUp();
+}
+
+void MakeStoryOverlays() {
   TDialogsPopUp::NoDialog = MarkerFlag("NoDialogs.txt");
   Dialogs = CreateDialogsPopUp();
   Tutorial = CreateTutorialPopUp();
-  WarStory = CreateWarStoryPopUp();
-  DialogShow = CreateDialogShowPopUp();
   ClearCurrentTip = ClearTutorialTip;
   LinkStoryToProfile();
   LinkStoryToLevel();
   LinkStoryToMap();
+}
+
+void MakeCharactersLoader() {
+  CharactersLoader = CreateCharactersLoader();
 }
 
 void RegisterStoryTunables() {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/loading/loader.h"
 #include "app/motion/orvel_pop_up.h"
 #include "app/scene/control.h"
+#include "app/scene/screen.h"
 #include "app/sound/global_snd.h"
 #include "app/sound/sound_cues.h"
 #include "app/system/settings.h"
@@ -125,6 +127,31 @@ TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurnInEver
     EXPECT_EQ(outcome.frames, loopFrame);
   }
   SetMessageBoxBackend(nullptr);
+}
+
+TEST_F(GameRun, TheLoadingListHoldsTheSixScreensThenTheTwoLoadersThenThe13Windows) {
+  TRig rig;
+  std::vector<String> queued;
+  std::vector<String> lookedUp;
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int /*frame*/) {
+    if (!LoadingScreen || LoadingScreen->ByloStart == 0) return;
+    for (const auto& entry : *ToLoadList) queued.push_back(entry->Name);
+    for (const char* name :
+         {"MAPSCREEN", "mapscreen", "Options", "CaptionsLoader", "LoadingScreen", ""}) {
+      const auto screen = GetScreen(name);
+      lookedUp.push_back(screen ? screen->Name : String("-"));
+    }
+    r.RequestQuit();
+  });
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(
+      queued,
+      (std::vector<String>{
+          "MainGame",       "MainMenu",         "Intro",    "Outro",        "MapScreen", "Credits",
+          "CaptionsLoader", "CharactersLoader", "WarStory", "DialogShow",   "Options",   "Profiles",
+          "EnterName",      "YesOrNo",          "Scores",   "LevelSummary", "PickMode",  "Lose",
+          "InGameMenu",     "Dialogs",          "Tutorial"}));
+  EXPECT_EQ(lookedUp, (std::vector<String>{"MapScreen", "MapScreen", "-", "-", "-", "-"}));
 }
 
 }  // namespace
