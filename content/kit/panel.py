@@ -58,6 +58,12 @@ def title_band(x, y, w, text, size=30, h=46):
             + embossed(x + w / 2, y + h / 2 + size * .36, text, size, spacing=3))
 
 
+def blank_band(x, y, w, h):
+    """The title band's shape without letters, for a window whose title the game writes."""
+    band = path(cut_outline(x, y, w, h, 12), "url(#kit-title-band)", 'stroke="url(#kit-brass)" stroke-width="2.5"')
+    return f'<defs>{linear("kit-title-band", TEAL_LIGHT, TEAL, TEAL_DARK)}</defs>' + bevel(band)
+
+
 _window_count = [0]
 
 

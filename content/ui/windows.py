@@ -2,7 +2,7 @@
 that the game lays over it. Titles and labels under Local/ are painted; the others carry no words.
 All positions in the notes are layout pixels; inside the code they are relative to the window."""
 from kit.lettering import fit
-from kit.panel import BUTTON_FACES, cut_outline, field, window
+from kit.panel import BUTTON_FACES, blank_band, cut_outline, field, window
 from kit.registry import add, export
 from kit.svg import bevel, disc, label, linear, path, picture, rect, star_path
 
@@ -92,7 +92,9 @@ def confirm_window():
 @export("gfx/gui/Scores/InfoWindow.png")
 def info_window():
     # At (278, 193): 400x390, content centred on x 478; text in x 338-618, y 263-503; the button at (422, 535).
-    out = window(400, 390) + field(52, 62, 296, 254)
+    # The game writes the title (the scores' at y 73-115, the pace choice's at y 70-100) on the
+    # band, which carries no letters of its own; the rows and choices sit in the field below.
+    out = window(400, 390) + blank_band(52, 64, 296, 44) + field(52, 112, 296, 204)
     out += path("M130 34H270", "none", 'stroke="#d9a441" stroke-width="2"') + path(star_path(4, 8, 3), "url(#kit-brass)", 'transform="translate(200 34)"')
     return picture(400, 390, out)
 
