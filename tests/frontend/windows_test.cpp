@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "app/system/app_clock.h"
+#include "app/system/language.h"
 #include "app/system/settings.h"
+#include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "frontend/menu/credits.h"
 #include "frontend/menu/orvel_logo.h"
@@ -11,6 +17,8 @@
 #include "frontend/windows/profiles.h"
 #include "frontend/windows/scores.h"
 #include "frontend/windows/yes_or_no.h"
+#include "platform/graphics/image.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -159,6 +167,35 @@ TEST(OrvelLogo, WaitsForItsStartThenPlaysOnceToTheEnd) {
   logo.Update();
   EXPECT_EQ(logo.State, 1);
   delta = savedDelta;
+}
+
+TEST(OrvelLogo, PutsEachHandleOnWholePixels) {
+  // A picture of odd size (211 x 69) in all four places.
+  std::ifstream in(std::string(std::getenv("VELMORA_SOURCE_DIR")) +
+                       "/assets/gfx/Backgrounds/Background-3/cloud1.png",
+                   std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  ASSERT_FALSE(bytes.str().empty());
+  TempFolder folder;
+  const String savedDir = bDir;
+  const String savedLang = Lang;
+  bDir = folder.Prefix();
+  Lang = "EN";
+  for (int i = 0; i < 4; ++i) {
+    folder.Write("local/EN/gfx/mainMenu/logo-" + std::to_string(i) + ".png", bytes.str());
+  }
+  TOrvelLogo::Setup();
+  const float expected[4][2] = {{99, 34}, {105, 34}, {211, 34}, {0, 34}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& image = TOrvelLogo::Images[i];
+    ASSERT_TRUE(image) << i;
+    EXPECT_EQ(ImageXHandle(image), expected[i][0]) << i;
+    EXPECT_EQ(ImageYHandle(image), expected[i][1]) << i;
+  }
+  InitFrontendClassValues();
+  bDir = savedDir;
+  Lang = savedLang;
 }
 
 }  // namespace

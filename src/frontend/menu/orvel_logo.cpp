@@ -37,6 +37,7 @@ void TOrvelLogo::Setup() {
         LoadImage(bDir + "local/" + Lang + "/gfx/mainMenu/logo-" + String::FromInt(i) + ".png");
     Images[static_cast<std::size_t>(i)] = image;
     if (!image) continue;
+    // The handles sit on whole pixels: halves of odd sizes are cut down.
     const int w = ImageWidth(image);
     const int h = ImageHeight(image);
     switch (i) {
@@ -44,7 +45,7 @@ void TOrvelLogo::Setup() {
         SetImageHandle(image, static_cast<float>(w / 2 - 6), static_cast<float>(h / 2));
         break;
       case 1:
-        SetImageHandle(image, static_cast<float>(w) / 2, static_cast<float>(h) / 2);
+        SetImageHandle(image, static_cast<float>(w / 2), static_cast<float>(h / 2));
         break;
       case 2:
         SetImageHandle(image, static_cast<float>(w), static_cast<float>(h / 2));
