@@ -17,6 +17,7 @@
 #include "match3/game/game.h"
 #include "match3/game/swap_hint.h"
 #include "match3/support/m3_canvas.h"
+#include "match3/support/m3_env.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ void TMainGame::SetupM3Game() {
   TM3Game::Frame = M3LoadAnimImg(bDir + "gfx/Match3/BoardBorder.png", 72, 72, 24);
   Game->SetupArrays();
   M3MidHandleImg(*TM3Game::Frame);
+  // One draw of the first piece makes the border's picture now, during loading, rather than
+  // at the first level's first frame.
+  M3Env().Canvas().DrawImage(*TM3Game::Frame, 0, 0, 0);
   const String dir = bDir + "data/Match3Engine/";
   Game->LoadM3Settings(dir + "settings.txt");
   Game->LoadM3Tiles(dir + "tiles.txt", false, true);
