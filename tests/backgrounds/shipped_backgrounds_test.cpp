@@ -41,14 +41,18 @@ TEST_F(ShippedBackgrounds, TheTenUseEveryObjectType) {
   for (const char* keyword : kKeywords) {
     const auto object = CreateBackgroundObject(keyword);
     ASSERT_NE(object, nullptr) << keyword;
-    every.insert(typeid(*object));
+    const TBackgroundObject& made = *object;
+    every.insert(typeid(made));
   }
   ASSERT_EQ(every.size(), 18u);
   std::set<std::type_index> used;
   for (int number = 1; number <= 10; ++number) {
     const auto background = Shipped(number);
     EXPECT_GE(background->Objects.Count(), 3) << "background " << number;
-    for (const auto& object : background->Objects) used.insert(typeid(*object));
+    for (const auto& object : background->Objects) {
+      const TBackgroundObject& read = *object;
+      used.insert(typeid(read));
+    }
   }
   EXPECT_EQ(used, every);
 }
