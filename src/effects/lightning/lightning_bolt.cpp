@@ -1,7 +1,5 @@
 #include "effects/lightning/lightning_bolt.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +13,7 @@
 std::array<TImagePtr, 3> TLGLine::img{};
 float TLGLine::pomA = 1;
 
-std::vector<String> TLightningBolt::list;
+std::vector<float> TLightningBolt::list;
 int TLightningBolt::i = 0;
 std::vector<TLGLine> TLightningBolt::tab;
 TLGVector TLightningBolt::lastPoint;
@@ -112,12 +110,10 @@ void TLightningBolt::CreateInitialization(float thickness, int r, int g, int b) 
   _b = b;
   _thick = thickness;
   const int count = Int(length / 10);
-  std::vector<float> positions(static_cast<std::size_t>(std::max(count, 0)));
-  for (float& position : positions) position = Rnd(0, 1);
+  list.assign(static_cast<std::size_t>(std::max(count, 0)), 0.0f);
+  for (float& position : list) position = Rnd(0, 1);
   // A plain ascending sort; the 0.001 tolerance of CompareBoltPositions is no strict order.
-  std::sort(positions.begin(), positions.end());
-  list.clear();
-  for (float position : positions) list.emplace_back(fmt::format("{:.17g}", position));
+  std::sort(list.begin(), list.end());
   lastPoint = firstPoint;
   prevDisplacement = 0;
   lastPos = 0;
@@ -127,8 +123,7 @@ void TLightningBolt::CreateBasicLine(float thickness, int r, int g, int b) {
   CreateInitialization(thickness, r, g, b);
   tab.clear();
   i = 0;
-  for (const String& text : list) {
-    const float pos = text.ToFloat();
+  for (const float pos : list) {
     scale = length * jaggedness * (pos - lastPos);
     envelope = pos > 0.95f ? 20 * (1 - pos) : 1;
     displacement = static_cast<float>(Rand(-Int(sway), Int(sway)));

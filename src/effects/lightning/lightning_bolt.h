@@ -84,8 +84,8 @@ class TLightningBolt {
   int lifeTime = 0;
 
   /// The working values of the shape builder, shared by all bolts (one shape is built at a
-  /// time): the sorted positions along the bolt, as text, and the rest of the build.
-  static std::vector<String> list;
+  /// time): the sorted positions along the bolt, from 0 to 1, and the rest of the build.
+  static std::vector<float> list;
   static int i;
   static std::vector<TLGLine> tab;
   static TLGVector lastPoint, point;
