@@ -83,8 +83,10 @@ double StatusMiB(const char* key) {
   return 0;
 }
 
+/// The heap in use, large blocks mapped on their own included.
 double HeapMiB() {
-  return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+  const auto info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 /// The OpenGL back end with a meter: it counts the batches of each frame and the main

@@ -1,11 +1,14 @@
 #include "platform/gfx/page_set.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace gfx {
 namespace {
 
 constexpr int kWhiteBlock = 8;
+constexpr int kOwnMappingBytes = 256 * 1024;
 bool pagesGone = false;
 
 int AlignUp(int value) {
@@ -72,6 +75,12 @@ TPageSet::TPage NewPage() {
 }  // namespace
 
 TPageSet::TPageSet() {
+  // Pictures pass through large buffers that live a short while (decoded files, blocks
+  // waiting for their upload, pages read back). Each gets a mapping of its own, so that its
+  // memory goes back to the system when it is freed; left to itself the allocator raises
+  // that limit after the first large free and keeps such buffers in the heap, where small
+  // allocations made meanwhile pin them.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   pages_.push_back(NewPage());
   TPage& page = pages_[0];
   page.shelves.push_back({0, kWhiteBlock, 1, {{kWhiteBlock, kPageSize - kWhiteBlock}}});
@@ -222,11 +231,13 @@ TPagePlace TPageSet::Reserve(int width, int height) {
   return place;
 }
 
-void TPageSet::Write(const TPagePlace& place, const TPixmap& pixels) {
-  for (const auto& tile : place.tiles) WriteTile(tile, pixels);
+void TPageSet::Write(const TPagePlace& place, const TPixmap& pixels,
+                     std::optional<std::uint32_t> mask) {
+  for (const auto& tile : place.tiles) WriteTile(tile, pixels, mask);
 }
 
-void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels) {
+void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels,
+                         std::optional<std::uint32_t> mask) {
   TPage& page = pages_[tile.layer];
   const int blockX = tile.u - kPagePadding;
   const int blockY = tile.v - kPagePadding;
@@ -264,7 +275,8 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels) {
     // Each texel is the picture's pixel nearest to it: the edge pixels repeat into the
     // padding.
     for (int bx = 0; bx < blockWidth; ++bx) {
-      const std::uint32_t argb = line[std::clamp(tile.x + bx - kPagePadding, 0, lastX)];
+      std::uint32_t argb = line[std::clamp(tile.x + bx - kPagePadding, 0, lastX)];
+      if (mask && (argb & 0xffffffu) == *mask) argb = 0;
       row[bx] = argb >> 24 == 0xff
                     ? ((argb >> 16) & 0xff) | (argb & 0xff00) | ((argb & 0xff) << 16) | 0xff000000u
                     : Premultiplied(argb);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/draw_backend.h"
@@ -78,8 +79,10 @@ class TPageSet {
   /// Makes room for a picture of that size without writing it: its pixels are undefined
   /// until Write.
   TPagePlace Reserve(int width, int height);
-  /// Rewrites the pixels of a place made by Add from a picture of the same size.
-  void Write(const TPagePlace& place, const TPixmap& pixels);
+  /// Rewrites the pixels of a place made by Add from a picture of the same size. With a mask
+  /// colour (0xRRGGBB), the pixels of that colour are written transparent.
+  void Write(const TPagePlace& place, const TPixmap& pixels,
+             std::optional<std::uint32_t> mask = std::nullopt);
   /// Gives the place back once the batch being collected has been drawn, since it may still
   /// hold quads that sample it.
   void Remove(const TPagePlace& place);
@@ -99,7 +102,7 @@ class TPageSet {
  private:
   bool Allocate(int width, int height, int& layer, int& x, int& y);
   void Free(int layer, int x, int y, int width, int height);
-  void WriteTile(const TTile& tile, const TPixmap& pixels);
+  void WriteTile(const TTile& tile, const TPixmap& pixels, std::optional<std::uint32_t> mask);
 
   std::vector<TPage> pages_;
   std::vector<TTile> removed_;

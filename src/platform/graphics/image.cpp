@@ -17,19 +17,12 @@ bool NeedsMask(const TPixmap& pixels, int flags) {
   return (flags & kMaskedImage) && !pixels.HasAlpha();
 }
 
-TPixmap Masked(const TPixmap& pixels, int flags) {
-  TPixmap out = pixels;
-  if (NeedsMask(pixels, flags)) {
-    int r, g, b;
-    GetMaskColor(r, g, b);
-    const std::uint32_t mask = (static_cast<std::uint32_t>(r) << 16) |
-                               (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-    for (auto& pixel : out.Pixels()) {
-      if ((pixel & 0xffffffu) == mask) pixel = 0;
-    }
-    out.SetHasAlpha(true);
-  }
-  return out;
+/// The mask colour as 0xRRGGBB.
+std::uint32_t MaskColour() {
+  int r, g, b;
+  GetMaskColor(r, g, b);
+  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
+         static_cast<std::uint32_t>(b);
 }
 
 int Sampling(int flags) {
@@ -58,8 +51,10 @@ const gfx::TPagePlace& TImage::Place(int frame) const {
 void TImage::SetFrame(int frame, const TPixmap& pixels) {
   if (frame < 0 || frame >= Frames()) return;
   if (pixels.Width() != width_ || pixels.Height() != height_) return;
+  // The mask is applied as the pixels go onto the page, so no masked copy of a large
+  // picture is ever made.
   if (NeedsMask(pixels, flags_)) {
-    gfx::Pages().Write(*frames_[frame], Masked(pixels, flags_));
+    gfx::Pages().Write(*frames_[frame], pixels, MaskColour());
   } else {
     gfx::Pages().Write(*frames_[frame], pixels);
   }
