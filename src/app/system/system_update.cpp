@@ -17,11 +17,12 @@ std::function<void()> SaveOnQuitHook;
 
 namespace {
 
-// The F4 hit is read every time, so a hit made without Alt is dropped rather than kept
-// until a later Alt press (Alt+Tab, say) would turn it into a quit.
+// Alt+F4 is a chord: F4 is down while an Alt key is held. Only then is its hit read, so an F4
+// hit without Alt stays for the screen that reads it, and a stray one left from long before
+// never turns a later Alt press (Alt+Tab, say) into a quit, since F4 is no longer down then.
 bool AltF4Hit() {
-  const bool f4 = KeyHit(Key::F4) > 0;
-  return f4 && (KeyDown(Key::LeftAlt) || KeyDown(Key::RightAlt));
+  if (!KeyDown(Key::LeftAlt) && !KeyDown(Key::RightAlt)) return false;
+  return KeyDown(Key::F4) && KeyHit(Key::F4) > 0;
 }
 
 void QuitOnRequest() {

@@ -141,14 +141,16 @@ TEST_F(SystemUpdate, AQuitRequestOrAltF4SavesAndEnds) {
   EXPECT_EQ(saves, 2);
 }
 
-TEST_F(SystemUpdate, AnF4HitWithoutAltIsDroppedNotKeptForALaterAlt) {
+TEST_F(SystemUpdate, AnF4HitWithoutAltIsLeftForTheScreenAndNeverQuitsAtALaterAlt) {
   InputEvents::PressKey(Key::F4);
   InputEvents::ReleaseKey(Key::F4);
   EXPECT_FALSE(Frame());
+  InputEvents::BeginInputFrame();       // the frame's flip ends the tap
   InputEvents::PressKey(Key::LeftAlt);  // Alt+Tab, say
   EXPECT_FALSE(Frame());
   EXPECT_FALSE(Frame());
   EXPECT_EQ(saves, 0);
+  EXPECT_EQ(KeyHit(Key::F4), 1);  // the level's power-up key reads it in its own step
 }
 
 TEST_F(SystemUpdate, TheLoadingTextIsOneFrameCentredOnTheLayout) {
