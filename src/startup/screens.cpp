@@ -20,13 +20,14 @@
 
 void MakeScreens() {
   // The order of creation is the order of the registries and so of setting up: the six
-  // screens, then the two loaders, then the 13 windows, each group in this order. The main
-  // menu loads the transition's pictures, and the name entry's OK picture is there before the
-  // summary's set-up takes it.
+  // screens, then the two loaders, then the 13 windows, each group in the order made here.
+  // The main menu loads the transition's pictures, and the name entry's OK picture is there
+  // before the summary's set-up takes it.
   LoadingScreen = CreateLoadingScreen();
   CreateLevelScreen();
   MainMenu = CreateMainMenuScreen();
   MakeStoryScenes();
+  MakeCityMap();
   Options = CreateOptionsPopUp();
   Profiles = CreateProfilesPopUp();
   EnterName = CreateEnterNamePopUp();
@@ -36,12 +37,11 @@ void MakeScreens() {
   PickMode = CreatePickModePopUp();
   LosePopUp = CreateLosePopUp();
   InGameMenu = CreateInGameMenuPopUp();
-  MakeStoryOverlays();
-  Crosser = std::make_shared<TCrosser>();
-  MakeCityMap();
-  Credits = CreateCreditsScreen();
   CaptionsLoader = CreateCaptionsLoader();
+  Crosser = std::make_shared<TCrosser>();
+  Credits = CreateCreditsScreen();
   MakeCharactersLoader();
+  MakeStoryOverlays();
 
   AppLoadingScreen = LoadingScreen;
   Control::SetStartScreen(LoadingScreen);
