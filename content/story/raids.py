@@ -95,22 +95,25 @@ def raid2():
     copper glowing in the pools, the officers small, each with four shadows."""
     r = P.rng("raid2")
     body = rect(0, 0, W, H, "#0c1020")
-    yard = polygon([(150, 150), (1216, 150), (1366, 700), (0, 700)], "#141726")
+    yard = polygon([(150, 150), (1216, 150), (1366, 700), (0, 700)], "url(#r2ground)")
     body += rect(0, 0, W, 140, "url(#r2sky)") + P.stars(r, 60, 110) + at_city(r, 140, [("#22284a", 30, 90, .2)], -30, W + 30)
     body += yard
     masts = [(230, 200), (1136, 200), (120, 640), (1246, 640)]
     pools = ""
     for k, (x, y) in enumerate(masts):
-        pools += ellipse(683 + (x - 683) * .55, 430 + (y - 420) * .55, 330, 170, "#e8f0ff", 'fill-opacity=".12" filter="url(#b40)"')
-    body += pools + ellipse(683, 430, 380, 170, "#f6f0e0", 'fill-opacity=".1" filter="url(#b20)"')
+        pools += ellipse(683 + (x - 683) * .5, 430 + (y - 420) * .5, 300, 150, "url(#r2pool)")
+    body += pools
     # heaps of scrap with copper coils on them
     for cx, cy, w in ((470, 380, 230), (860, 350, 260), (690, 520, 300), (1040, 520, 200), (320, 540, 180)):
-        body += path(f"M{cx - w / 2} {cy + 30}Q{cx - w / 4} {cy - 60} {cx} {cy - 70}Q{cx + w / 4} {cy - 56} {cx + w / 2} {cy + 30}z", "#2e2c3a")
-        body += path(f"M{cx - w / 2} {cy + 30}Q{cx - w / 4} {cy - 60} {cx} {cy - 70}L{cx - 20} {cy + 30}z", "#4a4656")
+        body += ellipse(cx + 40, cy + 34, w * .62, 20, INK, 'fill-opacity=".7"')                 # its shadow on the ground
+        body += path(f"M{cx - w / 2} {cy + 30}Q{cx - w / 4} {cy - 60} {cx} {cy - 70}Q{cx + w / 4} {cy - 56} {cx + w / 2} {cy + 30}z", "#1c1a26")
+        body += path(f"M{cx - w / 2} {cy + 30}Q{cx - w / 4} {cy - 60} {cx} {cy - 70}L{cx - 20} {cy + 30}z", "#585266")
+        body += path(f"M{cx - w / 2} {cy + 30}Q{cx - w / 4} {cy - 60} {cx} {cy - 70}", "none", 'stroke="#a8a4b8" stroke-width="3"')
+        body += disc(cx, cy - 24, w * .42, "url(#r2copper)")
         for j in range(3):
             x, y = cx - w / 4 + j * w / 4, cy - 20 - (j % 2) * 22
             for q in range(3):
-                body += ellipse(x, y, 26 - q * 7, 13 - q * 3.5, "none", f'stroke="{("#f09a50", "#d07a3a", "#ffc080")[q]}" stroke-width="5"')
+                body += ellipse(x, y, 26 - q * 7, 13 - q * 3.5, "none", f'stroke="{("#ff8a2a", "#c85a1a", "#ffc070")[q]}" stroke-width="5"')
     body += "".join(rect(r.uniform(200, 1150), r.uniform(250, 650), r.uniform(20, 60), r.uniform(4, 10), "#3a3848",
                          f'transform="rotate({r.randint(-40, 40)} 683 440)"') for _ in range(30))
     # officers spread out across the yard, each lit from the four masts
@@ -127,7 +130,7 @@ def raid2():
         body += rect(x - 5, top, 10, y - top, "#080a14") + rect(x - 40, top - 8, 80, 22, "#080a14")
         for k in range(4):
             body += disc(x - 28 + k * 19, top + 3, 8, "#ffffff")
-        body += disc(x, top, 120, "url(#r2glare)") + light_cone(x, top + 10, 260, 420, (x - 683) / 4, "#f0f4ff", .1)
+        body += disc(x, top, 120, "url(#r2glare)") + light_cone(x, top + 10, 260, 420, (x - 683) / 4, "#f0f4ff", .07)
     # the fence across the front, its gate thrown open
     fence = ""
     for x in range(0, W, 34):
@@ -137,9 +140,15 @@ def raid2():
         fence += line(f"M{x} 646L{x + 60} 768M{x + 60} 646L{x} 768", "#05060c", 1.2, 'stroke-opacity=".6"')
     body += f'<g clip-path="url(#r2gate)">{fence}</g>' + rect(560, 640, 8, 128, "#05060c") + rect(800, 640, 8, 128, "#05060c")
     body += polygon([(568, 640), (470, 600), (470, 730), (568, 768)], "#05060c", 'fill-opacity=".55"')
+    body += rect(0, 0, W, H, "url(#r2dark)")                                                # the night closes in round the yard
     body += rect(520, 94, 326, 40, "#2a2030") + rect(520, 94, 326, 40, "none", 'stroke="#6a5a50" stroke-width="3"') + label(683, 123, "NORTH GATE SCRAP", 24, "#d88a4a")
     clip = '<clipPath id="r2gate"><rect x="0" y="600" width="560" height="200"/><rect x="808" y="600" width="600" height="200"/></clipPath>'
-    return finish(body, linear("r2sky", "#05070f", "#141a36") + radial("r2glare", "#ffffffee", "#e0ecff55", "#e0ecff00") + clip)
+    defs = (linear("r2sky", "#05070f", "#141a36") + radial("r2glare", "#ffffffee", "#e0ecff55", "#e0ecff00")
+            + linear("r2ground", "#0a0c18", "#12142a", "#0c0e1c")
+            + radial("r2pool", "#f4eed877", "#c8d0e82a", "#c8d0e800", offsets=[0, .55, 1])
+            + radial("r2copper", "#ff9a4a66", "#ff7a2a22", "#ff7a2a00")
+            + radial("r2dark", "#0b102000", "#0b102000", "#05060ccc", cx=.5, cy=.55, r=.75, offsets=[0, .6, 1]))
+    return finish(body, defs + clip)
 
 
 # ---------------------------------------------------------------- 3: the bolt workshop, from inside

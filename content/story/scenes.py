@@ -5,7 +5,7 @@ bottom 120 px, so nothing that matters stands there."""
 
 from kit.palette import mix
 from kit.registry import add
-from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, polygon, rect
+from kit.svg import at, disc, ellipse, fmt, label, line, linear, path, picture, polygon, radial, rect
 
 from backgrounds import paint as P
 from backgrounds.paint import INK, WARM, H, W
@@ -291,18 +291,94 @@ def s06():
     return finish(body, linear("k6night", "#0b1020", "#1f2850", "#3a4a78") + clip)
 
 
+def paper_moth(cx, cy, span, tilt=0):
+    """A moth folded out of grey paper: each wing a fan of flat facets, lit from the upper left, so
+    the facets that face up and left are the palest and the folds read as crisp edges."""
+    s = span / 300
+    out = ""
+    for side in (-1, 1):
+        wing = [((0, -6), (-150, -96), (-112, -20), "#d6d6de" if side < 0 else "#aeaeba"),   # forewing, upper facet
+                ((0, -6), (-112, -20), (-60, 6), "#b8b8c4" if side < 0 else "#8e8e9c"),      # forewing, lower facet
+                ((0, 4), (-60, 6), (-118, 40), "#c4c4ce" if side < 0 else "#9a9aa8"),        # hindwing, outer facet
+                ((0, 4), (-118, 40), (-40, 58), "#a2a2b0" if side < 0 else "#7c7c8c")]       # hindwing, inner facet
+        for a, b, c, colour in wing:
+            pts = [(cx - side * x * s, cy + y * s) for x, y in (a, b, c)]
+            out += polygon(pts, colour, 'stroke="#5a5a6a" stroke-width="1.2" stroke-linejoin="round"')
+        out += line(f"M{fmt(cx)} {fmt(cy - 6 * s)}L{fmt(cx - side * 112 * s)} {fmt(cy - 20 * s)}", "#f2f2f6", 1.5, 'stroke-opacity=".7"')
+    out += polygon([(cx, cy - 30 * s), (cx + 9 * s, cy), (cx, cy + 46 * s), (cx - 9 * s, cy)], "#6a6a7a")   # the body, one fold
+    out += polygon([(cx, cy - 30 * s), (cx - 9 * s, cy), (cx, cy + 46 * s)], "#8a8a98")
+    out += line(f"M{fmt(cx - 3 * s)} {fmt(cy - 26 * s)}Q{fmt(cx - 20 * s)} {fmt(cy - 70 * s)} {fmt(cx - 44 * s)} {fmt(cy - 78 * s)}"
+                f"M{fmt(cx + 3 * s)} {fmt(cy - 26 * s)}Q{fmt(cx + 20 * s)} {fmt(cy - 70 * s)} {fmt(cx + 44 * s)} {fmt(cy - 78 * s)}",
+                "#4a4a58", 2.2)
+    return f'<g transform="rotate({fmt(tilt)} {fmt(cx)} {fmt(cy)})">{out}</g>' if tilt else out
+
+
 def s07():
-    body = rect(0, 0, W, H, "#1a1410") + rect(0, 420, W, 348, "#3a2418")
-    body += disc(683, 300, 520, "url(#warmglow)", 'opacity=".55"')
-    lamp = path("M300 0L360 220H220z", "#1f6f78") + rect(284, 0, 32, 40, "#124a52")
-    body += lamp + light_cone(290, 220, 360, 560, -10, "#ffe9b0", .25)
-    moth = (path("M683 420L560 330Q520 380 600 440L560 470Q620 500 683 450z", "#8a8a96")
-            + path("M683 420L806 330Q846 380 766 440L806 470Q746 500 683 450z", "#a8a8b4")
-            + path("M683 420L560 330L600 440z", "#6a6a76") + path("M683 420L806 330L766 440z", "#c8c8d0")
-            + line("M683 415V470M683 418L660 380M683 418L706 380", "#3a3a46", 3))
-    body += ellipse(690, 490, 170, 24, INK, 'fill-opacity=".45"') + moth
-    body += rect(900, 500, 300, 200, "#e8dcc0", 'transform="rotate(-8 1050 600)"') + line("M930 540h230M930 570h200M930 600h230", "#8a7a6a", 3, 'transform="rotate(-8 1050 600)"')
-    return finish(body)
+    """A close-up of the detective's desk in the small hours: the green lamp at the upper left throws
+    one pool of light on the blotter, and in the middle of it stands the folded paper moth, its long
+    shadow laid across the blotter. Around it, half in the dark, the name plate and the brim of the
+    hat from the scene before, a pen, an ink pot, a cold cup, and case files; behind, the office wall
+    with the blinds and the city's last lights, paler with distance."""
+    r = P.rng("s07")
+    # far plane: the wall, and the window with its blinds and the city beyond
+    body = rect(0, 0, W, H, "url(#k7wall)")
+    body += rect(880, 40, 400, 300, "url(#k7night)") + at(880, 340, P.skyline(r, 0, [("#3a4a78", 50, 150, .3), ("#24305a", 30, 110, .2)], 0, 400))
+    for k in range(22):
+        body += disc(900 + r.uniform(0, 360), 250 + r.uniform(0, 80), 1.8, "#ffd98a", 'fill-opacity=".7"')
+    for y in range(46, 340, 20):
+        body += rect(880, y, 400, 9, "#1c2440")
+    body += rect(866, 28, 428, 14, "#0b1020") + rect(866, 336, 428, 14, "#0b1020") + rect(866, 28, 14, 322, "#0b1020") + rect(1280, 28, 14, 322, "#0b1020")
+    # mid plane: the case board on the wall, pinned notes joined by thread, and the clock
+    body += rect(120, 70, 330, 230, "#4a3222") + rect(132, 82, 306, 206, "#6a4a32")
+    notes = [(160, 100, -4), (262, 96, 3), (350, 112, -2), (186, 190, 2), (300, 196, -5), (384, 208, 4)]
+    for x, y, turn in notes:
+        body += rect(x, y, 62, 50, "#d8ccb0", f'transform="rotate({turn} {x + 31} {y + 25})"') + disc(x + 31, y + 6, 4, "#b3262f")
+    body += line("M191 106L293 102L381 118M217 196L331 202L415 214M191 106L217 196M381 118L415 214", "#b3262f", 1.6, 'stroke-opacity=".8"')
+    body += disc(640, 120, 54, "#1a1620") + disc(640, 120, 46, "#3a3240") + line("M640 120V88M640 120L662 132", "#d9a441", 4)
+    body += rect(0, 0, W, 400, INK, 'fill-opacity=".35"')                                    # the wall falls back into the dark
+    # near plane: the desk top in perspective, its front edge and grain
+    body += polygon([(-20, 430), (W + 20, 430), (W + 20, H), (-20, H)], "url(#k7desk)")
+    body += rect(-20, 424, W + 40, 10, "#2a1810")
+    for k in range(9):
+        y = 450 + k * 34 + k * k * 1.6
+        body += path(f"M-20 {fmt(y)}Q400 {fmt(y - 8)} 700 {fmt(y + 4)}T1386 {fmt(y - 2)}", "none", 'stroke="#2a1810" stroke-width="2" stroke-opacity=".35"')
+    # the blotter: green felt in a leather frame
+    body += polygon([(330, 470), (1040, 470), (1110, 640), (260, 640)], "#5a3a22") + polygon([(350, 480), (1020, 480), (1082, 628), (288, 628)], "#1f5a48")
+    # the lamp at the upper left: brass foot and stem, teal shade; its pool of light on the blotter
+    body += ellipse(250, 452, 90, 16, "#8a6a2a") + rect(236, 250, 14, 200, "url(#k7brass)") + path("M244 250Q250 200 330 190", "none", 'stroke="#a8803a" stroke-width="10"')
+    shade = path("M170 196Q180 150 330 148Q470 150 480 196Q480 214 440 218H210Q170 214 170 196z", "#1f6f78")
+    shade += path("M180 192Q200 162 330 160Q456 162 470 192", "none", 'stroke="#5fb0b4" stroke-width="5" stroke-opacity=".6"')
+    body += shade + rect(210, 212, 230, 8, "#d9a441")
+    body += polygon([(214, 220), (436, 220), (1060, 660), (300, 700)], "#ffe9b0", 'fill-opacity=".14" filter="url(#b20)"')
+    body += ellipse(690, 560, 330, 96, "#ffe0a0", 'fill-opacity=".22" filter="url(#b20)"')
+    for _ in range(26):                                                                      # dust turning in the light
+        t = r.uniform(.1, .9)
+        x, y = 330 + t * 420 + r.uniform(-60, 60), 220 + t * 300 + r.uniform(-30, 30)
+        body += disc(x, y, r.uniform(1, 2.4), "#fff3d0", f'fill-opacity="{fmt(round(r.uniform(.3, .8), 2))}"')
+    # around the moth, half in the dark: the name plate, the hat's brim, the pen and ink, the cup, the files
+    body += polygon([(1060, 520), (1250, 520), (1240, 556), (1070, 556)], "#a8803a") + label(1155, 547, "J. D.", 26, "#2a1e10")
+    hat = ellipse(700, 506, 130, 20, INK, 'fill-opacity=".45"') + ellipse(700, 498, 118, 24, "#3d4a6b")
+    hat += path("M632 498Q640 410 700 404Q760 410 768 498z", "#3d4a6b") + path("M636 474Q700 486 764 474L766 490Q700 502 634 490z", INK)
+    hat += path("M660 420Q700 408 740 420L736 432Q700 424 664 432z", "#5a6a90")
+    body += at(-600, 40, hat)
+    body += polygon([(820, 600), (1000, 560), (1006, 570), (826, 610)], "#0b1020") + polygon([(1000, 560), (1024, 554), (1006, 570)], "#d9a441")
+    body += rect(1110, 430, 60, 70, "#0b1020", 'rx="8"') + rect(1122, 420, 36, 14, "#1a1c2a") + ellipse(1140, 432, 18, 4, "#1a2a60")
+    body += ellipse(470, 600, 52, 14, "#e8dcc0", 'fill-opacity=".5"') + path("M430 540H510L500 600H440z", "#e8dcc0") + ellipse(470, 540, 40, 10, "#3a2418")
+    body += path("M510 556Q536 556 534 576Q532 592 504 590", "none", 'stroke="#e8dcc0" stroke-width="7"')
+    for k, colour in enumerate(("#b88a4a", "#c89a5a", "#a87a3a")):
+        body += polygon([(1180 + k * 8, 600 - k * 16), (1366, 590 - k * 16), (1366, 640 - k * 16), (1170 + k * 8, 650 - k * 16)], colour)
+    body += rect(1230, 560, 90, 12, "#f6e7c1", 'fill-opacity=".6"')
+    # the thing to look at: the paper moth on a plain white card, and its long shadow
+    body += polygon([(560, 520), (820, 508), (832, 600), (570, 612)], "#efe4c8") + line("M590 540H780M592 560H760", "#b0a488", 2)
+    body += f'<g transform="translate(720 590) skewX(-40) scale(1 .32)">' + ellipse(0, -60, 150, 120, INK, 'fill-opacity=".55" filter="url(#b8)"') + "</g>"
+    body += paper_moth(683, 470, 330)
+    body += disc(683, 470, 240, "url(#warmglow)", 'opacity=".35"')
+    # the corners sink into the night
+    body += rect(0, 0, W, H, "url(#k7vignette)")
+    defs = (linear("k7wall", "#1c1a2a", "#2a2230", "#1a1418") + linear("k7night", "#0b1020", "#1f2850", "#3a4a78")
+            + linear("k7desk", "#6a4228", "#4a2c1a", "#2a1810") + linear("k7brass", "#f0d080", "#d9a441", "#8a6a2a", x2=1, y2=0)
+            + radial("k7vignette", "#00000000", "#00000000", "#0b1020cc", cx=.5, cy=.62, r=.72, offsets=[0, .55, 1]))
+    return finish(body, defs)
 
 
 def s08():
