@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/system/delta_time.h"
+#include "app/system/system_update.h"
 #include "backgrounds/core/background.h"
 #include "effects/particles/particle.h"
 #include "framework/core/data_folder.h"
@@ -63,6 +64,39 @@ TEST(BackgroundViewer, ShowsTheBackgroundUntilEscapeAndReadsItAgainOnL) {
   ASSERT_EQ(background->Objects.Count(), 2);
   EXPECT_NE(background->Objects.First(), first) << "the objects are made anew";
   TParticle::standardImg.clear();
+}
+
+// A close request is taken when the viewer reads it, so it must end the program, with what
+// quitting saves, rather than only the viewer: the caller would never see it again.
+TEST(BackgroundViewer, EndsTheProgramOnACloseRequest) {
+  TempFolder folder;
+  TRig rig({.drawing = TRigOptions::Drawing::Recorded});
+  bDir = folder.Prefix();
+  folder.Write("gfx/Effects/Particles/ParticlesList.txt", "");
+  folder.Write("bg/Background.txt", "Objects {\n}\n");
+  Graphics(1024, 768, false);
+  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+  int saves = 0;
+  SaveOnQuitHook = [&saves] { ++saves; };
+  const auto background = CreateBackground(folder.Path("bg"));
+  bool returned = false;
+  const auto outcome = rig.Run(
+      [&] {
+        TestBackgroundLoop(background);
+        returned = true;
+      },
+      [](TRig& script, int frame) {
+        if (frame == 3) script.RequestQuit();
+        if (frame == 30) script.Stop();
+      });
+  SaveOnQuitHook = nullptr;
+  TParticle::standardImg.clear();
+
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_LT(outcome.frames, 6) << "the request is honoured at the next frame";
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(saves, 1) << "quitting saves once";
 }
 
 }  // namespace

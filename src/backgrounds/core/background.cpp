@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/system/delta_time.h"
+#include "app/system/system_update.h"
 #include "backgrounds/objects/background_bird_route.h"
 #include "backgrounds/objects/background_boat.h"
 #include "backgrounds/objects/background_car.h"
@@ -171,7 +172,10 @@ int TestBackgroundLoop(const TBackgroundPtr& background) {
     UpdateDelta();
     Flip();
     if (KeyHit(Key::L)) background->Reload();
-    if (KeyHit(Key::Escape) || AppTerminate()) break;
+    // The quit request is taken when it is read: leaving only the viewer would drop it and
+    // keep the window open, so it ends the program as the main loop does.
+    if (AppTerminate()) QuitProgram();
+    if (KeyHit(Key::Escape)) break;
   }
   return 0;
 }

@@ -48,6 +48,6 @@ void DrawBackgroundPackage(TParticlePackage* package);
 TBackgroundPtr CreateBackground(const String& path);
 /// The object of a type keyword (any case), or none for a word that is no keyword.
 TBackgroundObjectPtr CreateBackgroundObject(const String& keyword);
-/// The developer viewer: shows the background in a loop of its own until Escape or a quit
-/// request; L reads it again from its file.
+/// The developer viewer: shows the background in a loop of its own until Escape, which
+/// returns, or a quit request, which ends the program; L reads it again from its file.
 int TestBackgroundLoop(const TBackgroundPtr& background);
