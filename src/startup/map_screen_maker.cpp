@@ -7,8 +7,7 @@
 #include "story/links/story_links.h"
 #include "story/player/dialogs_pop_up.h"
 
-// The map screen's header and the profile's stand-in for the buy window's tunables may not
-// meet in one file, so the screen is made here.
+// Makes the map screen and links it both ways with the dialog player and the story.
 void MakeMapScreen() {
   MapScreen = CreateMapScreen();
   GameLinks::MapScreen = MapScreen;
