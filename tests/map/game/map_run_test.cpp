@@ -5,8 +5,12 @@
 #include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
+#include "app/text/text_styles.h"
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
+#include "app/widgets/ui_text.h"
+#include "framework/text/formated_text.h"
+#include "framework/text/text_class.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_button.h"
@@ -139,6 +143,39 @@ TEST_F(MapRun, AClickedPurchaseIsPaidSavedBuiltAndTheSlotsAndPlayComeBack) {
   // 401 frames of fade, 2000 ms of wait, then the slots rise back over 100 frames.
   EXPECT_GT(backAfter, 401 + 120);
   EXPECT_LT(backAfter, 800);
+}
+
+// The buy window as the player sees it with the shipped pictures and texts: Cancel matches
+// Buy, the two stand level, and the money caption reads on one line up to its coin.
+TEST_F(MapRun, TheBuyWindowsCancelMatchesBuyAndItsMoneyCaptionMeetsItsCoin) {
+  TClicker clicker;
+  bool looked = false;
+  const auto outcome = RunOnTheMap([&](TRig& r, int since) {
+    clicker.Step(r, since);
+    if (since == 200) clicker.Start(r, since, kCanvas + 222 + 64, 700);
+    if (since != 240) return;
+    looked = true;
+    const auto& window = *MapScreen->BuyWindow;
+    ASSERT_EQ(window.ShowPer, 1);
+    EXPECT_EQ(window.CancelButton->w, window.BuyButton->w);
+    EXPECT_EQ(window.CancelButton->h, window.BuyButton->h);
+    EXPECT_EQ(window.CancelButton->y, window.BuyButton->y);
+    std::shared_ptr<TUIText> caption;
+    for (const auto& child : window.Objects) {
+      auto text = std::dynamic_pointer_cast<TUIText>(child);
+      if (text && text->Text == MapScreen->GetTxt(1)) caption = text;
+    }
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->TextObject[0]->lines, 1);
+    SetTextClass(TextBuyWindowYellow);
+    // The caption stands at 116 in the window and the money's coin at 265.
+    const int end = 116 + TextClassWidth(caption->Text);
+    EXPECT_LT(end, 265);
+    EXPECT_GT(end, 265 - 48) << "the caption stops " << 265 - end << " px short of its coin";
+    r.RequestQuit();
+  });
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  EXPECT_TRUE(looked);
 }
 
 // Play clicked as soon as the interface is back after the lamps, whose end is reported two
