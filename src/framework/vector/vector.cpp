@@ -61,6 +61,12 @@ void TAppVector::_LoadStates(const TBlockFilePtr& block) {
 
 void TAppVector::_LoadSubVectors(const TBlockFilePtr& block) {
   if (!block) return;
+  // Every operation on the tree walks it recursively, so a damaged file that nests nodes
+  // tens of thousands deep would exhaust the stack: nodes deeper than any object needs are
+  // not read.
+  int depth = 0;
+  for (auto up = Hook.lock(); up; up = up->Hook.lock()) ++depth;
+  if (depth >= kDeepestLoadedNode) return;
   const auto list = Blocks(block, "SubVectors", "VECTOR");
   for (const auto& childBlock : *list) {
     auto child = std::make_shared<TAppVector>();

@@ -53,6 +53,8 @@ class TAppVector : public TObject, public std::enable_shared_from_this<TAppVecto
   static constexpr int LineB = 255;
   static int CurrX;
   static int CurrY;
+  /// How many levels below the root a loaded file's nodes may stand.
+  static constexpr int kDeepestLoadedNode = 256;
 
   ~TAppVector() override = default;
 

@@ -262,6 +262,24 @@ TEST_F(VectorObjects, CountsBeyondWhatTheFileListsMakeNoSlotsOrKeys) {
   EXPECT_EQ(anim->States.back()->per, 1.0f);
 }
 
+TEST_F(VectorObjects, AFileNestedTensOfThousandsDeepLoadsItsTopLevels) {
+  std::string nested;
+  const int levels = 40000;
+  for (int k = 0; k < levels; ++k) nested += "VECTOR {\nStates {\nSTATE {\n}\n}\nSubVectors {\n";
+  for (int k = 0; k < levels; ++k) nested += "}\n}\n";
+  folder_.Write("deep/vectors.avo", nested);
+  folder_.Write("deep/gfxs.avo", "GFX {\n}\n");
+  folder_.Write("deep/Anims.avo", "Anims {\n}\n");
+  const auto object = LoadAVO(folder_.Path("deep"), 0);
+  ASSERT_NE(object, nullptr);
+  int depth = 0;
+  for (TAppVectorPtr node = object; !node->vectors.IsEmpty(); node = node->vectors.First()) {
+    ++depth;
+  }
+  EXPECT_EQ(depth, TAppVector::kDeepestLoadedNode);
+  DrawAVO(*object, 10, 10);
+}
+
 TEST_F(VectorObjects, PrintAnimListsEachNodesStepsByIndex) {
   Puppet p;
   p.object->AddNewState();
