@@ -1,5 +1,6 @@
 #include "backgrounds/core/background_object.h"
 
+#include "app/system/app_clock.h"
 #include "framework/values/timing.h"
 #include "platform/core/random.h"
 #include "platform/graphics/draw.h"
@@ -47,6 +48,20 @@ std::vector<TImagePtr> LoadPictures(const std::vector<String>& urls, int flags, 
 
 TDimPtr ReadDim(const TBlockFilePtr& block, const String& key) {
   return DimFromString(GetBFString(block, key, 0));
+}
+
+bool TimerDue(int& next, int wait) {
+  const int now = AppMilliSecs();
+  if (now <= next) return false;
+  next = now + wait;
+  return true;
+}
+
+bool TimerDue(int& next, int least, int most) {
+  const int now = AppMilliSecs();
+  if (now <= next) return false;
+  next = now + Rand(least, most);
+  return true;
 }
 
 TImagePtr AnyPicture(const std::vector<TImagePtr>& pictures) {

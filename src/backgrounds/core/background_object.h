@@ -57,5 +57,11 @@ std::vector<String> ReadImageUrls(const TBlockFilePtr& block, const String& path
 std::vector<TImagePtr> LoadPictures(const std::vector<String>& urls, int flags, bool centred);
 /// A rectangle in its text form, taken as written.
 TDimPtr ReadDim(const TBlockFilePtr& block, const String& key);
+/// The timer of a timed step: once the application clock has passed `next`, `next` moves on
+/// to the clock plus `wait` milliseconds and the step is due. A timer still at 0 is due at
+/// once, and however long the clock ran on, one step is due at a time.
+bool TimerDue(int& next, int wait);
+/// As above, with a wait drawn from `least` to `most` (both included) when the step is due.
+bool TimerDue(int& next, int least, int most);
 /// A picture chosen at random, or none from an empty list.
 TImagePtr AnyPicture(const std::vector<TImagePtr>& pictures);

@@ -1,9 +1,7 @@
 #include "backgrounds/map/map_bird_route.h"
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background_object.h"
 #include "backgrounds/objects/background_bird_route.h"
-#include "platform/core/random.h"
 
 int TMapBirdRoute::Free() {
   Clear();
@@ -36,9 +34,7 @@ int TMapBirdRoute::Draw(float offsetX) {
 }
 
 int TMapBirdRoute::Update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTime) return 0;
-  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
+  if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   Emit();
   return 0;
 }

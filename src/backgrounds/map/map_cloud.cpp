@@ -1,6 +1,5 @@
 #include "backgrounds/map/map_cloud.h"
 
-#include "app/system/app_clock.h"
 #include "platform/core/console.h"
 #include "platform/core/failure.h"
 #include "platform/core/math.h"
@@ -29,9 +28,7 @@ int TMapCloud::OnLoad() {
 }
 
 int TMapCloud::update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTime) return 0;
-  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
+  if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   // The map's clouds are placed from y 0, not from the band's top.
   if (!Objects || Images.empty()) return 0;
   for (int k = 0; k < EmitPerOnce; ++k) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "backgrounds/core/background_object.h"
 #include "effects/recipes/scenery_recipes.h"
@@ -52,9 +51,7 @@ int TMapWaterFall::Draw(float offsetX) {
 }
 
 int TMapWaterFall::Update() {
-  const int now = AppMilliSecs();
-  if (now <= PartTime || !Package || !Dim) return 0;
-  PartTime = now + EmitTime;
+  if (!Package || !Dim || !TimerDue(PartTime, EmitTime)) return 0;
   for (int k = 0; k < EmitCount; ++k) {
     const double a = Rand(0, 360) * (3.14159265358979323846 / 180.0);
     const double r = Rnd(0, 1);

@@ -62,9 +62,7 @@ int TBackgroundBirdRoute::Draw() {
 }
 
 int TBackgroundBirdRoute::Update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTime) return 0;
-  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
+  if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   Emit();
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "backgrounds/objects/background_cloud_area.h"
 
-#include "app/system/app_clock.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 
@@ -56,9 +55,7 @@ void TBackgroundCloudArea::EmitClouds(float top) {
 }
 
 int TBackgroundCloudArea::update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTime) return 0;
-  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
+  if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   EmitClouds(Dim->y);
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "backgrounds/objects/background_fire_place.h"
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/particles/emitters.h"
 #include "platform/core/math.h"
@@ -42,9 +41,7 @@ int TBackgroundFirePlace::Draw() {
 }
 
 int TBackgroundFirePlace::Update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTIme) return 0;
-  CurrTIme = now + EmitTime;
+  if (!TimerDue(CurrTIme, EmitTime)) return 0;
   for (int k = 0; k < EmitPerOne; ++k) {
     if (FireType == 0) {
       Standard_Emit();

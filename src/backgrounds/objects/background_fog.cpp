@@ -36,9 +36,8 @@ int TBackgroundFog::Draw() {
 }
 
 int TBackgroundFog::update() {
+  if (!Objects || !TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   const int now = AppMilliSecs();
-  if (now <= CurrTime || !Objects) return 0;
-  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
   if (Images.empty()) return 0;
   for (int k = 0; k < EmitPerOnce; ++k) {
     auto cloud = std::make_shared<TFogObj>();

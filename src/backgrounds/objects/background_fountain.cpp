@@ -1,6 +1,5 @@
 #include "backgrounds/objects/background_fountain.h"
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/recipes/scenery_recipes.h"
 #include "platform/core/math.h"
@@ -13,9 +12,7 @@ int TBackgroundFountain::Load() {
 
 int TBackgroundFountain::Draw() {
   if (!Package) return 0;
-  const int now = AppMilliSecs();
-  if (now > Timex) {
-    Timex = now + 20;
+  if (TimerDue(Timex, 20)) {
     for (int k = 0; k < 5; ++k) {
       const float height = static_cast<float>(Rand(20, 28));
       const float radius = static_cast<float>(Rand(40, 64));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/system/app_clock.h"
 #include "framework/core/data_folder.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -47,9 +46,7 @@ int TBackgroundManyCars::Draw() {
 }
 
 int TBackgroundManyCars::Update() {
-  const int now = AppMilliSecs();
-  if (now <= NextTime) return 0;
-  NextTime = now + Rand(TimeStep[0], TimeStep[1]);
+  if (!TimerDue(NextTime, TimeStep[0], TimeStep[1])) return 0;
   AddCar();
   return 0;
 }

@@ -1,8 +1,5 @@
 #include "backgrounds/objects/background_route.h"
 
-#include "app/system/app_clock.h"
-#include "platform/core/random.h"
-
 int TBackgroundRoute::Free() {
   for (const auto& object : Objects) object->Free();
   Objects.Clear();
@@ -46,9 +43,7 @@ int TBackgroundRoute::Draw() {
 }
 
 int TBackgroundRoute::Update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTime) return 0;
-  CurrTime = now + Rand(EmitTime[0], EmitTime[1]);
+  if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   // An object that never reaches the end would never leave the list.
   if (!Track || Track->dim.empty() || Images.empty() || !(Speed > 0)) return 0;
   auto object = std::make_shared<TRouteObj>();

@@ -1,6 +1,5 @@
 #include "backgrounds/objects/background_shine.h"
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/particles/emitters.h"
 #include "platform/core/math.h"
@@ -18,10 +17,7 @@ void TBackgroundShine::ReadTwinkleKeys(const TBlockFilePtr& block) {
 }
 
 bool TBackgroundShine::EmissionDue() {
-  const int now = AppMilliSecs();
-  if (now <= PartTime) return false;
-  PartTime = now + Rand(EmitTime[0], EmitTime[1]);
-  return true;
+  return TimerDue(PartTime, EmitTime[0], EmitTime[1]);
 }
 
 int TBackgroundShine::Free() {

@@ -1,6 +1,5 @@
 #include "backgrounds/objects/background_water_field.h"
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/recipes/scenery_recipes.h"
 #include "platform/core/math.h"
@@ -25,9 +24,7 @@ int TBackgroundWaterField::Draw() {
 }
 
 int TBackgroundWaterField::Update() {
-  const int now = AppMilliSecs();
-  if (now <= CurrTIme || !Package) return 0;
-  CurrTIme = now + EmitTime;
+  if (!Package || !TimerDue(CurrTIme, EmitTime)) return 0;
   for (int k = 0; k < EmitPerOne; ++k) {
     const int x = Rand(Int(Dim->x), Int(Dim->x + Dim->w));
     const int y = Rand(Int(Dim->y), Int(Dim->y + Dim->h));

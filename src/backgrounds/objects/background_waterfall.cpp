@@ -1,6 +1,5 @@
 #include "backgrounds/objects/background_waterfall.h"
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/recipes/scenery_recipes.h"
 #include "platform/core/math.h"
@@ -17,10 +16,7 @@ void TBackgroundWaterfall::ReadFallKeys(const TBlockFilePtr& block) {
 }
 
 bool TBackgroundWaterfall::EmissionDue() {
-  const int now = AppMilliSecs();
-  if (now <= PartTime || !Package) return false;
-  PartTime = now + EmitTime;
-  return true;
+  return Package && TimerDue(PartTime, EmitTime);
 }
 
 int TBackgroundWaterfall::Free() {
