@@ -20,7 +20,7 @@ class TFlyOutAndFlyInChip : public TAdvFlyObject {
   TM3ChipData* NextCD = nullptr;
   float Dist = 0;
   float Angle = 0;
-  /// The turn's direction, 1 or −1.
+  /// The turn's direction ("Dir"), 1 or −1.
   float DIr = 1;
 
   void UpdatePosition() override;
