@@ -40,6 +40,9 @@ int SetupSystem_Folders() {
   for (const char* name : {"Data", "Profiles"}) {
     if (FileType(MyDocsFolder + name) == FileKind::None) CreateDir(MyDocsFolder + name, true);
     GiveDirectoryAccess(MyDocsFolder + name);
+    // A save killed inside its write left its temporary file here, perhaps of a profile
+    // that is gone since and so never saved again.
+    RemoveStaleSaves(MyDocsFolder + name);
   }
   MyDocsFolder = MyDocsFolder.Replace("\\", "/");
   return 0;

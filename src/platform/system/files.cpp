@@ -119,18 +119,21 @@ bool WriteAll(int fd, const std::string& bytes) {
 constexpr time_t kStaleTempSeconds = 10;
 
 // Whether the folder entry is a temporary file that a save of `name` makes: "." + name + "."
-// and the six letters or digits that make it unique.
+// and the six letters or digits that make it unique. An empty name stands for any file.
 bool IsTempOf(const std::string& entry, const std::string& name) {
   constexpr std::size_t kUniqueLength = 6;
-  const std::string prefix = "." + name + ".";
-  if (entry.size() != prefix.size() + kUniqueLength || entry.compare(0, prefix.size(), prefix))
-    return false;
-  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+  if (entry.size() < kUniqueLength + 3 || entry[0] != '.') return false;
+  const std::size_t dot = entry.size() - kUniqueLength - 1;
+  if (entry[dot] != '.') return false;
+  const std::string saved = entry.substr(1, dot - 1);
+  if (saved.empty() || (!name.empty() && saved != name)) return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(dot + 1), entry.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// Removes the temporary files of `name` that saves killed inside their write left behind.
-// One that a live writer holds is locked and stays; so does one made a moment ago.
+// Removes the temporary files of `name` (of any file when it is empty) that saves killed
+// inside their write left behind. One that a live writer holds is locked and stays; so does
+// one made a moment ago.
 void RemoveStaleTemps(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
@@ -230,6 +233,12 @@ bool CreateDir(const String& path, bool withParents) {
   }
   mkdir(resolved.c_str(), 0755);
   return FileType(String(resolved)) == FileKind::Folder;
+}
+
+void RemoveStaleSaves(const String& folder) {
+  std::string resolved = Resolve(folder.ToUtf8());
+  while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
+  RemoveStaleTemps(resolved, std::string());
 }
 
 String ResolvePath(const String& path) {

@@ -31,6 +31,11 @@ FileKind FileType(const String& path);
 /// folder exists afterwards.
 bool CreateDir(const String& path, bool withParents = false);
 
+/// Removes from the folder the temporary files that saves cut short by a kill left behind,
+/// whatever file they were saving; one that a live save still holds, or one made a moment
+/// ago, stays.
+void RemoveStaleSaves(const String& folder);
+
 /// The path as it is on disk: each existing component in its stored case; the components
 /// after the first one that matches nothing stay as given.
 String ResolvePath(const String& path);

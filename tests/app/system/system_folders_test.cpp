@@ -27,13 +27,25 @@ TEST_F(PerUserFolder, IsMadeWithItsParentsUnderTheHomeFolder) {
   EXPECT_TRUE(fs::is_directory(base / "Profiles"));
 }
 
-TEST_F(PerUserFolder, ExistingFoldersAreKept) {
+TEST_F(PerUserFolder, ExistingFoldersAreKeptAndTheSavesCutShortInThemAreCleared) {
   TEnvGuard env("HOME", home.Root().string());
-  home.Write("Library/Preferences/.Velmora/Data/Settings.txt", "SoundOn = 0\n");
-  fs::create_directories(home.Root() / "Library/Preferences/.Velmora/Profiles");
+  const std::string base = "Library/Preferences/.Velmora/";
+  home.Write(base + "Data/Settings.txt", "SoundOn = 0\n");
+  // Left by saves killed inside their write, one of them of a profile deleted since.
+  for (const char* left : {"Data/.Settings.txt.Ab12Cd", "Profiles/.Gone.txt.x9Y8z7"}) {
+    home.Write(base + left, "half");
+    const fs::path path = home.Root() / (base + left);
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::minutes(1));
+  }
+  home.Write(base + "Profiles/.Ann.txt.Q1w2E3", "a save being written now");
+  home.Write(base + "Profiles/.hidden", "not a save");
   SetupSystem_Folders();
-  EXPECT_EQ(MyDocsFolder, home.Prefix() + "Library/Preferences/.Velmora/");
-  EXPECT_EQ(home.Read("Library/Preferences/.Velmora/Data/Settings.txt"), "SoundOn = 0\n");
+  EXPECT_EQ(MyDocsFolder, home.Prefix() + base);
+  EXPECT_EQ(home.Read(base + "Data/Settings.txt"), "SoundOn = 0\n");
+  EXPECT_FALSE(fs::exists(home.Root() / (base + "Data/.Settings.txt.Ab12Cd")));
+  EXPECT_FALSE(fs::exists(home.Root() / (base + "Profiles/.Gone.txt.x9Y8z7")));
+  EXPECT_TRUE(fs::exists(home.Root() / (base + "Profiles/.Ann.txt.Q1w2E3")));
+  EXPECT_TRUE(fs::exists(home.Root() / (base + "Profiles/.hidden")));
 }
 
 TEST(DataFolder, IsTheResourcesFolderOnlyWhenItHoldsGfx) {
