@@ -94,6 +94,27 @@ TEST(Queries, TheSwapFinderKeepsRunsOfThreeThroughTheTileInItsOrder) {
   EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{2, 1}, {1, 1}, {0, 1}, {3, 1}}));
 }
 
+TEST(Queries, TheSwapFinderReachesTenCellsStopsAtANonMatchTileAndIgnoresStates) {
+  struct Case {
+    std::vector<std::string> rows;
+    int busyCol;  // a chip there is falling; -1 for none
+    int found;
+  };
+  const Case cases[] = {
+      {{"1 1 1 1 1 1 1 1 1 1 1 1 1"}, -1, 11},  // twelve to the right: the ten nearest count
+      {{"1 1 1$ 1 1"}, -1, 0},                  // the chest's tile ends the run at two
+      {{"1 1 1 1$ 1"}, -1, 3},
+      {{"1 1 1"}, 2, 3},            // a falling chip still continues the run
+      {{"1 1 2", "1 2 2"}, -1, 0},  // an L of three is no line
+  };
+  for (const Case& test : cases) {
+    TestBoard board(test.rows);
+    if (test.busyCol >= 0) board.Chip({0, test.busyCol})->state = 1;
+    EXPECT_EQ(board.game.GetMatchedTiles(board.Tile({0, 0}).get())->Count(), test.found)
+        << test.rows.front();
+  }
+}
+
 TEST(Queries, TheGroupFinderJoinsIdleNeighboursOfAKindOnly) {
   TestBoard board{"1 1 2", "2 1 1", "1 2 1"};
   EXPECT_EQ(GroupMatchFinder::FindMatches(board.Tile({0, 0}).get())->Count(), 5);
