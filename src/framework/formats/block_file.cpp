@@ -96,18 +96,15 @@ namespace {
 
 // A sign, the digits and a point: the only form in which a float reads back as a float.
 String BlockFloatText(float value) {
-  const String text = String::FromFloat(value);
-  const std::u16string& units = text.Units();
-  const std::size_t e = units.find(u'e');
-  if (std::isfinite(value) && e == std::u16string::npos) return text;
-  if (!std::isfinite(value)) {
-    if (std::isnan(value)) return text;
-    // A number beyond the largest float reads back as infinity.
-    return String((value < 0 ? "-1" : "1") + std::string(39, '0') + ".");
-  }
+  String text = String::FromFloat(value);
+  if (std::isnan(value)) return text;
+  // A number beyond the largest float reads back as infinity.
+  if (std::isinf(value)) return String((value < 0 ? "-1" : "1") + std::string(39, '0') + ".");
+  const std::size_t e = text.Units().find(u'e');
+  if (e == std::u16string::npos) return text;
   // Magnitudes from 1e9 up are whole numbers, written exactly; below 0.0001 the nine
   // significant digits are kept after the leading zeros.
-  const int exponent = String(units.substr(e + 1)).ToInt();
+  const int exponent = String(text.Units().substr(e + 1)).ToInt();
   const double wide = static_cast<double>(value);
   if (exponent > 0) return String(fmt::format("{:.0f}.", wide));
   return String(fmt::format("{:.{}f}", wide, 8 - exponent));
