@@ -47,7 +47,6 @@ TEST(VectorPixels, ALoadedPuppetDrawsMidAnimation) {
   ASSERT_NE(puppet, nullptr);
   DrawAVOAnim(*puppet, "swing", 1, 100, 100);
   const auto shot = GrabPixmap(0, 0, 200, 200);
-  SavePixmapPNG(*shot, "vector_puppet.png");
   const auto rgb = [&](int x, int y) { return shot->ReadPixel(x, y) & 0xFFFFFF; };
   EXPECT_EQ(rgb(100, 100), 0xE04040u);  // the body centred on the point
   EXPECT_EQ(rgb(100, 150), 0x40E040u);  // the arm hangs below it
