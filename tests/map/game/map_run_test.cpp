@@ -11,6 +11,8 @@
 #include "app/widgets/ui_text.h"
 #include "framework/text/formated_text.h"
 #include "framework/text/text_class.h"
+#include "framework/values/rgb.h"
+#include "map/links/map_links.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_button.h"
@@ -37,15 +39,21 @@ class MapRun : public ::testing::Test {
     SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());
     home.Write(std::string(kProfiles) + "Profiles.txt",
                "CurrProfile = \"84-69-83-84-69-82\"\nProfile{\n\tName = \"TESTER\"\n}\n");
+    WritePlayer(500);
+  }
+  void TearDown() override { SetMessageBoxBackend(nullptr); }
+
+  /// The player's file: at the city map's first chapter with `money` coins.
+  void WritePlayer(int money) {
     home.Write(
         std::string(kProfiles) + kPlayerFile,
         "Data{\n\tName = \"TESTER\"\n\tCurrScreen = \"MapScreen\"\n\tLevel = 2\n\tStage = 1\n"
-        "\tMoney = 500\n\tBoughtUpgrades = \"\"\n}\nMap{\n\tEtap = 0\n\tObjects = \"514 515 1001 "
-        "1002 "
-        "1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015 1016 1017 1018 1019 1020 "
-        "31 4 11 24 14 9 1021 81 82 83 84\"\n}\n");
+        "\tMoney = " +
+            std::to_string(money) +
+            "\n\tBoughtUpgrades = \"\"\n}\nMap{\n\tEtap = 0\n\tObjects = \"514 515 1001 1002 "
+            "1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015 1016 1017 1018 "
+            "1019 1020 31 4 11 24 14 9 1021 81 82 83 84\"\n}\n");
   }
-  void TearDown() override { SetMessageBoxBackend(nullptr); }
 
   std::string PlayerFile() const { return home.Read(std::string(kProfiles) + kPlayerFile); }
 
@@ -176,6 +184,52 @@ TEST_F(MapRun, TheBuyWindowsCancelMatchesBuyAndItsMoneyCaptionMeetsItsCoin) {
   });
   EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
   EXPECT_TRUE(looked);
+}
+
+// Buy is offered from exactly the price, and only a press made while the window is fully
+// shown buys: one made during its fade-in is dropped, not kept for later.
+TEST_F(MapRun, BuyIsOfferedFromExactlyThePriceAndTakesNoPressDuringTheFade) {
+  // The first slot offers object 1, shipped at 45 coins.
+  for (const int money : {44, 45}) {
+    SCOPED_TRACE(money);
+    WritePlayer(money);
+    TClicker clicker;
+    bool offered = false;
+    bool greyed = false;
+    bool red = false;
+    int cashDuringFade = -1;
+    const int buyX = kCanvas + 171 + 426 + 54;
+    const int buyY = 162 + 396 + 20;
+    const auto outcome = RunOnTheMap([&](TRig& r, int since) {
+      clicker.Step(r, since);
+      const auto& window = *MapScreen->BuyWindow;
+      if (since == 200) clicker.Start(r, since, kCanvas + 222 + 64, 700);
+      if (since == 206) {
+        EXPECT_GT(window.ShowPer, 0);
+        EXPECT_LT(window.ShowPer, 1);
+        clicker.Start(r, since, buyX, buyY);
+      }
+      if (since == 230) cashDuringFade = MapLinks::Player()->GetCash();
+      if (since == 240) {
+        EXPECT_EQ(window.ShowPer, 1);
+        offered = window.BuyButton->isEnabled;
+        greyed = window.BuyUnactive->isEnabled;
+        const auto& colour = *window.CashText->Class[0]->Color;
+        red = colour.r == 255 && colour.g == 0 && colour.b == 0;
+        clicker.Start(r, since, buyX, buyY);
+      }
+      if (since == 270) r.RequestQuit();
+    });
+    EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+    EXPECT_EQ(cashDuringFade, money) << "a press during the fade-in bought";
+    EXPECT_EQ(offered, money >= 45);
+    EXPECT_EQ(greyed, money < 45);
+    EXPECT_EQ(red, money < 45);
+    const std::string saved = PlayerFile();
+    EXPECT_NE(saved.find("Money = " + std::to_string(money >= 45 ? money - 45 : money)),
+              std::string::npos)
+        << saved;
+  }
 }
 
 // Play clicked as soon as the interface is back after the lamps, whose end is reported two
