@@ -1,3 +1,7 @@
+#include "effects/particles/emitters.h"
+#include "effects/particles/particle.h"
+#include "map/decorations/map_crowd.h"
+#include "map/decorations/map_fire.h"
 #include "map/decorations/map_prisoners.h"
 #include "map/decorations/map_train.h"
 #include "map/draw/loaded_image.h"
@@ -208,4 +212,62 @@ TEST_F(MapTest, TheTrainArrivesStandsAndLeaves) {
   EXPECT_NE(train.Timex, 0);
   train.OnUpdate();
   EXPECT_EQ(train.x, 3000);
+}
+
+TEST_F(MapTest, TheCrowdRisesAPixelThenSwaysAcrossTwoEverySecond) {
+  TMapCrowd crowd;
+  crowd.x = 40;
+  crowd.y = 300;
+  for (int frame = 0; frame < 20; ++frame) {
+    crowd.OnUpdate();
+    Advance(17);
+  }
+  EXPECT_EQ(crowd.y, 299);
+  crowd.OnUpdate();
+  EXPECT_EQ(crowd.y, 299) << "it holds until its first second is over";
+  Advance(1000);
+  for (int frame = 0; frame < 40; ++frame) {
+    crowd.OnUpdate();
+    Advance(17);
+  }
+  EXPECT_EQ(crowd.y, 301);
+  EXPECT_EQ(crowd.x, 40);
+}
+
+// Each fire pattern throws its two flames every 150 ms within its own area; any other
+// pattern throws nothing. The flames are drawn with the fire point's alpha.
+TEST_F(MapTest, FirePointsThrowFlamesOfTheirPatternAndShowNoneOtherwise) {
+  struct Case {
+    int type;
+    int left, right, top, bottom;  // where the flames may start, from the point
+  };
+  const Case cases[] = {{1, -32, 32, -4, 8},
+                        {2, -25, 0, 10, 31},
+                        {3, -1, 1, -1, 1},
+                        {0, 0, 0, 0, 0},
+                        {4, 0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TMapFire fire;
+    fire.x = 500;
+    fire.y = 300;
+    fire.FireType = c.type;
+    for (int burst = 0; burst < 10; ++burst) {
+      fire.OnUpdate();
+      Advance(151);
+    }
+    const int flames = fire.Package->CountInUse(kParticleLight);
+    if (c.type < 1 || c.type > 3) {
+      EXPECT_EQ(flames, 0);
+      continue;
+    }
+    EXPECT_EQ(flames, 20);
+    for (const auto& flame : fire.Package->lightBlend_particles) {
+      if (!flame || !flame->isOnUse) continue;
+      EXPECT_GE(flame->x1, 500 + c.left);
+      EXPECT_LE(flame->x1, 500 + c.right);
+      EXPECT_GE(flame->y1, 300 + c.top);
+      EXPECT_LE(flame->y1, 300 + c.bottom);
+    }
+  }
 }
