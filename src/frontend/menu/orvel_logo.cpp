@@ -3,7 +3,7 @@
 #include "app/system/app_clock.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "platform/core/math.h"
 #include "platform/graphics/draw.h"
 
@@ -21,8 +21,7 @@ void DrawAt(int slot, float px, float py) {
 }
 
 void Grow(float& per, float step) {
-  per += step * delta;
-  if (per > 1) per = 1;
+  per = MoveTowards(per, 1, step, -1);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "app/system/delta_time.h"
 #include "app/system/letterbox.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
 #include "framework/core/letterbox.h"
 #include "framework/input/mouse.h"
+#include "framework/values/timing.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/graphics.h"
 #include "platform/system/files.h"
@@ -38,13 +38,7 @@ void TSplash::Setup() {
 }
 
 void TSplash::UpdateFade() {
-  if (fade < dFade) {
-    fade += fSpeed * delta;
-    if (fade > dFade) fade = dFade;
-  } else if (fade > dFade) {
-    fade -= fSpeed * delta;
-    if (fade < dFade) fade = dFade;
-  }
+  fade = MoveTowards(fade, dFade, fSpeed, -1);
 }
 
 void TSplash::Update() {

@@ -4,22 +4,13 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
+#include "framework/values/timing.h"
 #include "frontend/profile/profile.h"
 #include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
 #include "match3/data/chip_data.h"
 #include "platform/core/math.h"
 #include "platform/graphics/draw.h"
-
-namespace {
-
-float Toward(float value, float target, float step) {
-  if (value < target) return value + step > target ? target : value + step;
-  if (value > target) return value - step < target ? target : value - step;
-  return value;
-}
-
-}  // namespace
 
 float TPowerUpObj::ChargeShare() {
   TProfile* player = CurrProfile.get();
@@ -53,7 +44,7 @@ void TPowerUpObj::OnDraw() {
 }
 
 void TPowerUpObj::UpdateUI() {
-  OverA = Toward(OverA, dOverA, 0.05f * delta);
+  OverA = MoveTowards(OverA, dOverA, 0.05f, -1);
   dOverA = 0;
   if (dActivePer == 0) {
     OverA = 0;
@@ -110,7 +101,7 @@ void TPowerUpObj::Prepare() {
 }
 
 void TPowerUpObj::DrawCollectingPer() {
-  CurrP = Toward(CurrP, ChargeShare(), 0.002f * delta);
+  CurrP = MoveTowards(CurrP, ChargeShare(), 0.002f, -1);
   if (CurrP == 0 || !Image[0]) return;
   const float w0 = static_cast<float>(ImageWidth(Image[0]));
   const float h0 = static_cast<float>(ImageHeight(Image[0]));
@@ -160,7 +151,7 @@ void TPowerUpObj::OnDrawOutside() {
 }
 
 void TPowerUpObj::UpdateActivation() {
-  ActivePer = Toward(ActivePer, dActivePer, 0.01f * delta);
+  ActivePer = MoveTowards(ActivePer, dActivePer, 0.01f, -1);
 }
 
 void TPowerUpObj::SetMyChip(TM3ChipData* cd) {

@@ -2,14 +2,12 @@
 
 #include "app/widgets/ui_image.h"
 #include "effects/recipes/blast_recipes.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "level/screen/main_game.h"
 #include "platform/core/math.h"
 
 void TUIStar::OnUpdate() {
-  const float step = 0.025f * delta;
-  if (p < dp) p = p + step > dp ? dp : p + step;
-  if (p > dp) p = p - step < dp ? dp : p - step;
+  p = MoveTowards(p, dp, 0.025f, -1);
   SetA(Sin(90 * p));
 }
 

@@ -4,7 +4,7 @@
 #include "app/widgets/ui_text.h"
 #include "effects/particles/emitters.h"
 #include "effects/particles/particle_package.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "frontend/profile/profile.h"
 #include "level/captions/end_captions.h"
 #include "level/captions/phased_captions.h"
@@ -83,9 +83,7 @@ void TMainGame::OnUpdate() {
 }
 
 void TMainGame::UpdateFrame() {
-  const float step = 0.05f * delta;
-  if (FrameA_ < dFrameA) FrameA_ = FrameA_ + step > dFrameA ? dFrameA : FrameA_ + step;
-  if (FrameA_ > dFrameA) FrameA_ = FrameA_ - step < dFrameA ? dFrameA : FrameA_ - step;
+  FrameA_ = MoveTowards(FrameA_, dFrameA, 0.05f, -1);
 }
 
 void TMainGame::UpdateState_NORMAL() {
@@ -163,12 +161,7 @@ void TMainGame::UpdateTime() {
                      static_cast<float>(Level->MaxSeconds * 1000);
   }
   if (target < 0) target = 0;
-  const float step = 0.001f * delta;
-  if (TimeLineCurrPer < target) {
-    TimeLineCurrPer = TimeLineCurrPer + step > target ? target : TimeLineCurrPer + step;
-  } else if (TimeLineCurrPer > target) {
-    TimeLineCurrPer = TimeLineCurrPer - step < target ? target : TimeLineCurrPer - step;
-  }
+  TimeLineCurrPer = MoveTowards(TimeLineCurrPer, target, 0.001f, -1);
   if (!timed) return;
   const float h = 304 * TimeLineCurrPer;
   const float c = 304 - h;
