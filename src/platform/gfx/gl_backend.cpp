@@ -385,6 +385,7 @@ class TOpenGLBackend : public TDrawBackend {
     glGenTextures(1, &pages_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+    canCopy_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -398,42 +399,75 @@ class TOpenGLBackend : public TDrawBackend {
   }
 
   /// Brings the texture array up to date with the pages: a page held in memory goes up
-  /// whole and is let go of; a page already up gets only the blocks written since. When the
-  /// array must grow, its pages are read back first, since a new array starts empty.
+  /// (the rows in use) and is let go of; a page already up gets only the blocks written
+  /// since. The array holds exactly as many layers as there are pages, since the software
+  /// renderer keeps every layer in memory; when it must grow, the pages already up are
+  /// copied into the new array by the driver, or read back where it cannot copy.
   void Upload(TPageSet& pages) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    if (pages.PageCount() > capacity_) {
-      const int layers = std::min(capacity_, pages.PageCount());
-      UploadPending(pages, layers);
-      ReadBack(pages, layers);
-      // Room grows four pages at a time: the software renderer keeps every layer of the
-      // array in memory, so doubling would hold up to twice the pages in use.
-      capacity_ = (pages.PageCount() + 3) / 4 * 4;
-      for (int level = 0; level < kPageLevels; ++level) {
-        const int size = kPageSize >> level;
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, capacity_, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-      }
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    if (pages.PageCount() > capacity_) Grow(pages);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     for (int layer = 0; layer < pages.PageCount(); ++layer) {
       const auto& page = pages.Page(layer);
       if (!page.Held()) continue;
+      // The rows below the ones in use hold nothing yet: whatever is placed there later
+      // goes up as a block of its own.
       for (int level = 0; level < kPageLevels; ++level) {
         const int size = kPageSize >> level;
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size, size, 1, GL_RGBA,
+        const int rows = RowsInUse(page, level);
+        if (rows == 0) continue;
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size, rows, 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, page.Level(level));
       }
       pages.Release(layer);
     }
     UploadPending(pages, pages.PageCount());
+  }
+
+  /// The rows of a level that the page's shelves reach.
+  static int RowsInUse(const TPageSet::TPage& page, int level) {
+    return std::min(kPageSize, (page.usedHeight + (1 << level) - 1)) >> level;
+  }
+
+  /// Makes a new array with a layer for every page and brings over the layers of the old one
+  /// whose pages are not held in memory.
+  void Grow(TPageSet& pages) {
+    const int layers = std::min(capacity_, pages.PageCount());
+    const bool copies = layers > 0 && canCopy_;
+    if (layers > 0 && !copies) {
+      UploadPending(pages, layers);
+      ReadBack(pages, layers);
+    }
+    GLuint grown = 0;
+    glGenTextures(1, &grown);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
+    for (int level = 0; level < kPageLevels; ++level) {
+      const int size = kPageSize >> level;
+      glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, pages.PageCount(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (copies) {
+      for (int layer = 0; layer < layers; ++layer) {
+        const auto& page = pages.Page(layer);
+        if (page.Held()) continue;
+        for (int level = 0; level < kPageLevels; ++level) {
+          const int rows = RowsInUse(page, level);
+          if (rows == 0) continue;
+          glCopyImageSubData(pages_, GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, grown,
+                             GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, kPageSize >> level, rows, 1);
+        }
+      }
+    }
+    glDeleteTextures(1, &pages_);
+    pages_ = grown;
+    capacity_ = pages.PageCount();
   }
 
   /// Uploads the blocks written onto the first layers since they went up, in order.
@@ -457,8 +491,8 @@ class TOpenGLBackend : public TDrawBackend {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
 
-  /// Reads the first layers of the array back into memory, every level, so that the pages are
-  /// held whole again.
+  /// Reads the first layers of the array back into memory, the rows in use of every level, so
+  /// that the pages are held whole again.
   void ReadBack(TPageSet& pages, int layers) {
     if (layers <= 0) return;
     GLuint frame = 0;
@@ -470,10 +504,12 @@ class TOpenGLBackend : public TDrawBackend {
       if (pages.Page(layer).Held()) continue;
       pages.Hold(layer);
       for (int level = 0; level < kPageLevels; ++level) {
-        const int size = kPageSize >> level;
+        const int rows = RowsInUse(pages.Page(layer), level);
+        if (rows == 0) continue;
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pages_, level, layer);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pages.Page(layer).Level(level));
+        glReadPixels(0, 0, kPageSize >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pages.Page(layer).Level(level));
       }
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -489,6 +525,8 @@ class TOpenGLBackend : public TDrawBackend {
   GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, pages_ = 0;
   GLint screenUniform_ = -1;
   int capacity_ = 0;
+  /// Whether the driver copies between textures itself.
+  bool canCopy_ = false;
   bool capture_ = false;
   TPixmapPtr captured_;
 };
