@@ -2,8 +2,6 @@
 
 #include "platform/core/console.h"
 #include "platform/core/failure.h"
-#include "platform/core/math.h"
-#include "platform/core/random.h"
 
 int TMapCloud::Free() {
   return TBackgroundCloudArea::Free();
@@ -30,19 +28,7 @@ int TMapCloud::OnLoad() {
 int TMapCloud::update() {
   if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
   // The map's clouds are placed from y 0, not from the band's top.
-  if (!Objects || Images.empty()) return 0;
-  for (int k = 0; k < EmitPerOnce; ++k) {
-    auto cloud = std::make_shared<TCloudObj2>();
-    cloud->list = Objects.get();
-    cloud->Img = AnyPicture(Images);
-    cloud->dim = Dim;
-    cloud->speed = Rnd(Speed[0], Speed[1]);
-    cloud->x = cloud->speed < 0 ? Dim->x + Dim->w : Dim->x;
-    cloud->y = static_cast<float>(Rand(0, Int(Dim->h)));
-    cloud->StandardAlpha = Rnd(Alpha[0], Alpha[1]);
-    if (!(cloud->speed > 0)) continue;
-    Objects->AddLast(cloud);
-  }
+  EmitClouds(0, []() -> std::shared_ptr<TCloudObj> { return std::make_shared<TCloudObj2>(); });
   return 0;
 }
 

@@ -38,10 +38,10 @@ int TBackgroundCloudArea::Draw() {
   return 0;
 }
 
-void TBackgroundCloudArea::EmitClouds(float top) {
+void TBackgroundCloudArea::EmitClouds(float top, TCloudMaker makeCloud) {
   if (!Objects || Images.empty()) return;
   for (int k = 0; k < EmitPerOnce; ++k) {
-    auto cloud = std::make_shared<TCloudObj>();
+    auto cloud = makeCloud();
     cloud->list = Objects.get();
     cloud->Img = AnyPicture(Images);
     cloud->dim = Dim;
@@ -56,6 +56,6 @@ void TBackgroundCloudArea::EmitClouds(float top) {
 
 int TBackgroundCloudArea::update() {
   if (!TimerDue(CurrTime, EmitTime[0], EmitTime[1])) return 0;
-  EmitClouds(Dim->y);
+  EmitClouds(Dim->y, [] { return std::make_shared<TCloudObj>(); });
   return 0;
 }

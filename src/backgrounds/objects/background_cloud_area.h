@@ -28,8 +28,10 @@ class TBackgroundCloudArea : public TBackgroundObject {
   int OnLoad() override;
 
  protected:
+  /// Makes one cloud: a background's band and the map's each release clouds of their own.
+  using TCloudMaker = std::shared_ptr<TCloudObj> (*)();
   /// Releases one emission of clouds whose y is `top` plus up to the band's height.
-  void EmitClouds(float top);
+  void EmitClouds(float top, TCloudMaker makeCloud);
 };
 
 /// Reads the keys of a cloud band (shared with the map's cloud band).
