@@ -382,16 +382,58 @@ def s07():
 
 
 def s08():
+    """Rain over the dark city, and one stepped office tower in front of it with a single lit window
+    high up: in it the man in the bowler hat stands looking down at the streets he keeps dark. A
+    dead lamp in the foreground, the lit window broken up in the puddles of the wet street."""
     r = P.rng("s08")
     body = rect(0, 0, W, H, "url(#k8)")
-    for k in range(160):
-        x = r.uniform(0, W)
-        body += line(f"M{x} {r.uniform(0, 768)}l-8 30", "#8a9ac8", 1.2, 'stroke-opacity=".35"')
-    body += rect(380, 120, 600, 520, "#0b1020") + rect(420, 160, 520, 440, "#f7c273", 'fill-opacity=".9"')
-    body += rect(676, 160, 10, 440, "#0b1020") + rect(420, 376, 520, 10, "#0b1020")
-    body += figure(680, 600, 380, "bowler", "#0b1020", coat_tail=False)
-    body += path("M700 452l-12 -8l-4 10l16 2l16 -2l-4 -10z", "#b8b8c4")
-    return finish(body, sky_defs("k8", "#10142a", "#1f2850", "#0b1020"))
+    # far: the city in the rain, nearly all of it dark, paler with distance
+    body += at(0, 600, P.skyline(r, 0, [("#2a3460", 120, 330, .02), ("#1c2448", 80, 240, .04)], haze="#3a4a78"))
+    body += rect(0, 200, W, 420, "#3a4a78", 'fill-opacity=".18" filter="url(#b40)"')
+    # mid: the tower, stepped at its top, its windows dark but one
+    tower = polygon([(380, 768), (380, 150), (450, 150), (450, 96), (560, 96), (560, 40), (800, 40), (800, 96),
+                     (910, 96), (910, 150), (980, 150), (980, 768)], "#121833")
+    tower += polygon([(380, 768), (380, 150), (450, 150), (450, 96), (560, 96), (560, 40), (620, 40), (620, 768)], "#182042")
+    for k in range(5):                                                                       # the piers up its face
+        tower += rect(412 + k * 134, 160, 10, 608, "#0b1020", 'fill-opacity=".6"')
+    for row in range(8):
+        for col in range(8):
+            x, y = 430 + col * 66, 180 + row * 62
+            if row <= 2 and 2 <= col <= 4:
+                continue
+            tower += rect(x, y, 34, 40, "#0b1020") + rect(x, y, 34, 4, "#2a3460", 'fill-opacity=".6"')
+    body += tower
+    # the lit window high up, its blind half down, and the man in it, seen to the knees
+    body += disc(680, 262, 220, "url(#warmglow)", 'opacity=".5"')
+    win = rect(600, 190, 160, 150, "#f7c273") + rect(600, 190, 160, 46, "#c88a3a")
+    for y in range(194, 236, 8):
+        win += rect(600, y, 160, 3, "#8a5a2a", 'fill-opacity=".7"')
+    win += figure(684, 400, 190, "bowler", "#0b1020", coat_tail=False)
+    win += path("M698 311l-7 -4l-3 6l10 1l10 -1l-3 -6z", "#b8b8c4")                          # the glint of a tie pin
+    win += rect(676, 190, 6, 150, "#0b1020") + rect(600, 262, 160, 6, "#0b1020")
+    body += rect(588, 178, 184, 174, "#0b1020") + f'<g clip-path="url(#k8win)">{win}</g>'
+    body += rect(586, 340, 188, 10, "#2a3460")                                               # the sill, wet
+    # near: the wet street, the window broken up in its puddles, a dead lamp
+    body += rect(0, 610, W, 158, "#0e1328") + rect(0, 606, W, 6, "#1f2850")
+    for x, w in ((120, 260), (900, 320), (560, 240)):
+        body += ellipse(x + w / 2, 690, w / 2, 14, "#1f2850", 'fill-opacity=".8"')
+    ripples = ""
+    for k in range(9):
+        y = 640 + k * 12
+        w = 70 - k * 5 + r.uniform(-10, 10)
+        ripples += rect(680 - w / 2 + r.uniform(-14, 14), y, w, 4, "#f7c273", f'fill-opacity="{fmt(.55 - k * .05)}"')
+    body += f'<g filter="url(#b3)">{ripples}</g>'
+    body += rect(1130, 180, 14, 430, "#05060c") + rect(1110, 600, 54, 12, "#05060c")
+    body += path("M1112 182Q1112 130 1137 124Q1162 130 1162 182z", "#1c2038") + rect(1104, 180, 66, 10, "#05060c")
+    body += line("M1126 150l10 14l-6 10M1144 140l-6 18", "#05060c", 2.5)
+    # the rain, finer far off and heavier close by
+    for k in range(220):
+        x, y = r.uniform(-40, W), r.uniform(-20, 768)
+        near = k % 4 == 0
+        body += line(f"M{fmt(x)} {fmt(y)}l{-8 if near else -5} {34 if near else 20}", "#9aaad8",
+                     1.8 if near else 1, f'stroke-opacity="{".45" if near else ".25"}"')
+    clip = '<clipPath id="k8win"><rect x="600" y="190" width="160" height="150"/></clipPath>'
+    return finish(body, sky_defs("k8", "#0b1020", "#1a2248", "#2a3460") + clip)
 
 
 def s09():
