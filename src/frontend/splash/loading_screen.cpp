@@ -4,7 +4,7 @@
 #include "app/motion/crosser.h"
 #include "app/system/delta_time.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "frontend/menu/main_menu.h"
 #include "platform/graphics/draw.h"
 
@@ -47,8 +47,7 @@ void TLoadingScreen::OnDraw() {
   DrawRect(-171, 0, 1366, 768);
   SetColor(255, 255, 255);
   SetAlpha(1);
-  Fade -= kFadeStep * delta;
-  if (Fade < 0) Fade = 0;
+  Fade = MoveTowards(Fade, 0, kFadeStep, -1);
 }
 
 void TLoadingScreen::OnUpdate() {

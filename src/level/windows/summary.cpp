@@ -10,7 +10,7 @@
 #include "effects/particles/particle_package.h"
 #include "effects/recipes/scenery_recipes.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "frontend/profile/profile.h"
 #include "frontend/windows/enter_name.h"
 #include "level/screen/level_hooks.h"
@@ -116,18 +116,14 @@ void TSummary::OnUpdate() {
 }
 
 void TSummary::UpdateData() {
-  if (ShowAlpha < dShowAlpha) {
-    ShowAlpha += 0.025f * delta;
-    if (ShowAlpha > dShowAlpha) ShowAlpha = dShowAlpha;
-  }
+  ShowAlpha = MoveTowards(ShowAlpha, dShowAlpha, 0.025f, -1);
   if (AppMilliSecs() > DataTime) dShowAlpha = 1;
   TimedMode->SetA(ShowAlpha);
 }
 
 void TSummary::Update_Begin() {
   if (Per == 1) state = 1;
-  Per += 0.05f * delta;
-  if (Per > 1) Per = 1;
+  Per = MoveTowards(Per, 1, 0.05f, -1);
   CenterPoint->SetS(1, 1);
   CenterPoint->SetRot(0);
   CenterPoint->SetXY(512, -384 + 768 * Sin(90 * Per));
@@ -138,8 +134,7 @@ void TSummary::Update_End() {
     if (TProfile* player = CurrProfile.get()) player->FLOW_ContinueFromSummary();
     return;
   }
-  Per += 0.05f * delta;
-  if (Per > 1) Per = 1;
+  Per = MoveTowards(Per, 1, 0.05f, -1);
   CenterPoint->SetS(1, 1);
   CenterPoint->SetRot(0);
   CenterPoint->SetXY(512, 384 - 768 * Sin(90 * Per));

@@ -1,13 +1,12 @@
 #include "level/windows/summary_star.h"
 
 #include "app/system/app_clock.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "platform/core/math.h"
 #include "platform/graphics/draw.h"
 
 void TSummaryStar::Update() {
-  per += Speed * delta;
-  if (per > 1) per = 1;
+  per = MoveTowards(per, 1, Speed, -1);
   const float e = Sin(90 * per);
   Rot = 720 * e + dRot * e;
   ScaleX = ScaleY = Alpha = e;
