@@ -13,3 +13,6 @@ class TFlyEnemyAttack : public TFlyObject {
 
   void OnDraw() override;
 };
+
+/// Makes an enemy-attack flight on a straight path from the start to the end.
+std::shared_ptr<TFlyEnemyAttack> CreateFlyEnemyAttack(int x1, int y1, int x2, int y2, int flyTime);
