@@ -17,14 +17,25 @@
 #include "app/scene/pop_up.h"
 #include "app/scene/screen.h"
 #include "app/widgets/ui_image.h"
+#include "app/widgets/ui_light_button.h"
+#include "app/widgets/ui_object.h"
 #include "framework/input/mouse.h"
+#include "frontend/menu/main_menu.h"
 #include "frontend/splash/loading_screen.h"
+#include "game/bot/level_bot.h"
 #include "level/screen/main_game.h"
+#include "level/windows/lose_pop_up.h"
+#include "level/windows/summary.h"
+#include "map/screen/map_screen.h"
 #include "platform/core/clock.h"
 #include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "story/player/dialogs_pop_up.h"
+#include "story/scenes/intro_outro.h"
+#include "story/tutorial/tip.h"
+#include "story/tutorial/tutorial_pop_up.h"
 #include "support/guards.h"
 #include "support/rig.h"
 #include "support/temp_folder.h"
@@ -41,6 +52,16 @@ constexpr int kProbeFrames = 1800;
 constexpr const char* kProfiles = "Library/Preferences/.Velmora/Profiles/";
 // Levels in each of the five stages.
 constexpr int kStageLevels[] = {13, 19, 20, 21, 22};
+// Every object of the city, in the order the chapters build them: bought all, the end
+// position's Play leads to the outro.
+constexpr const char* kAllPurchases =
+    "1 3 5 31 6 32 7 9 23 16 17 11 18 27 15 14 19 20 21 24 22 25 82 26 28 81 29 4 30 33 34 35";
+// The first-level tips wait on these levels of the first stage; a profile's "Tutorial" lists
+// the tips still to come, here every one.
+constexpr int kTipLevels[] = {1, 2, 4, 7};
+// A guided start that has not reached its place in this many frames lets the monkey loose
+// where it is.
+constexpr int kGuideFrames = 9000;
 
 // A stepped clock whose frames last what the monkey says: from 0 to 500 ms.
 class TMonkeyClock : public TClock {
@@ -86,9 +107,13 @@ void CollectTargets(const TAppObj& node, std::vector<std::pair<int, int>>& out, 
   }
 }
 
+// Where a guided start leads before the monkey is let loose.
+enum class TGuide { None, Win, Lose, Outro };
+
 class TMonkey {
  public:
-  TMonkey(std::uint64_t seed, long long frames) : random_(seed), budget_(frames) {}
+  TMonkey(std::uint64_t seed, long long frames)
+      : random_(seed), budget_(frames), firstGuide_(static_cast<int>(seed % 3)) {}
 
   TMonkeyReport Run() {
     TempFolder home;
@@ -98,7 +123,8 @@ class TMonkey {
     SetMessageBoxBackend(std::move(boxes));
     while (report_.frames < budget_ && report_.fault.IsEmpty()) {
       ++report_.starts;
-      if (report_.starts > 1) Stage(home);
+      guide_ = report_.starts > 1 ? Stage(home) : TGuide::None;
+      guideFrames_ = 0;
       TRig rig({.drawing = TRigOptions::Drawing::Recorded, .maxFrames = 1 << 30});
       auto clock = std::make_unique<TMonkeyClock>();
       clock_ = clock.get();
@@ -106,10 +132,13 @@ class TMonkey {
       quitAsked_ = false;
       probeFrames_ = 0;
       nextProbe_ = 300 + Roll(900);
-      startFrames_ = 400 + Roll(3600);
+      // The first start only makes a player: a short one leaves more of a short run to the
+      // places that the later starts lead to.
+      startFrames_ = report_.starts == 1 ? 400 + Roll(1200) : 400 + Roll(3600);
       lockedSince_ = -1;
       calibrated_ = 0;
       plan_.clear();
+      hand_ = std::make_unique<TLevelHand>(random_(), 20);
       const auto outcome = rig.Run(RunVelmora, [this](TRig& r, int frame) { Step(r, frame); });
       clock_ = nullptr;
       if (!report_.fault.IsEmpty()) break;
@@ -179,6 +208,10 @@ class TMonkey {
     if (Control::CurrScreen) screens_.insert(Control::CurrScreen->Name.ToUtf8());
     const TPopUp* window = InputWindow();
     if (window) screens_.insert(window->Name.ToUtf8());
+    // A tip is no window: the level screen draws it over the board.
+    if (Tutorial && Tutorial->CurrTip && Control::CurrScreen == MainGame) {
+      screens_.insert(Tutorial->Name.ToUtf8());
+    }
     const int now = MilliSecs();
     if (window && window->isLocked) {
       if (lockedSince_ < 0 || lockedWindow_ != window) lockedSince_ = now, lockedWindow_ = window;
@@ -198,10 +231,13 @@ class TMonkey {
     // time held at 0 would stand the splash's clock still.
     clock_->next = Roll(100) < 75 ? 16 + Roll(2) : Roll(100) < 70 ? Roll(51) : Roll(501);
     if (quitAsked_) return AwaitQuit(rig);
-    // Each start lasts a while, then the player quits: the next start finds what it saved.
-    if (report_.frames >= budget_ || --startFrames_ <= 0) return Quit(rig);
+    // Each start lasts a while, then the player quits: the next start finds what it saved. A
+    // guided start's time begins where the guide lets go.
+    if (report_.frames >= budget_) return Quit(rig);
+    if (guide_ == TGuide::None && --startFrames_ <= 0) return Quit(rig);
 
     if (Calibrating(rig)) return;
+    if (guide_ != TGuide::None) return Guide(rig);
     if (probeFrames_ > 0 || --nextProbe_ <= 0) return Probe(rig);
     if (focusFrames_ > 0 && --focusFrames_ == 0) rig.GainFocus();
     if (minimisedFrames_ > 0 && --minimisedFrames_ == 0) rig.Restore();
@@ -341,14 +377,28 @@ class TMonkey {
 
   // Between starts the monkey sometimes moves the saved game on, as a player who kept playing
   // would find it: on the city map with money to spend, at another level of the campaign, or at
-  // its end. Only the current profile's file changes, line by line, so everything else the game
-  // saved stays as it wrote it.
-  void Stage(const TempFolder& home) {
-    // The first starts after the first go to the map, a level and the end in turn, so that
-    // even a short run sees them; later starts pick at random.
+  // its end. Some starts are guided: the monkey plays a level to its win (the summary, and the
+  // tips of a first-stage level whose tips are made new again), waits in a timed level until
+  // its time runs out (the lost-level window), or goes from the end position with the whole
+  // city bought to the outro, and is let loose once there. Only the current profile's file
+  // changes, line by line, so everything else the game saved stays as it wrote it.
+  TGuide Stage(const TempFolder& home) {
+    // The first starts after the first take the three guided ways, in an order that turns
+    // with the seed, then the map, a level and the end in turn, so that even a short run sees
+    // them; later starts pick at random.
+    constexpr TGuide kGuides[] = {TGuide::Win, TGuide::Lose, TGuide::Outro};
     const int turns[] = {50, 80, 95};
-    const int pick = report_.starts <= 4 ? turns[report_.starts - 2] : Roll(100);
-    if (pick < 35) return;
+    TGuide guide = TGuide::None;
+    int pick = 0;
+    if (report_.starts <= 4) {
+      guide = kGuides[(report_.starts - 2 + firstGuide_) % 3];
+    } else if (report_.starts <= 7) {
+      pick = turns[report_.starts - 5];
+    } else {
+      pick = Roll(100);
+      if (pick >= 88) guide = kGuides[Roll(3)];
+    }
+    if (guide == TGuide::None && pick < 35) return guide;
     std::string list = home.Read(std::string(kProfiles) + "Profiles.txt");
     std::smatch found;
     if (!std::regex_search(list, found, std::regex("CurrProfile = \"([0-9-]+)\""))) {
@@ -364,7 +414,7 @@ class TMonkey {
     }
     const std::string name = std::string(kProfiles) + found[1].str() + ".txt";
     std::string file = home.Read(name);
-    if (file.find("Data{") == std::string::npos) return;
+    if (file.find("Data{") == std::string::npos) return TGuide::None;
     auto set = [&file](const std::string& key, const std::string& value) {
       const std::regex line("\t" + key + " = [^\n]*\n");
       const std::string wanted = "\t" + key + " = " + value + "\n";
@@ -374,21 +424,131 @@ class TMonkey {
         file.insert(file.find("Data{") + 6, wanted);
       }
     };
-    if (pick < 70) {
+    auto level = [&set](int stage, int at) {
+      set("CurrScreen", "\"MainGame\"");
+      set("Stage", std::to_string(stage));
+      set("Level", std::to_string(at));
+    };
+    if (guide == TGuide::Win) {
+      // The relaxed pace, so that the hand's win is never cut short by the clock.
+      level(1, kTipLevels[Roll(4)]);
+      set("Mode", "0");
+      set("Tutorial", "\"1 2 3 4 5 6 7 8 9 10 11 12 13 14\"");
+      // The options may have turned the tips off.
+      const std::string settings = "Library/Preferences/.Velmora/Data/Settings.txt";
+      const std::string kept = home.Read(settings);
+      if (!kept.empty())
+        home.Write(settings,
+                   std::regex_replace(kept, std::regex("TutorialOn = [^\n]*"), "TutorialOn = 1"));
+    } else if (guide == TGuide::Lose) {
+      const int stage = 1 + Roll(5);
+      level(stage, 1 + Roll(kStageLevels[stage - 1]));
+      set("Mode", "1");
+    } else if (guide == TGuide::Outro) {
+      set("CurrScreen", "\"MapScreen\"");
+      set("Stage", "5");
+      set("Level", "23");
+      set("BoughtUpgrades", std::string("\"") + kAllPurchases + " \"");
+    } else if (pick < 70) {
       // Most often the map: its slots, purchases, raids, build and chapter dialogs.
       set("CurrScreen", "\"MapScreen\"");
       set("Money", "1000000");
     } else if (pick < 88) {
       const int stage = 1 + Roll(5);
-      set("CurrScreen", "\"MainGame\"");
-      set("Stage", std::to_string(stage));
-      set("Level", std::to_string(1 + Roll(kStageLevels[stage - 1])));
+      level(stage, 1 + Roll(kStageLevels[stage - 1]));
     } else {
       set("CurrScreen", "\"MapScreen\"");
       set("Stage", "5");
       set("Level", "23");
     }
     home.Write(name, file);
+    return guide;
+  }
+
+  // A guided start: from the main menu to its place with clicks on the buttons that lead
+  // there, the windows on the way clicked through, the level played by the hand or left to
+  // its clock; once the place is reached (or the guide gives up) the monkey is let loose.
+  void Guide(TRig& rig) {
+    const auto& screen = Control::CurrScreen;
+    const TPopUp* window = InputWindow();
+    const bool reached = (guide_ == TGuide::Win && window == LevelSummary.get()) ||
+                         (guide_ == TGuide::Lose && window == LosePopUp.get()) ||
+                         (guide_ == TGuide::Outro && screen == Outro);
+    if (reached || ++guideFrames_ > kGuideFrames) {
+      if (reached) ++report_.guided;
+      guide_ = TGuide::None;
+      rig.ReleaseButton();
+      nextProbe_ = 100 + Roll(600);
+      startFrames_ = 300 + Roll(1500);
+      return;
+    }
+    clock_->next = 16;
+    if (!screen) return;
+    if (screen == MainGame && MainGame->Level && !window) {
+      if (guide_ == TGuide::Lose) {
+        // A player who has walked away from a timed level: long frames, no input.
+        clock_->next = 400 + Roll(101);
+        return;
+      }
+      // A tip fully shown is clicked away where it is drawn; otherwise the hand plays.
+      const auto tip = Tutorial ? Tutorial->CurrTip : nullptr;
+      if (tip && !hand_->Busy()) {
+        if (tip->Alpha == 1 && tip->dAlpha == 1) {
+          GuideClick(rig, 512, tip->DrawY + tip->Height / 2);
+        } else {
+          rig.ReleaseButton();
+        }
+        return;
+      }
+      clock_->next = 50;
+      const TPointerScale pointer{scaleX_, offsetX_, scaleY_, offsetY_};
+      hand_->OnFrame(rig, static_cast<int>(report_.frames), pointer);
+      return;
+    }
+    if (window == Dialogs.get()) {
+      // A dialog line waits for a click anywhere but on its skip button.
+      return GuideClick(rig, 512, 200);
+    }
+    if (window) {
+      // Any other window on the way: its buttons in turn.
+      if (guideFrames_ % 24 == 0) {
+        const auto targets = Targets();
+        if (!targets.empty()) {
+          const auto at = targets[static_cast<std::size_t>(probeTurn_++) % targets.size()];
+          return GuideClick(rig, at.first, at.second);
+        }
+      }
+      return GuideClick(rig, -1, -1);
+    }
+    if (screen == MainMenu) return GuideClick(rig, MainMenu->ButtonPlay.get());
+    // The map's Play leads to the level, or at the end with the city bought, to the outro.
+    if (screen == MapScreen) return GuideClick(rig, MapScreen->ButtonPlay.get());
+    rig.ReleaseButton();
+  }
+
+  // A click of the guide at a layout point, as a hand makes it: the pointer arrives, the
+  // button goes down a few frames later and up two after; one every 24 frames. A point of
+  // (-1, -1) only finishes the click under way.
+  void GuideClick(TRig& rig, int x, int y) {
+    const int phase = guideFrames_ % 24;
+    if (phase == 0 && x >= 0) {
+      rig.MovePointer(
+          std::clamp(static_cast<int>((x - offsetX_) / scaleX_ + 0.5f), 0, kWidth - 1),
+          std::clamp(static_cast<int>((y - offsetY_) / scaleY_ + 0.5f), 0, kHeight - 1));
+      guideAimed_ = true;
+    } else if (phase == 3 && guideAimed_) {
+      rig.PressButton();
+    } else if (phase == 5 && guideAimed_) {
+      rig.ReleaseButton();
+      guideAimed_ = false;
+    }
+  }
+
+  void GuideClick(TRig& rig, TUIObject* widget) {
+    if (!widget || !widget->isActivated || widget->isMoving()) return GuideClick(rig, -1, -1);
+    GuideClick(
+        rig, static_cast<int>(widget->x - static_cast<float>(widget->HandleX) + widget->w / 2.0f),
+        static_cast<int>(widget->y - static_cast<float>(widget->HandleY) + widget->h / 2.0f));
   }
 
   // Pointer pixels map to layout coordinates by a scale and an offset; two points read back
@@ -436,6 +596,11 @@ class TMonkey {
 
   std::mt19937_64 random_;
   long long budget_;
+  int firstGuide_ = 0;
+  TGuide guide_ = TGuide::None;
+  int guideFrames_ = 0;
+  bool guideAimed_ = false;
+  std::unique_ptr<TLevelHand> hand_;
   TMonkeyReport report_;
   TMonkeyClock* clock_ = nullptr;
   std::set<std::string> screens_;

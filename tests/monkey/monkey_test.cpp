@@ -32,12 +32,14 @@ TEST(Monkey, RandomInputNeverBreaksTheGame) {
     EXPECT_GT(report.probes, 0) << "seed " << seed;
     std::string places;
     for (const auto& name : report.seen) places += " " + name;
-    std::printf("monkey seed %lld: %lld frames, %d starts, %d probes passed, seen:%s\n", seed,
-                report.frames, report.starts, report.probes, places.c_str());
+    std::printf("monkey seed %lld: %lld frames, %d starts (%d guided), %d probes passed, seen:%s\n",
+                seed, report.frames, report.starts, report.guided, report.probes, places.c_str());
   }
   std::printf("monkey: %lld frames in all\n", total);
-  // Past the menus: the level, the city map and the story all took the monkey's input.
-  for (const char* place : {"MainMenu", "MainGame", "MapScreen", "Dialogs"}) {
+  // Past the menus: the level with its tips, summary and lost-level window, the city map, the
+  // story and the outro all took the monkey's input.
+  for (const char* place : {"MainMenu", "MainGame", "MapScreen", "Dialogs", "Tutorial",
+                            "LevelSummary", "Lose", "Outro"}) {
     EXPECT_TRUE(seen.count(place)) << place << " never took input";
   }
 }
