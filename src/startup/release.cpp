@@ -4,6 +4,7 @@
 #include "app/scene/pop_up.h"
 #include "app/sound/global_snd.h"
 #include "app/sound/sound_cues.h"
+#include "app/system/settings.h"
 #include "app/system/system_update.h"
 #include "app/text/font_cache.h"
 #include "app/text/text_styles.h"
@@ -47,6 +48,7 @@ void ReleaseProgramObjects() {
   Control::Screens.Clear();
   Control::PopUps.Clear();
   ToLoadList = nullptr;
+  StartLoadingCounter = kStartLoadingCounter;
   // The next run in this process loads its own profiles once its screens are set up.
   AreProfilesAllreadyLoaded = 0;
   LoadersList.Clear();
@@ -58,6 +60,7 @@ void ReleaseProgramObjects() {
   // file's value where this run registers that name only after the file is applied.
   GlobalVars::RegisteredVariables.Clear();
   GlobalSnd::SoundsList.Clear();
+  Settings::RestoreDefaults();
   GlobalSnd::CurrMusic = GlobalSnd::LastMusic = nullptr;
   MusicTurn = 1;  // the level tunes start over with the first
   GlobalSnd::CurrMusicChannel = GlobalSnd::LastMusicChannel = nullptr;

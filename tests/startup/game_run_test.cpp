@@ -102,6 +102,22 @@ TEST_F(GameRun, ANarrowDesktopGetsTheSmallWindowWithTheMouseMappedAndQuitsOnRequ
   EXPECT_NE(SettingsFile().find("SoundVolume = 0.5"), std::string::npos);
 }
 
+TEST_F(GameRun, AFirstStartAfterAnotherRunInTheProcessStillWritesTheDefaults) {
+  home.Write("Library/Preferences/.Velmora/Data/Settings.txt",
+             "SoundVolume = 0.5\nMusicVolume = 0.5\nFullScreen = 0\nMusicOn = 0\nSoundOn = 0\n"
+             "TutorialOn = 0\n");
+  const auto quitAtOnce = [](TRig& r, int frame) {
+    if (frame == 2) r.RequestQuit();
+  };
+  EXPECT_EQ(TRig().Run(RunVelmora, quitAtOnce).status, 0);
+  TempFolder newHome;
+  const TEnvGuard newEnv{"HOME", newHome.Root().string()};
+  EXPECT_EQ(TRig().Run(RunVelmora, quitAtOnce).status, 0);
+  EXPECT_EQ(newHome.Read("Library/Preferences/.Velmora/Data/Settings.txt"),
+            "SoundVolume = 0.699999988\nMusicVolume = 0.699999988\nFullScreen = 1\nMusicOn = 1\n"
+            "SoundOn = 1\nTutorialOn = 1\n");
+}
+
 TEST_F(GameRun, TheTunablesFileReachesTheGameAndTheLevelTunesTakeTheirTurnInEveryRun) {
   SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());  // the tunes are missing
   // A second run in the same process starts from a registry of its own.

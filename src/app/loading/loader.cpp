@@ -9,7 +9,7 @@
 
 std::unique_ptr<TList<TScreen>> ToLoadList;
 TList<TLoader> LoadersList;
-int StartLoadingCounter = 20;
+int StartLoadingCounter = kStartLoadingCounter;
 int AreProfilesAllreadyLoaded = 0;
 std::function<void()> LoadProfilesHook;
 

@@ -21,6 +21,8 @@ extern std::unique_ptr<TList<TScreen>> ToLoadList;
 /// Every loader, in the order of their `Init`.
 extern TList<TLoader> LoadersList;
 /// How many items the queue held when it was filled (20 until then).
+/// What the progress counts from until the loading list is filled.
+inline constexpr int kStartLoadingCounter = 20;
 extern int StartLoadingCounter;
 extern int AreProfilesAllreadyLoaded;  // "already"
 /// What loads every player profile; start-up plugs it in.

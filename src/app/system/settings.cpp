@@ -9,13 +9,32 @@
 
 namespace Settings {
 
-float SoundVolume = 0.7f;
-float MusicVolume = 0.7f;
-int FullScreen = 1;
-int Stretched = 0;
-int MusicOn = 1;
-int SoundOn = 1;
-int TutorialOn = 1;
+namespace {
+// The values the program starts with, which a first start writes to the file.
+struct TValues {
+  float soundVolume, musicVolume;
+  int fullScreen, stretched, musicOn, soundOn, tutorialOn;
+};
+constexpr TValues kDefaults{0.7f, 0.7f, 1, 0, 1, 1, 1};
+}  // namespace
+
+float SoundVolume = kDefaults.soundVolume;
+float MusicVolume = kDefaults.musicVolume;
+int FullScreen = kDefaults.fullScreen;
+int Stretched = kDefaults.stretched;
+int MusicOn = kDefaults.musicOn;
+int SoundOn = kDefaults.soundOn;
+int TutorialOn = kDefaults.tutorialOn;
+
+void RestoreDefaults() {
+  SoundVolume = kDefaults.soundVolume;
+  MusicVolume = kDefaults.musicVolume;
+  FullScreen = kDefaults.fullScreen;
+  Stretched = kDefaults.stretched;
+  MusicOn = kDefaults.musicOn;
+  SoundOn = kDefaults.soundOn;
+  TutorialOn = kDefaults.tutorialOn;
+}
 
 namespace {
 

@@ -15,6 +15,9 @@ extern int MusicOn;
 extern int SoundOn;
 extern int TutorialOn;
 
+/// Puts back the values the program starts with, so that a later run in the same process
+/// starts as a new program does.
+void RestoreDefaults();
 /// Writes the file from the values held; false, after a line on the console, when it cannot
 /// be written (the game then goes on with the values held).
 bool Save();
