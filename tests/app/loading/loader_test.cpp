@@ -41,6 +41,9 @@ class LoadingList : public ::testing::Test {
  protected:
   void SetUp() override {
     setUp.clear();
+    Control::Screens.Clear();
+    Control::PopUps.Clear();
+    LoadersList.Clear();
     SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());
     deltaTime = TDeltaTime::Create(60);
     AppLoadingScreen = Make<TRecordingScreen>(-1, "LoadingScreen", false);
@@ -56,6 +59,9 @@ class LoadingList : public ::testing::Test {
     Control::Screens.Clear();
     Control::PopUps.Clear();
     LoadersList.Clear();
+    // The queue is as the program starts until the next test fills it.
+    ToLoadList = nullptr;
+    StartLoadingCounter = kStartLoadingCounter;
     GlobalSnd::AllSoundsList.Clear();
     AppLoadingScreen = nullptr;
     LoadProfilesHook = nullptr;

@@ -13,7 +13,8 @@
 #include "platform/input/input_events.h"
 
 // Scene tests run on the recording drawing back end, at a frame delta of 1, with a fresh mouse,
-// no current screen and no input left over from the test before.
+// no current screen and no input left over from the test before; the screens and windows
+// that a test registers leave the registries with it.
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,6 +28,8 @@ class SceneFixture : public ::testing::Test {
   }
   void TearDown() override {
     Control::SetStartScreen(nullptr);
+    Control::Screens.Clear();
+    Control::PopUps.Clear();
     EndGraphics();
   }
   static TRecordingDrawBackend& Recorder() {

@@ -20,6 +20,7 @@ class MouseMapping : public ::testing::Test {
     mouse = std::make_shared<TMouse>();
   }
   void TearDown() override {
+    SetAspectResolution(1024, 768, 0);  // the plain canvas, with no letterbox origin left
     EndGraphics();
     UseDrawBackend(nullptr);
     InputEvents::ResetInput();
