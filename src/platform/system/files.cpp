@@ -144,7 +144,9 @@ void RemoveStaleTemps(const std::string& folder, const std::string& name) {
   closedir(dir);
   const time_t now = time(nullptr);
   for (const auto& entry : temps) {
-    const std::string temp = folder + "/" + entry;
+    std::string temp = folder;
+    temp += '/';
+    temp += entry;
     const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     struct stat opened;
