@@ -32,15 +32,24 @@ void TGuiObject::SetState(int newVisible, int newActive) {
   active = newActive;
 }
 
+void TGuiObject::_InitDimByImg() {
+  dim->w = ImgWidth(standardProps->img);
+  dim->h = ImgHeight(standardProps->img);
+}
+
+void TGuiObject::_InitDimByTxt() {
+  if (standardProps->font) SetImageFont(standardProps->font);
+  dim->w = static_cast<float>(TextWidth(standardProps->txt));
+  dim->h = static_cast<float>(TextHeight(standardProps->txt));
+}
+
 void TGuiObject::InitDim() {
+  // The script position's width and height never size the object.
   if (dim->w != 0 || !standardProps) return;
   if (standardProps->img) {
-    dim->w = ImgWidth(standardProps->img);
-    dim->h = ImgHeight(standardProps->img);
+    _InitDimByImg();
   } else if (!standardProps->txt.IsEmpty()) {
-    if (standardProps->font) SetImageFont(standardProps->font);
-    dim->w = static_cast<float>(TextWidth(standardProps->txt));
-    dim->h = static_cast<float>(TextHeight(standardProps->txt));
+    _InitDimByTxt();
   }
 }
 

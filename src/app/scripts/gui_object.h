@@ -58,6 +58,8 @@ class TGuiObject : public TObject, public std::enable_shared_from_this<TGuiObjec
  private:
   void _InitPosByAlign();
   void _InitPosition();
+  void _InitDimByImg();
+  void _InitDimByTxt();
   void _updateOver();
   void _updatePer();
 

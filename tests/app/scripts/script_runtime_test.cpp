@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "app/scripts/property_steps.h"
+#include "platform/graphics/font.h"
 #include "script_fixture.h"
 
 using ScriptRuntime = ScriptFixture;
@@ -86,6 +89,119 @@ OBJECT caption {
   EXPECT_EQ(caption->alpha, 0);
   EXPECT_EQ(Printed([&] { gui->printObjects(); }),
             "ob.id = BACK\nob.id = FRONT\nob.id = CAPTION\n");
+}
+
+TEST_F(ScriptRuntime, AlignedObjectsSitInsideTheTargetTheyArePinnedTo) {
+  Picture("box.png", 200, 100, 0xFFFFFFFF);
+  Picture("tag.png", 50, 20, 0xFFFFFFFF);
+  const auto gui = LoadGui(Write("s.txt", R"(
+OBJECT box {
+  GFX = box.png
+  POSITION = "0 0 999 999"
+}
+OBJECT left { GFX = tag.png; PINTO = box; ALIGN = left }
+OBJECT up { GFX = tag.png; PINTO = BOX; ALIGN = up }
+OBJECT down { GFX = tag.png; PINTO = box; ALIGN = down }
+OBJECT right { GFX = tag.png; PINTO = box; ALIGN = right; ADDDIM = "5 6" }
+OBJECT beside { GFX = tag.png; PINTO = right; POSITION = "1 2" }
+OBJECT lost { GFX = tag.png; PINTO = nobody; ALIGN = right }
+)"),
+                           0);
+  const struct {
+    const char* name;
+    float x, y;
+  } cases[] = {
+      {"left", 0, 40},
+      {"up", 75, 0},
+      {"down", 75, 80},
+      {"right", 155, 46},
+      // Pinned without alignment: the target's script position and offset are added, not
+      // where its alignment put it.
+      {"beside", 6, 8},
+      {"lost", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const auto object = gui->GetObject(c.name);
+    ASSERT_NE(object, nullptr) << c.name;
+    EXPECT_EQ(object->dim->x, c.x) << c.name;
+    EXPECT_EQ(object->dim->y, c.y) << c.name;
+    EXPECT_EQ(object->dim->cx, c.x + 25) << c.name;
+  }
+  const auto box = gui->GetObject("box");
+  EXPECT_EQ(box->dim->w, 200);  // its image, not the script's 999
+  box->InitDim();
+  EXPECT_EQ(box->dim->w, 200);
+}
+
+TEST_F(ScriptRuntime, LeavingWithTheButtonHeldClicksAndAnInactiveObjectShowsItsUnactiveLook) {
+  Picture("a.png", 40, 40, 0xFFFFFFFF);
+  const auto gui = LoadGui(Write("s.txt", R"(
+OBJECT b {
+  GFX = a.png
+  OVER { RGB = "255 0 0" }
+  UNACTIVE { GFX = a.png; RGB = "1 2 3" }
+}
+)"),
+                           0);
+  const auto b = gui->GetObject("b");
+  Point(20, 20, true);
+  gui->update();
+  EXPECT_EQ(b->holded, 1);
+  mouse->leftPressed = 0;
+  mouse->leftHolded = 1;
+  mouse->x = 300;
+  gui->update();
+  EXPECT_EQ(b->clicked, 1);
+  EXPECT_EQ(b->over, 0);
+  gui->update();
+  EXPECT_EQ(b->clicked, 0);
+
+  b->SetState(1, 0);
+  Point(20, 20, false);
+  gui->update();
+  EXPECT_EQ(b->over, 0);
+  ASSERT_NE(b->actProps, nullptr);
+  EXPECT_EQ(b->actProps->action, 3);
+  Recorder().ClearCalls();
+  gui->draw();
+  int images = 0;
+  for (const auto& call : Recorder().Calls()) {
+    if (call.kind != TDrawCall::Kind::Image) continue;
+    ++images;
+    EXPECT_EQ(call.state.red, 1);
+    EXPECT_EQ(call.state.blue, 3);
+  }
+  EXPECT_EQ(images, 1);
+  EXPECT_EQ(b->GetPropertiesByActionString("UNACTIVE"), nullptr);
+}
+
+TEST_F(ScriptRuntime, ATextShadowIsDrawnBlackAtItsOffsetBeforeTheText) {
+  const auto gui = LoadGui(Write("s.txt", R"(
+OBJECT caption {
+  TXT = Hello
+  POSITION = "100 100"
+  TEXTSHADOW = "3 2 0.5"
+  TEXTRGB = "10 20 30"
+}
+)"),
+                           0);
+  Recorder().ClearCalls();
+  gui->draw();
+  std::vector<TDrawCall> texts;
+  for (const auto& call : Recorder().Calls()) {
+    if (call.kind == TDrawCall::Kind::Text) texts.push_back(call);
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  const auto& shadow = texts[0];
+  const auto& text = texts[1];
+  EXPECT_EQ(shadow.x, text.x + 3);
+  EXPECT_EQ(shadow.y, text.y + 2);
+  EXPECT_EQ(shadow.state.red, 0);
+  EXPECT_FLOAT_EQ(shadow.state.alpha, 0.5f);
+  EXPECT_EQ(text.state.red, 10);
+  // Centred on the object's centre, each half a whole pixel.
+  const auto caption = gui->GetObject("caption");
+  EXPECT_EQ(text.x, caption->dim->cx - static_cast<float>(TextWidth("Hello") / 2));
 }
 
 TEST_F(ScriptRuntime, LuaHookRunsInItsOwnEnvironmentAndErrorsArePrinted) {
