@@ -400,9 +400,8 @@ class TOpenGLBackend : public TDrawBackend {
 
   /// Brings the texture array up to date with the pages: a page held in memory goes up
   /// (the rows in use) and is let go of; a page already up gets only the blocks written
-  /// since. The array holds exactly as many layers as there are pages, since the software
-  /// renderer keeps every layer in memory; when it must grow, the pages already up are
-  /// copied into the new array by the driver, or read back where it cannot copy.
+  /// since. When the array must grow, the pages already up are copied into the new array by
+  /// the driver, or read back where it cannot copy.
   void Upload(TPageSet& pages) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
     if (pages.PageCount() > capacity_) Grow(pages);
@@ -430,10 +429,14 @@ class TOpenGLBackend : public TDrawBackend {
     return std::min(kPageSize, (page.usedHeight + (1 << level) - 1)) >> level;
   }
 
-  /// Makes a new array with a layer for every page and brings over the layers of the old one
-  /// whose pages are not held in memory.
+  /// Makes a new array with room for every page and brings over the layers of the old one
+  /// whose pages are not held in memory. The first array has a layer for each page, so the
+  /// first picture waits for little; later ones grow four layers at a time, since each growth
+  /// costs a copy of every layer, and the software renderer keeps every layer in memory, so
+  /// doubling would hold up to twice the pages in use.
   void Grow(TPageSet& pages) {
     const int layers = std::min(capacity_, pages.PageCount());
+    const int room = capacity_ == 0 ? pages.PageCount() : (pages.PageCount() + 3) / 4 * 4;
     const bool copies = layers > 0 && canCopy_;
     if (layers > 0 && !copies) {
       UploadPending(pages, layers);
@@ -444,7 +447,7 @@ class TOpenGLBackend : public TDrawBackend {
     glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
     for (int level = 0; level < kPageLevels; ++level) {
       const int size = kPageSize >> level;
-      glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, pages.PageCount(), 0, GL_RGBA,
+      glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
     }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
@@ -467,7 +470,7 @@ class TOpenGLBackend : public TDrawBackend {
     }
     glDeleteTextures(1, &pages_);
     pages_ = grown;
-    capacity_ = pages.PageCount();
+    capacity_ = room;
   }
 
   /// Uploads the blocks written onto the first layers since they went up, in order.
