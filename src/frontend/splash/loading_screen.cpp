@@ -27,6 +27,12 @@ void TLoadingScreen::OnSetup() {
   if (BarPanel) MidHandleImage(BarPanel);
 }
 
+void TLoadingScreen::OnLeave() {
+  Back = nullptr;
+  BarPanel = nullptr;
+  Bar = nullptr;
+}
+
 void TLoadingScreen::OnDraw() {
   if (ByloStart == 0) {
     PrepareDelta();

@@ -21,6 +21,8 @@ class TLoadingScreen : public TScreen {
   void OnDraw() override;
   void OnUpdate() override;
   void OnSetup() override;
+  /// The screen is never shown again once it has crossed to the main menu: its pictures go.
+  void OnLeave() override;
 };
 
 inline std::shared_ptr<TLoadingScreen> LoadingScreen;
