@@ -39,6 +39,18 @@ struct TLevelView {
   int stride = 0;
 };
 
+/// The rounded mean of four texels, each channel on its own: the channels are spread into
+/// 16-bit lanes of one word, so the four sums and their rounding are one addition each.
+std::uint32_t Mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  const auto spread = [](std::uint32_t texel) {
+    return (static_cast<std::uint64_t>(texel) & 0x00ff00ffu) |
+           ((static_cast<std::uint64_t>(texel) & 0xff00ff00u) << 24);
+  };
+  const std::uint64_t sum = spread(a) + spread(b) + spread(c) + spread(d) + 0x0002000200020002u;
+  const std::uint64_t mean = (sum >> 2) & 0x00ff00ff00ff00ffu;
+  return static_cast<std::uint32_t>(mean | (mean >> 24));
+}
+
 /// Makes the smaller levels of a block (of level-0 size width × height, 4-aligned) from its
 /// level 0: each texel the rounded mean of the four above it.
 void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
@@ -48,17 +60,10 @@ void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
     const int lw = width >> level, lh = height >> level;
     for (int j = 0; j < lh; ++j) {
       const std::uint32_t* upper = from.first + static_cast<std::ptrdiff_t>(j) * 2 * from.stride;
+      const std::uint32_t* lower = upper + from.stride;
       std::uint32_t* out = to.first + static_cast<std::ptrdiff_t>(j) * to.stride;
       for (int i = 0; i < lw; ++i) {
-        std::uint32_t sum[4] = {0, 0, 0, 0};
-        for (int k = 0; k < 4; ++k) {
-          const std::uint32_t texel = upper[static_cast<std::ptrdiff_t>(k / 2) * from.stride +
-                                            static_cast<std::ptrdiff_t>(i) * 2 + k % 2];
-          for (int c = 0; c < 4; ++c) sum[c] += (texel >> (8 * c)) & 0xff;
-        }
-        std::uint32_t value = 0;
-        for (int c = 0; c < 4; ++c) value |= ((sum[c] + 2) / 4) << (8 * c);
-        out[i] = value;
+        out[i] = Mean(upper[2 * i], upper[2 * i + 1], lower[2 * i], lower[2 * i + 1]);
       }
     }
   }
