@@ -260,6 +260,21 @@ def render_pic(p, second=False):
     return picture(x1 - x0, y1 - y0, at(-x0, -y0, body), DEFS)
 
 
+def ghost():
+    """The map editor's reference picture: the start map laid out whole, 2048 x 768 in map
+    coordinates, its pictures in drawing order (decorations that move are left out)."""
+    from PIL import Image
+    canvas = Image.new("RGB", (2048, 768), (11, 16, 32))
+    for o in OBJECTS:
+        if o.id not in START:
+            continue
+        for pic in o.pics:
+            if pic.kind in ("IMAGE", "CAR-IMAGE") and pic.draw:
+                layer = render_pic(pic)
+                canvas.paste(layer.convert("RGB"), (int(pic.box[0]), int(pic.box[1])), layer)
+    return canvas
+
+
 def sparks():
     """Water glints over the bay and the basin, in map coordinates."""
     import random
@@ -327,4 +342,5 @@ add("Data/MapScreen/MapObjects.txt", object_file)
 add("Local/EN/txt/MapObjects.txt", names)
 add("Data/MapScreen/ObjectsBuildingQue.txt", queue_file)
 add("gfx/Map/Sparks.txt", sparks)
+add("gfx/Map/Ghost.jpg", ghost)
 add("Local/EN/txt/MapScreen.txt", map_screen_text)
