@@ -517,15 +517,46 @@ def s12():
 
 
 def s13():
-    body = rect(0, 0, W, H, "#2a1e1a") + disc(400, 200, 600, "url(#warmglow)", 'opacity=".35"')
-    paper = rect(260, 60, 860, 620, "#f2e6c8", 'transform="rotate(-4 690 370)"')
-    text = (label(690, 170, "THE EVENING LAMP", 56, "#1a1414") + rect(300, 190, 780, 6, "#1a1414")
-            + label(690, 400, "BRIGHT", 210, "#1a1414") + rect(300, 430, 780, 4, "#1a1414"))
-    for k in range(5):
-        text += rect(310, 460 + k * 30, 360, 8, "#8a7a6a") + rect(710, 460 + k * 30, 360, 8, "#8a7a6a")
-    body += paper + f'<g transform="rotate(-4 690 370)">{text}</g>'
-    body += path("M990 300l-40 -26l-14 34l54 8l54 -8l-14 -34z", "#8a8a96", 'transform="rotate(-4 690 370)"')
-    return finish(body)
+    """The morning after: the Evening Lamp lies on a café table in the first sun, its one-word
+    front page over a photograph of the relit skyline, the paper moth caught in the headline's
+    last letter. Bars of sunlight from the window at the upper left; a cup and a hat at the edges."""
+    r = P.rng("s13")
+    body = rect(0, 0, W, H, "url(#k13table)")
+    for k in range(14):                                                                      # the table's boards
+        body += rect(0, k * 56, W, 2, "#3a2418", 'fill-opacity=".5"')
+    body += disc(260, 120, 700, "url(#warmglow)", 'opacity=".55"')
+    sun = ""
+    for k in range(5):                                                                       # bars of sun through the window
+        sun += polygon([(-40 + k * 150, -20), (40 + k * 150, -20), (520 + k * 150, 800), (420 + k * 150, 800)], "#ffe9b0")
+    body += f'<g opacity=".12" filter="url(#b20)">{sun}</g>'
+    # the paper, its shadow, the fold across its middle
+    turn = 'transform="rotate(-4 690 370)"'
+    body += rect(284, 88, 860, 620, INK, f'fill-opacity=".45" filter="url(#b8)" {turn}')
+    body += rect(260, 60, 860, 620, "#f2e6c8", turn)
+    page = rect(260, 370, 860, 310, "#e4d6b4", 'fill-opacity=".55"') + rect(260, 366, 860, 4, "#c8b890", 'fill-opacity=".8"')
+    page += label(690, 150, "THE EVENING LAMP", 50, "#1a1414") + label(690, 180, "VELMORA'S OWN  •  ONE PENNY  •  MORNING EDITION", 16, "#4a3a30", spacing=3)
+    page += rect(300, 192, 780, 5, "#1a1414") + label(690, 354, "BRIGHT", 158, "#1a1414") + rect(300, 372, 780, 4, "#1a1414")
+    # the front-page photograph: the skyline lit again under a dawn sky
+    photo = rect(310, 392, 380, 230, "url(#k13photo)") + at(310, 622, P.skyline(r, 0, [("#6a5a7a", 60, 170, .5), ("#3a3052", 40, 130, .7)], 0, 380))
+    page += f'<svg x="310" y="392" width="380" height="230" viewBox="310 392 380 230">{photo}</svg>'
+    page += rect(310, 392, 380, 230, "none", 'stroke="#1a1414" stroke-width="3"') + rect(310, 630, 300, 6, "#8a7a6a")
+    for k in range(8):
+        page += rect(720, 396 + k * 28, 350 - (k % 3) * 30, 7, "#8a7a6a")
+    body += f'<g {turn}>{page}</g>'
+    body += path("M912 252l-40 -26l-14 34l54 8l54 -8l-14 -34z", "#8a8a96", turn)               # the moth, caught on the T
+    # the cup and the hat at the edges of the table
+    body += ellipse(1240, 640, 110, 28, INK, 'fill-opacity=".4"') + ellipse(1230, 620, 100, 26, "#e8dcc0")
+    body += path("M1168 540H1292L1280 622Q1230 636 1180 622z", "#f2e6c8") + ellipse(1230, 540, 62, 16, "#5a3a22")
+    body += path("M1292 560Q1330 562 1326 590Q1322 612 1284 608", "none", 'stroke="#f2e6c8" stroke-width="9"')
+    for k in range(3):
+        body += path(f"M{1206 + k * 22} 520Q{1190 + k * 22} 480 {1212 + k * 22} 450T{1206 + k * 22} 390", "none",
+                     'stroke="#fff3d0" stroke-width="5" stroke-opacity=".35" filter="url(#b3)"')
+    hat = ellipse(700, 506, 130, 20, INK, 'fill-opacity=".45"') + ellipse(700, 498, 118, 24, "#3d4a6b")
+    hat += path("M632 498Q640 410 700 404Q760 410 768 498z", "#3d4a6b") + path("M636 474Q700 486 764 474L766 490Q700 502 634 490z", INK)
+    body += at(-580, 60, hat)
+    defs = (linear("k13table", "#6a4228", "#4a2c1a", "#2a1810")
+            + linear("k13photo", "#f7c273", "#e89a6a", "#8a5a7a"))
+    return finish(body, defs)
 
 
 # ---------------------------------------------------------------- raids
