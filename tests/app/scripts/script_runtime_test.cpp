@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "app/scripts/property_steps.h"
+#include "platform/core/math.h"
 #include "platform/graphics/font.h"
 #include "script_fixture.h"
 
@@ -202,6 +203,57 @@ OBJECT caption {
   // Centred on the object's centre, each half a whole pixel.
   const auto caption = gui->GetObject("caption");
   EXPECT_EQ(text.x, caption->dim->cx - static_cast<float>(TextWidth("Hello") / 2));
+}
+
+TEST_F(ScriptRuntime, AnOverLookWithAnImageCrossFadesAndOneWithoutMovesTheImage) {
+  Picture("a.png", 40, 40, 0xFFFFFFFF);
+  Picture("b.png", 40, 40, 0xFFFFFFFF);
+  const auto gui = LoadGui(Write("s.txt", R"(
+OBJECT fade {
+  GFX = a.png
+  STEPDELTA = 0.5
+  OVER { GFX = b.png }
+}
+OBJECT step {
+  GFX = a.png
+  POSITION = "100 0"
+  ADDDIM = "2 1"
+  STEPDELTA = 0.5
+  OVER { ADDDIM = "10 4"; ALPHA = 0 }
+}
+)"),
+                           0);
+  const auto images = [&](const TGuiObjectPtr& object) {
+    Recorder().ClearCalls();
+    object->draw();
+    std::vector<TDrawCall> out;
+    for (const auto& call : Recorder().Calls()) {
+      if (call.kind == TDrawCall::Kind::Image) out.push_back(call);
+    }
+    return out;
+  };
+  const float eased = Sin(45);  // half way, eased
+  const auto fade = gui->GetObject("fade");
+  Point(20, 20, false);
+  gui->update();
+  auto drawn = images(fade);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].state.alpha, 1);  // the standard look, fully
+  EXPECT_FLOAT_EQ(drawn[1].state.alpha, eased);
+  gui->update();
+  drawn = images(fade);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[1].state.alpha, 1);  // on top, fully
+
+  const auto step = gui->GetObject("step");
+  Point(120, 20, false);
+  gui->update();
+  drawn = images(step);
+  ASSERT_EQ(drawn.size(), 1u);
+  // Drawn from its centre, not its own offset, moving toward the over look's.
+  EXPECT_FLOAT_EQ(drawn[0].x, step->dim->cx + 8 * eased);
+  EXPECT_FLOAT_EQ(drawn[0].y, step->dim->cy + 3 * eased);
+  EXPECT_FLOAT_EQ(drawn[0].state.alpha, 1 - eased);
 }
 
 TEST_F(ScriptRuntime, LuaHookRunsInItsOwnEnvironmentAndErrorsArePrinted) {
