@@ -5,18 +5,6 @@
 #include "platform/core/math.h"
 #include "platform/graphics/font.h"
 
-namespace {
-
-float OffsetX(const TProperties& p) {
-  return p.addDim ? p.addDim->x : 0;
-}
-
-float OffsetY(const TProperties& p) {
-  return p.addDim ? p.addDim->y : 0;
-}
-
-}  // namespace
-
 void TGuiObject::VectorMe(float vx, float vy, float t) {
   if (wasRemembered == 0) {
     startCX = dim->cx;

@@ -9,14 +9,6 @@
 
 namespace {
 
-float OffsetX(const TProperties& p) {
-  return p.addDim ? p.addDim->x : 0;
-}
-
-float OffsetY(const TProperties& p) {
-  return p.addDim ? p.addDim->y : 0;
-}
-
 float TextOffsetX(const TProperties& p) {
   return p.textAddDim ? p.textAddDim->x : 0;
 }

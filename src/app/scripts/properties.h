@@ -48,3 +48,11 @@ class TProperties : public TObject {
 };
 
 using TPropertiesPtr = std::shared_ptr<TProperties>;
+
+/// A look's offset, its `addDim`; (0, 0) when it has none.
+inline float OffsetX(const TProperties& p) {
+  return p.addDim ? p.addDim->x : 0;
+}
+inline float OffsetY(const TProperties& p) {
+  return p.addDim ? p.addDim->y : 0;
+}
