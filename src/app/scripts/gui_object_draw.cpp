@@ -17,6 +17,27 @@ float TextOffsetY(const TProperties& p) {
   return p.textAddDim ? p.textAddDim->y : 0;
 }
 
+// A colour of two looks blended by `t`; only one look's colour, else the standard's, as it is.
+void BlendColour(const TRGBPtr& a, const TRGBPtr& b, const TRGBPtr& standard, float t) {
+  if (a && b) {
+    SetColorRgb(*GetRGBStep(*a, *b, t, nullptr));
+    return;
+  }
+  const TRGBPtr& c = a ? a : b ? b : standard;
+  if (c) SetColorRgb(*c);
+}
+
+// The same for an alpha, times the object's own.
+void BlendAlpha(const TAlphaPtr& a, const TAlphaPtr& b, const TAlphaPtr& standard, float t,
+                float objectAlpha) {
+  if (a && b) {
+    SetAlpha(GetFloatStep(a->a, b->a, t) * objectAlpha);
+    return;
+  }
+  const TAlphaPtr& v = a ? a : b ? b : standard;
+  SetAlpha((v ? v->a : 1) * objectAlpha);
+}
+
 }  // namespace
 
 float TGuiObject::CountXStep(const TProperties& a, const TProperties& b) const {
@@ -79,21 +100,11 @@ void TGuiObject::_drawProperScale(const TProperties& a, const TProperties& b) {
 }
 
 void TGuiObject::_drawProperRGB(const TProperties& a, const TProperties& b) {
-  if (a.rgb && b.rgb) {
-    SetColorRgb(*GetRGBStep(*a.rgb, *b.rgb, stepPer, nullptr));
-  } else {
-    const TRGBPtr& c = a.rgb ? a.rgb : b.rgb ? b.rgb : standardProps->rgb;
-    if (c) SetColorRgb(*c);
-  }
+  BlendColour(a.rgb, b.rgb, standardProps->rgb, stepPer);
 }
 
 void TGuiObject::_drawProperAlpha(const TProperties& a, const TProperties& b) {
-  if (a.alpha && b.alpha) {
-    SetAlpha(GetFloatStep(a.alpha->a, b.alpha->a, stepPer) * alpha);
-  } else {
-    const TAlphaPtr& v = a.alpha ? a.alpha : b.alpha ? b.alpha : standardProps->alpha;
-    SetAlpha((v ? v->a : 1) * alpha);
-  }
+  BlendAlpha(a.alpha, b.alpha, standardProps->alpha, stepPer, alpha);
 }
 
 void TGuiObject::_drawImageStep(const TProperties& a, const TProperties& b) {
@@ -209,21 +220,11 @@ void TGuiObject::_drawProperTextScale(const TProperties& a, const TProperties& b
 }
 
 void TGuiObject::_drawProperTextRGB(const TProperties& a, const TProperties& b) {
-  if (a.tRgb && b.tRgb) {
-    SetColorRgb(*GetRGBStep(*a.tRgb, *b.tRgb, stepPer, nullptr));
-  } else {
-    const TRGBPtr& c = a.tRgb ? a.tRgb : b.tRgb ? b.tRgb : standardProps->tRgb;
-    if (c) SetColorRgb(*c);
-  }
+  BlendColour(a.tRgb, b.tRgb, standardProps->tRgb, stepPer);
 }
 
 void TGuiObject::_drawProperTextAlpha(const TProperties& a, const TProperties& b) {
-  if (a.tAlpha && b.tAlpha) {
-    SetAlpha(GetFloatStep(a.tAlpha->a, b.tAlpha->a, stepPer) * alpha);
-  } else {
-    const TAlphaPtr& v = a.tAlpha ? a.tAlpha : b.tAlpha ? b.tAlpha : standardProps->tAlpha;
-    SetAlpha((v ? v->a : 1) * alpha);
-  }
+  BlendAlpha(a.tAlpha, b.tAlpha, standardProps->tAlpha, stepPer, alpha);
 }
 
 void TGuiObject::_drawProperTextShadow(const TProperties& a, const TProperties& b) {
