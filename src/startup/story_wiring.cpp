@@ -15,6 +15,7 @@
 #include "match3/game/game.h"
 #include "startup/startup.h"
 #include "story/characters/characters_loader.h"
+#include "story/characters/speaker.h"
 #include "story/dialog_show/dialog_show.h"
 #include "story/links/story_links.h"
 #include "story/player/dialogs_pop_up.h"
@@ -88,6 +89,7 @@ void LinkStoryToLevel() {
   };
   LevelHooks.updateTutorial = UpdateTutorial;
   LevelHooks.drawTutorial = DrawTutorial;
+  LevelHooks.createChar = CreateChar;
 }
 
 void LinkStoryToMap() {

@@ -11,12 +11,15 @@
 #include "app/sound/sound_cues.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
+#include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile_map.h"
 #include "frontend/splash/loading_screen.h"
+#include "level/windows/summary.h"
 #include "match3/board/tile.h"
 #include "platform/graphics/graphics.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "story/characters/speaker.h"
 #include "support/guards.h"
 #include "support/rig.h"
 #include "support/temp_folder.h"
@@ -168,6 +171,18 @@ TEST_F(GameRun, TheLoadingListHoldsTheSixScreensThenTheTwoLoadersThenThe13Window
           "EnterName",      "YesOrNo",          "Scores",   "LevelSummary", "PickMode",  "Lose",
           "InGameMenu",     "Dialogs",          "Tutorial"}));
   EXPECT_EQ(lookedUp, (std::vector<String>{"MapScreen", "MapScreen", "-", "-", "-", "-"}));
+}
+
+TEST_F(GameRun, TheSummaryWindowKeepsASpeakerOfTheCharacterWithId10) {
+  TRig rig;
+  int speakerCharacter = -1;
+  rig.Run(RunVelmora, [&](TRig& r, int /*frame*/) {
+    if (Control::CurrScreen != MainMenu) return;
+    const auto& speaker = LevelSummary->Char;
+    speakerCharacter = speaker && speaker->Character ? speaker->Character->id : 0;
+    r.RequestQuit();
+  });
+  EXPECT_EQ(speakerCharacter, 10);
 }
 
 }  // namespace

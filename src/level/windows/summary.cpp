@@ -22,6 +22,13 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 
+namespace {
+
+/// The dialog character whose speaker the window keeps.
+constexpr int kSpeakerId = 10;
+
+}  // namespace
+
 void TGoldCounter::SetValue(const String& text) {
   Value->SetText(text);
 }
@@ -46,6 +53,7 @@ void TSummary::OnSetup() {
   TSummaryStar::image = LoadImage(bDir + "gfx/effects/Star.png", kFilteredImage | kMipmappedImage);
   if (TSummaryStar::image) MidHandleImage(TSummaryStar::image);
   SetupTimed();
+  if (LevelHooks.createChar) Char = LevelHooks.createChar(kSpeakerId);
 }
 
 void TSummary::SetupTimed() {

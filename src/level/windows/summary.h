@@ -5,6 +5,7 @@
 #include "app/scene/pop_up.h"
 #include "app/text/text_styles.h"
 
+class TChar;
 class TParticlePackage;
 class TUIImage;
 class TUILightButton;
@@ -35,6 +36,8 @@ class TSummary : public TPopUp {
   TSummary();
 
   std::shared_ptr<TParticlePackage> Package;
+  /// The speaker of character 10, made at setup; the window runs none of its operations.
+  std::shared_ptr<TChar> Char;
   std::shared_ptr<TAppObj> CenterPoint;
   std::shared_ptr<TUIImage> Panel;
   std::shared_ptr<TUILightButton> ButtonOk;
