@@ -91,8 +91,8 @@ void TGuiObject::InitObject() {
 }
 
 void TGuiObject::PinMeTo(const std::shared_ptr<TGuiObject>& target) {
-  // An object named as its own pin target would hold itself.
-  if (!target || target.get() == this) return;
+  // Both links are weak, so even an object pinned to itself holds nothing.
+  if (!target) return;
   pinTo = target;
   target->objects.push_back(weak_from_this());
   InitObject();

@@ -137,8 +137,10 @@ TEST_F(ScriptReader, BrokenReferencesGiveNoTextAndNoImage) {
                                   "OBJECT c {\n PINTO = c\n}\n"),
                             0);
   const std::weak_ptr<TGuiObject> first = pins->GetObject("a");
+  const std::weak_ptr<TGuiObject> self = pins->GetObject("c");
   EXPECT_EQ(pins->GetObject("b")->pinTo.lock(), first.lock());
-  EXPECT_EQ(pins->GetObject("c")->pinTo.lock(), nullptr);
+  EXPECT_EQ(self.lock()->pinTo.lock(), self.lock());
   pins->objects.Clear();
   EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(self.expired());
 }

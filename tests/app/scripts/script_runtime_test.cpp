@@ -106,6 +106,7 @@ OBJECT down { GFX = tag.png; PINTO = box; ALIGN = down }
 OBJECT right { GFX = tag.png; PINTO = box; ALIGN = right; ADDDIM = "5 6" }
 OBJECT beside { GFX = tag.png; PINTO = right; POSITION = "1 2" }
 OBJECT lost { GFX = tag.png; PINTO = nobody; ALIGN = right }
+OBJECT self { GFX = tag.png; PINTO = self; POSITION = "3 4" }
 )"),
                            0);
   const struct {
@@ -120,6 +121,7 @@ OBJECT lost { GFX = tag.png; PINTO = nobody; ALIGN = right }
       // where its alignment put it.
       {"beside", 6, 8},
       {"lost", 0, 0},
+      {"self", 6, 8},  // its own script position, added once more as its target's
   };
   for (const auto& c : cases) {
     const auto object = gui->GetObject(c.name);
