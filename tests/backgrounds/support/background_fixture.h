@@ -1,40 +1,27 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/system/app_clock.h"
 #include "backgrounds/core/background.h"
 #include "effects/particles/particle.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
 #include "platform/core/random.h"
 #include "platform/graphics/draw.h"
-#include "platform/graphics/draw_backend.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/pixmap.h"
-#include "support/manual_clock.h"
+#include "support/drawing_test.h"
 #include "support/temp_folder.h"
 
-/// A background folder written for one test, a recording drawing layer, a hand-set clock
-/// that starts the application clock at 1000 ms, a seeded random source and standard
-/// particle images.
-class BackgroundTest : public ::testing::Test {
+/// A background folder written for one test on the recorded drawing and the hand-set clock,
+/// a seeded random source and standard particle images.
+class BackgroundTest : public DrawingTest {
  protected:
   void SetUp() override {
-    auto backend = std::make_unique<TRecordingDrawBackend>();
-    recorder_ = backend.get();
-    UseDrawBackend(std::move(backend));
-    Graphics(1024, 768, false);
-    AppMillisecsTotal = AppMillisecsCurrent = AppMillisecsReference = 0;
-    AppMilliSecs();
-    Advance(1000);
+    DrawingTest::SetUp();
     SeedRnd(99);
-    delta = 1;
     SetDrawState(TDrawState{});
     bDir = folder_.Path("");
     if (!bDir.EndsWith("/")) bDir += u'/';
@@ -50,8 +37,7 @@ class BackgroundTest : public ::testing::Test {
   void TearDown() override {
     background_.reset();
     TParticle::standardImg.clear();
-    EndGraphics();
-    UseDrawBackend(nullptr);
+    DrawingTest::TearDown();
   }
 
   /// A picture file of the background's folder, `width` × `height`.
@@ -78,12 +64,6 @@ class BackgroundTest : public ::testing::Test {
     return std::dynamic_pointer_cast<T>(background_->Objects.ValueAtIndex(index));
   }
 
-  void Advance(int ms) {
-    clock_->now += ms;
-    AppMilliSecs();
-  }
-  int Now() { return AppMilliSecs(); }
-
   /// One frame: the clock moves on 16 ms and the background is drawn.
   void Frame(float alpha = 1) {
     Advance(16);
@@ -91,17 +71,6 @@ class BackgroundTest : public ::testing::Test {
     background_->Draw();
   }
 
-  std::vector<TDrawCall> Images() const {
-    std::vector<TDrawCall> images;
-    for (const auto& call : recorder_->Calls()) {
-      if (call.kind == TDrawCall::Kind::Image) images.push_back(call);
-    }
-    return images;
-  }
-  void ForgetDraws() { recorder_->ClearCalls(); }
-
-  TManualClockGuard clock_;
   TempFolder folder_;
-  TRecordingDrawBackend* recorder_ = nullptr;
   TBackgroundPtr background_;
 };

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/system/app_clock.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
 #include "map/links/map_links.h"
 #include "map/model/map.h"
@@ -17,9 +13,7 @@
 #include "map/objects/map_object_file.h"
 #include "map/screen/map_screen.h"
 #include "platform/core/random.h"
-#include "platform/graphics/draw_backend.h"
-#include "platform/graphics/graphics.h"
-#include "support/manual_clock.h"
+#include "support/drawing_test.h"
 #include "support/temp_folder.h"
 
 /// A player whose money, purchases and background the test reads back.
@@ -45,20 +39,13 @@ class TTestPlayer : public TMapPlayer {
   void FLOW_PlayFromMap() override { ++plays; }
 };
 
-/// A data folder holding a map object file given by the test, a recording drawing layer,
-/// a hand-set application clock, a seeded random source and the map's class-level values.
-class MapTest : public ::testing::Test {
+/// A data folder holding a map object file given by the test, the recorded drawing and the
+/// hand-set clock, a seeded random source and the map's class-level values.
+class MapTest : public DrawingTest {
  protected:
   void SetUp() override {
-    auto backend = std::make_unique<TRecordingDrawBackend>();
-    recorder_ = backend.get();
-    UseDrawBackend(std::move(backend));
-    Graphics(1024, 768, false);
-    AppMillisecsTotal = AppMillisecsCurrent = AppMillisecsReference = 0;
-    AppMilliSecs();
-    Advance(1000);
+    DrawingTest::SetUp();
     SeedRnd(99);
-    delta = 1;
     bDir = folder_.Prefix();
     Lang = "en";
     folder_.Write("local/en/txt/MapObjects.txt", "Name one\nDescr one\nName two\nDescr two\n");
@@ -83,18 +70,13 @@ class MapTest : public ::testing::Test {
     TMapDrawObj::TempMap = nullptr;
     if (MapObjectsList) MapObjectsList->Clear();
     mouse = nullptr;
-    EndGraphics();
-    UseDrawBackend(nullptr);
+    DrawingTest::TearDown();
   }
 
   /// Writes the map object file and loads it.
   void LoadObjects(const std::string& text) {
     folder_.Write("Data/MapScreen/MapObjects.txt", text);
     LoadMapObjects();
-  }
-  void Advance(int ms) {
-    clock_->now += ms;
-    AppMilliSecs();
   }
   TTestPlayer& Player() {
     if (!player_) player_ = std::make_unique<TTestPlayer>();
@@ -105,17 +87,9 @@ class MapTest : public ::testing::Test {
     for (const auto& object : map.Objects) ids.push_back(object->id);
     return ids;
   }
-  int ImageDraws() const {
-    int count = 0;
-    for (const auto& call : recorder_->Calls()) {
-      if (call.kind == TDrawCall::Kind::Image) ++count;
-    }
-    return count;
-  }
+  int ImageDraws() const { return static_cast<int>(Images().size()); }
 
-  TManualClockGuard clock_;
   TempFolder folder_;
-  TRecordingDrawBackend* recorder_ = nullptr;
   std::unique_ptr<TTestPlayer> player_;
 };
 
