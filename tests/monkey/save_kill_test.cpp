@@ -230,6 +230,7 @@ class TSaver {
 
 // Starts the game on the home folder and reads what its profiles and settings loaded as.
 struct TLoaded {
+  bool atMenu = false;
   std::vector<std::pair<std::string, TState>> profiles;
   float volume = -1;
   std::vector<String> boxes;
@@ -243,6 +244,7 @@ TLoaded LoadAgain(const std::filesystem::path& home) {
   TRig rig;
   rig.Run(RunVelmora, [&](TRig& r, int frame) {
     if (AtMainMenu()) {
+      loaded.atMenu = true;
       for (const auto& profile : Profiles->ProfilesList) {
         loaded.profiles.push_back(
             {profile->Name.ToUtf8(),
@@ -251,7 +253,9 @@ TLoaded LoadAgain(const std::filesystem::path& home) {
       loaded.volume = Settings::SoundVolume;
       r.Stop();
     }
-    if (frame > 3000) r.Stop();
+    // Far more frames than the start-up takes; a run stopped here fails as one that never
+    // reached the main menu, not as one that lost its profiles.
+    if (frame > 20000) r.Stop();
   });
   loaded.boxes = seen->Texts();
   SetMessageBoxBackend(nullptr);
@@ -270,6 +274,7 @@ int TempFiles(const std::filesystem::path& home) {
 // Every profile and the settings are at state `last` or `last + 1`.
 void ExpectBeforeOrAfter(const TLoaded& loaded, long long last, const std::string& round) {
   EXPECT_TRUE(loaded.boxes.empty()) << round << ": " << loaded.boxes.front().ToUtf8();
+  ASSERT_TRUE(loaded.atMenu) << round << ": the game never reached the main menu";
   ASSERT_EQ(loaded.profiles.size(), 3u) << round;
   for (int p = 0; p < 3; ++p) {
     const auto& [name, state] = loaded.profiles[static_cast<std::size_t>(p)];
