@@ -62,7 +62,7 @@ void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
       const std::uint32_t* upper = from.first + static_cast<std::ptrdiff_t>(j) * 2 * from.stride;
       const std::uint32_t* lower = upper + from.stride;
       std::uint32_t* out = to.first + static_cast<std::ptrdiff_t>(j) * to.stride;
-      for (int i = 0; i < lw; ++i) {
+      for (std::ptrdiff_t i = 0; i < lw; ++i) {
         out[i] = Mean(upper[2 * i], upper[2 * i + 1], lower[2 * i], lower[2 * i + 1]);
       }
     }

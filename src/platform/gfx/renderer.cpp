@@ -129,11 +129,9 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
   vertex.red = Byte(state.red);
   vertex.green = Byte(state.green);
   vertex.blue = Byte(state.blue);
-  // Rounded half away from zero, as lround does, for a value that is never negative.
-  // (NaN counts as 0.)
+  // Rounded half away from zero. (NaN counts as 0.)
   const float alpha = state.alpha > 0.0f ? std::min(state.alpha, 1.0f) : 0.0f;
-  vertex.alpha =
-      static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(alpha * 255) + 0.5));
+  vertex.alpha = static_cast<std::uint8_t>(std::lround(alpha * 255));
   vertex.layer = static_cast<std::uint8_t>(tile.layer);
   vertex.blend = static_cast<std::uint8_t>(blend);
   vertex.sampling = static_cast<std::uint8_t>(sampling);
