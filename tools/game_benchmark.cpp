@@ -54,6 +54,7 @@
 #include "support/guards.h"
 #include "support/rig.h"
 #include "support/temp_folder.h"
+#include "support/unlocked_map.h"
 
 namespace {
 
@@ -182,22 +183,6 @@ double Percentile(std::vector<double> values, double share) {
   const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(at, values.size() - 1)];
 }
-
-// The player's own map, with every power-up button counted as unlocked, so that a new
-// player's first level has the shield.
-class TUnlockedMap : public TProfileMap {
- public:
-  explicit TUnlockedMap(std::shared_ptr<TProfileMap> map) : map_(std::move(map)) {}
-  void Save(const TBlockFilePtr& block) override { map_->Save(block); }
-  void Load(const TBlockFilePtr& block) override { map_->Load(block); }
-  void Prepare() override { map_->Prepare(); }
-  void Draw() override { map_->Draw(); }
-  void SetMaskAtTarget() override { map_->SetMaskAtTarget(); }
-  bool isObject_ForPowerUp(int) override { return true; }
-
- private:
-  std::shared_ptr<TProfileMap> map_;
-};
 
 bool Current(const char* name) {
   return Control::CurrScreen && Control::CurrScreen->Name == name;
