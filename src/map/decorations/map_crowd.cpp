@@ -1,7 +1,7 @@
 #include "map/decorations/map_crowd.h"
 
 #include "app/system/app_clock.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "platform/core/math.h"
 
 void TMapCrowd::OnUpdate() {
@@ -16,11 +16,6 @@ void TMapCrowd::OnUpdate() {
   }
   dBaseY = Switch == 1 ? -1 : 1;
   const float target = static_cast<float>(dBaseY);
-  const float step = 0.05f * delta;
-  if (ady < target) {
-    ady = ady + step > target ? target : ady + step;
-  } else if (ady > target) {
-    ady = ady - step < target ? target : ady - step;
-  }
+  ady = MoveTowards(ady, target, 0.05f, -1);
   y = static_cast<float>(BaseY) + ady;
 }

@@ -10,6 +10,7 @@
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/text/string_helpers.h"
+#include "framework/values/timing.h"
 #include "map/decorations/map_fire.h"
 #include "map/draw/loaded_image.h"
 #include "map/links/map_links.h"
@@ -128,12 +129,7 @@ void TMap::CountDarkMaskAlpha() {
       dMaskAlpha += 0.15f;
     }
   }
-  const float step = 0.0025f * delta;
-  if (MaskAlpha < dMaskAlpha) {
-    MaskAlpha = std::min(MaskAlpha + step, dMaskAlpha);
-  } else if (MaskAlpha > dMaskAlpha) {
-    MaskAlpha = std::max(MaskAlpha - step, dMaskAlpha);
-  }
+  MaskAlpha = MoveTowards(MaskAlpha, dMaskAlpha, 0.0025f, -1);
 }
 
 void TMap::DrawDarkLayer() {

@@ -6,7 +6,7 @@
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "map/links/map_links.h"
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_button.h"
@@ -106,12 +106,7 @@ void TMapBuyWindow::OnUpdate() {
   if (ShowPer == 0) ExecuteFunc();
   auto* player = MapLinks::Player();
   if (player) CashText->SetText(String::FromInt(player->GetCash()));
-  const float step = 0.05f * delta;
-  if (ShowPer < dShowPer) {
-    ShowPer = ShowPer + step > dShowPer ? dShowPer : ShowPer + step;
-  } else if (ShowPer > dShowPer) {
-    ShowPer = ShowPer - step < dShowPer ? dShowPer : ShowPer - step;
-  }
+  ShowPer = MoveTowards(ShowPer, dShowPer, 0.05f, -1);
   SetA(ShowPer);
   if (ShowPer != 1 || !CurrMapObj) return;
   const bool canPay = player && player->GetCash() >= CurrMapObj->Price;

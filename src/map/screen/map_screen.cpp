@@ -12,9 +12,9 @@
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
 #include "framework/core/data_folder.h"
-#include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
 #include "framework/values/key_arrays.h"
+#include "framework/values/timing.h"
 #include "map/links/map_links.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
@@ -181,12 +181,7 @@ void TMapScreen::SetProgressCaption() {
 void TMapScreen::UpdateMapInfo() {
   if (!Map) return;
   dProgressPer = Map->CountProgress();
-  const float step = 0.001f * delta;
-  if (ProgressPer < dProgressPer) {
-    ProgressPer = ProgressPer + step > dProgressPer ? dProgressPer : ProgressPer + step;
-  } else if (ProgressPer > dProgressPer) {
-    ProgressPer = ProgressPer - step < dProgressPer ? dProgressPer : ProgressPer - step;
-  }
+  ProgressPer = MoveTowards(ProgressPer, dProgressPer, 0.001f, -1);
   if (ProgressBar && ProgressBar->obj) {
     const auto w = static_cast<float>(ImageWidth(ProgressBar->obj));
     const auto h = static_cast<float>(ImageHeight(ProgressBar->obj));
