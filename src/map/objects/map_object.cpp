@@ -225,18 +225,12 @@ void TMapObject::FinishShow() {
   const bool opensWindow =
       (dynamic_cast<TBuildObject*>(this) || dynamic_cast<TExtraObject*>(this)) &&
       BackGroundIndex >= 0;
-  if (opensWindow) {
-    if (WarScene == 0) {
-      if (MapLinks::ShowDialogShow) {
-        MapLinks::ShowDialogShow(id);
-      } else {
-        ClearExpectedDialog();
-      }
-    } else {
-      ClearExpectedDialog();
-    }
+  // A new background is shown in its window, which then may start a dialog; an object with a
+  // raid shows none here, and any other object may start its own dialog now.
+  if (opensWindow && WarScene == 0 && MapLinks::ShowDialogShow) {
+    MapLinks::ShowDialogShow(id);
   } else {
-    if (MapLinks::CheckDialogs_Build) MapLinks::CheckDialogs_Build(id);
+    if (!opensWindow && MapLinks::CheckDialogs_Build) MapLinks::CheckDialogs_Build(id);
     ClearExpectedDialog();
   }
   if (MapScreen) MapScreen->ShowUI();
