@@ -62,11 +62,11 @@ void TWarStory::Interface() {
 void TWarStory::UpdateTexts() {
   const int now = AppMilliSecs();
   if (now > TextTime) dTextA = 0;
-  if (TextA < dTextA) {
+  if (TextA != dTextA) {
+    const bool fading = TextA > dTextA;
     TextA = MoveTowards(TextA, dTextA, kCaptionFade, -1);
-  } else if (TextA > dTextA) {
-    TextA = MoveTowards(TextA, dTextA, kCaptionFade, -1);
-    if (TextA == dTextA) GetNextText();
+    // A caption that has faded out makes way for the next one.
+    if (fading && TextA == dTextA) GetNextText();
   } else if (TextA == 0 && dTextA == 0 && now > TextTime && CurrScene &&
              !CurrScene->Texts.IsEmpty()) {
     // A caption without a delay never rose, so it never fell: go on to the next one.
