@@ -1,5 +1,7 @@
 #include "map/decorations/map_fire.h"
 
+#include <utility>
+
 #include "app/system/app_clock.h"
 #include "effects/recipes/flame_recipes.h"
 #include "framework/input/mouse.h"
@@ -11,6 +13,17 @@ namespace {
 constexpr int kPoolSize = 200;
 constexpr int kFlameLife = 2000;
 constexpr float kFlameScale = 0.3f;
+
+/// Where one flame of a fire starts: a fire of kind 1 spreads along its base, one of kind 2
+/// leans out along a ray at 140 degrees, one of kind 3 keeps to its point.
+std::pair<int, int> FlameStart(int type, int x, float y) {
+  if (type == 1) return {x + Rand(-32, 32), Int(y) + Rand(-4, 8)};
+  if (type == 2) {
+    const float r = Rnd();
+    return {Int(static_cast<float>(x) + Cos(140) * r * 32), Int(y + 10 + Sin(140) * r * 32)};
+  }
+  return {x + Rand(-1, 1), Int(y) + Rand(-1, 1)};
+}
 }  // namespace
 
 TMapFire::TMapFire() : Package(CreateParticlePackage(kPoolSize)) {}
@@ -25,19 +38,7 @@ void TMapFire::OnUpdate() {
   if (AppMilliSecs() <= PartTime || FireType < 1 || FireType > 3) return;
   PartTime = AppMilliSecs() + 150;
   for (int k = 0; k < 2; ++k) {
-    int px = x;
-    int py = Int(y);
-    if (FireType == 1) {
-      px = x + Rand(-32, 32);
-      py = Int(y) + Rand(-4, 8);
-    } else if (FireType == 2) {
-      const float r = Rnd();
-      px = Int(static_cast<float>(x) + Cos(140) * r * 32);
-      py = Int(y + 10 + Sin(140) * r * 32);
-    } else {
-      px = x + Rand(-1, 1);
-      py = Int(y) + Rand(-1, 1);
-    }
+    const auto [px, py] = FlameStart(FireType, x, y);
     EmitFlame(px, py, kFlameLife, kFlameScale, Package.get());
   }
 }
