@@ -2,14 +2,9 @@
 
 #include "match3/data/chip_data.h"
 #include "platform/core/math.h"
-#include "platform/graphics/draw.h"
 
 void TFlyChip::OnDraw() {
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(CurrA);
-  SetScale(CurrS, CurrS);
-  SetRotation(CurrRot);
+  ApplyLook();
   if (Chip) Chip->Draw(Int(x), Int(y), 0);
 }
 

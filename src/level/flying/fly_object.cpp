@@ -3,6 +3,7 @@
 #include "app/system/app_clock.h"
 #include "framework/values/timing.h"
 #include "platform/core/math.h"
+#include "platform/graphics/draw.h"
 
 bool TFlyObject::OncheckDestroy() {
   if (Per != 1) return false;
@@ -95,6 +96,14 @@ void TAdvFlyObject::UpdateObject() {
   CurrA = StartA + (EndA - StartA) * s;
   CurrS = StartS + (EndS - StartS) * s;
   CurrRot = StartRot + (EndRot - StartRot) * s;
+}
+
+void TAdvFlyObject::ApplyLook() const {
+  SetColor(255, 255, 255);
+  SetBlend(Blend::Alpha);
+  SetAlpha(CurrA);
+  SetScale(CurrS, CurrS);
+  SetRotation(CurrRot);
 }
 
 void TAdvFlyObject::SetProperties(float startA, float endA, float startRot, float endRot,

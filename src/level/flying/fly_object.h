@@ -64,6 +64,8 @@ class TAdvFlyObject : public TFlyObject {
   float CurrA = 1, CurrS = 1, CurrRot = 0;
 
   void UpdateObject() override;
+  /// Sets white, alpha blending and the flight's current alpha, scale and rotation.
+  void ApplyLook() const;
   virtual void SetProperties(float startA, float endA, float startRot, float endRot, float startS,
                              float endS);
 };

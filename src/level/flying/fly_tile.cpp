@@ -7,14 +7,9 @@
 #include "match3/data/chip_data.h"
 #include "match3/data/tile_data.h"
 #include "platform/core/math.h"
-#include "platform/graphics/draw.h"
 
 void TM3FlyingTile::OnDraw() {
-  SetColor(255, 255, 255);
-  SetAlpha(CurrA);
-  SetScale(CurrS, CurrS);
-  SetRotation(CurrRot);
-  SetBlend(Blend::Alpha);
+  ApplyLook();
   if (t->td[0]) t->td[0]->Draw(Int(x), Int(y));
   const auto& chip = t->GetMyChip();
   if (chip && chip->cd) chip->cd->Draw(Int(x), Int(y), 0);

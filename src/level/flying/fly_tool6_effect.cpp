@@ -31,11 +31,7 @@ void TFlyTool6Effect::Generate() {
 void TFlyTool6Effect::OnDraw() {
   SetAlpha(CurrA);
   if (ToolPackage) DrawParticles(ToolPackage.get());
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(CurrA);
-  SetScale(CurrS, CurrS);
-  SetRotation(CurrRot);
+  ApplyLook();
   if (img) DrawImage(img, x, y);
 }
 

@@ -3,14 +3,9 @@
 #include "match3/board/chip.h"
 #include "match3/data/chip_data.h"
 #include "platform/core/math.h"
-#include "platform/graphics/draw.h"
 
 void TM3FlyingChip::OnDraw() {
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(CurrA);
-  SetScale(CurrS, CurrS);
-  SetRotation(CurrRot);
+  ApplyLook();
   if (Chip->cd) Chip->cd->Draw(Int(x), Int(y), 0);
 }
 
