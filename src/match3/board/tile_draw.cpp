@@ -106,6 +106,12 @@ void TM3Tile::_drawDebug() {
 }
 
 void TM3Tile::_drawDebugInfo(int x, int y) {
+  struct TShade {
+    int red, green, blue;
+  };
+  static constexpr TShade kWhite{255, 255, 255};
+  static constexpr TShade kRed{255, 0, 0};
+  static constexpr TShade kGreen{0, 255, 0};
   TM3Canvas& canvas = M3Env().Canvas();
   ResetState(canvas, 0.5f);
   canvas.SetColor(0, 0, 0);
@@ -114,68 +120,43 @@ void TM3Tile::_drawDebugInfo(int x, int y) {
   canvas.SetAlpha(1);
   float lineY = static_cast<float>(y);
   const float lineX = static_cast<float>(x + 32);
-  const auto line = [&](const String& text, int red, int green, int blue, bool reset) {
-    canvas.SetColor(red, green, blue);
+  const auto line = [&](const String& text, TShade shade, bool reset) {
+    canvas.SetColor(shade.red, shade.green, shade.blue);
     canvas.DrawText(text, lineX, lineY);
     if (reset) canvas.SetColor(255, 255, 255);
     lineY += 12;
   };
+  // One of two lines, each in its own shade, by whether the test holds.
+  const auto either = [&](bool holds, const char* yes, TShade yesShade, const char* no,
+                          TShade noShade) {
+    if (holds) {
+      line(yes, yesShade, true);
+    } else {
+      line(no, noShade, true);
+    }
+  };
   const auto flag = [](bool value) { return String::FromInt(value ? 1 : 0); };
   const bool fall = isFreeToChipFall();
-  line("isFreeToChipFall() = " + flag(fall), 255, 255, 255, true);
-  if (chip) {
-    line("     IS CHIP!", 255, 0, 0, true);
-  } else {
-    line("     NO CHIP!", 0, 255, 0, true);
-  }
-  if (locked) {
-    line("     LOCKED!", 255, 0, 0, true);
-  } else {
-    line("     UNLOCKED!", 0, 255, 0, true);
-  }
-  if (td[0]) {
-    line("     TD OK!", 0, 255, 0, true);
-  } else {
-    line("     NO TD!", 255, 255, 255, true);
-  }
-  line("isFreeToMoveChip() = " + flag(isFreeToMoveChip()), 255, 255, 255, true);
-  if (fall) {
-    line("     FUNC OK!", 0, 255, 0, true);
-  } else {
-    line("     FUNC WRONG!", 255, 0, 0, true);
-  }
-  if (isObstaclesBlocking()) {
-    line("     OBSTACLES!", 255, 0, 0, true);
-  } else {
-    line("     NO OBSTACLES!", 0, 255, 0, true);
-  }
-  int red = 255;
-  int green = 255;
-  int blue = 255;
-  if (isCreator) {
-    line("    IS CREATOR", 255, 255, 255, false);
-  } else {
-    line("    NO CREATOR", 255, 0, 0, false);
-    green = 0;
-    blue = 0;
-  }
+  line("isFreeToChipFall() = " + flag(fall), kWhite, true);
+  either(chip != nullptr, "     IS CHIP!", kRed, "     NO CHIP!", kGreen);
+  either(locked, "     LOCKED!", kRed, "     UNLOCKED!", kGreen);
+  either(td[0] != nullptr, "     TD OK!", kGreen, "     NO TD!", kWhite);
+  line("isFreeToMoveChip() = " + flag(isFreeToMoveChip()), kWhite, true);
+  either(fall, "     FUNC OK!", kGreen, "     FUNC WRONG!", kRed);
+  either(isObstaclesBlocking(), "     OBSTACLES!", kRed, "     NO OBSTACLES!", kGreen);
+  // The creator line keeps its shade after it; a non-creator shows its fall line in red too.
+  line(isCreator ? "    IS CREATOR" : "    NO CREATOR", isCreator ? kWhite : kRed, false);
   if (!chip || !myM3Game) return;
-  line("isChipAvailableToFall() = " + flag(myM3Game->isChipAvailableToFall(*chip)), red, green,
-       blue, true);
-  if (myM3Game->isChipAvailableToMove(*chip)) {
-    line("     CHIP AVAILABLE TO MOVE!", 0, 255, 0, true);
-  } else {
-    line("    CHIP UNAVAILABLE TO MOVE!", 255, 0, 0, true);
-  }
-  if (myM3Game->isTileFreeForFall(r + 1, c)) {
-    line("     TILE BELOW FREE!", 0, 255, 0, true);
-  } else {
-    line("    TILE BELOW NOT FREE", 255, 0, 0, true);
-  }
+  line("isChipAvailableToFall() = " + flag(myM3Game->isChipAvailableToFall(*chip)),
+       isCreator ? kWhite : kRed, true);
+  either(myM3Game->isChipAvailableToMove(*chip), "     CHIP AVAILABLE TO MOVE!", kGreen,
+         "    CHIP UNAVAILABLE TO MOVE!", kRed);
+  either(myM3Game->isTileFreeForFall(r + 1, c), "     TILE BELOW FREE!", kGreen,
+         "    TILE BELOW NOT FREE", kRed);
   const int s = chip->state;
   line("CHIP STATE: " + String(s >= 0 && s < 7 ? ChipStateNames[static_cast<std::size_t>(s)] : ""),
-       255, 255, 255, true);
-  line("CHIP Ady: " + String::FromFloat(chip->ady), 255, 255, 255, true);
+       kWhite, true);
+  line("CHIP Ady: " + String::FromFloat(chip->ady), kWhite, true);
 }
 
 void TM3Tile::DrawSpecialDebug() {
