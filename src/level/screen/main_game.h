@@ -131,6 +131,9 @@ class TMainGame : public MainGameSettings, public TM3Host {
   virtual void DrawCursor();
   /// Lands the hammer's hit once per slam.
   void LandHammerHit();
+  /// A tool being aimed goes back on a right click, which flies it home, or on a click on its
+  /// own button; true when the aim has ended so.
+  bool CancelAim();
 
   // States, timers and scoring (main_game_states.cpp).
   void AddScore(int x, int y, int points) override;

@@ -133,26 +133,7 @@ void TMainGame::RevealPowerUp(int i) {
 }
 
 void TMainGame::UpdateMode() {
-  if (Mode == 7) {
-    Update_MODE_Hammer_Slam();
-    return;
-  }
-  if (Mode == 1 || Mode == 2 || Mode == 3 || Mode == 6) {
-    auto& button = *PowerUp[static_cast<std::size_t>(Mode - 1)];
-    if (mouse->rightPressed) {
-      ReverseMode();
-      SetMode(0);
-      return;
-    }
-    if (mouse->leftPressed && button.isOverAlways()) {
-      button.ActivateBack();
-      SetMode(0);
-      // The press that cancelled the tool must not pick it again on its release.
-      FlushMouse();
-      mouse->clear();
-      return;
-    }
-  }
+  if (CancelAim()) return;
   switch (Mode) {
     case 0:
       Game->CONTROL_INTERFACE();
@@ -173,9 +154,31 @@ void TMainGame::UpdateMode() {
     case 6:
       Update_MODE_DeletePicked();
       break;
+    case 7:
+      Update_MODE_Hammer_Slam();
+      break;
     default:
       break;
   }
+}
+
+bool TMainGame::CancelAim() {
+  if (Mode != 1 && Mode != 2 && Mode != 3 && Mode != 6) return false;
+  auto& button = *PowerUp[static_cast<std::size_t>(Mode - 1)];
+  if (mouse->rightPressed) {
+    ReverseMode();
+    SetMode(0);
+    return true;
+  }
+  if (mouse->leftPressed && button.isOverAlways()) {
+    button.ActivateBack();
+    SetMode(0);
+    // The press that cancelled the tool must not pick it again on its release.
+    FlushMouse();
+    mouse->clear();
+    return true;
+  }
+  return false;
 }
 
 void TMainGame::Update_MODE_Hammer() {
