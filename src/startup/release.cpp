@@ -26,6 +26,7 @@
 #include "frontend/windows/yes_or_no.h"
 #include "level/screen/level_values.h"
 #include "match3/pieces/fantom.h"
+#include "platform/graphics/decode_pool.h"
 #include "startup/startup.h"
 #include "story/story_objects.h"
 
@@ -48,6 +49,7 @@ void ReleaseProgramObjects() {
   Control::Screens.Clear();
   Control::PopUps.Clear();
   ToLoadList = nullptr;
+  StopDecodePool();
   StartLoadingCounter = kStartLoadingCounter;
   // The next run in this process loads its own profiles once its screens are set up.
   AreProfilesAllreadyLoaded = 0;

@@ -3,16 +3,66 @@
 #include "app/loading/loader.h"
 #include "app/motion/crosser.h"
 #include "app/system/delta_time.h"
+#include "app/system/language.h"
 #include "framework/core/data_folder.h"
 #include "framework/values/timing.h"
 #include "frontend/menu/main_menu.h"
+#include "platform/graphics/decode_pool.h"
 #include "platform/graphics/draw.h"
 
 namespace {
 
 constexpr float kFadeStep = 0.05f;
 
+// Folders under the data folder; those under "local/" are the language's. The map editor's
+// reference picture in gfx/Map is decoded with the rest and let go unused, which costs less
+// than keeping a list of single files in step with the screens.
+const char* const kLoadingFolders[] = {
+    "gfx/gui/loading",
+    "gfx/Match3",
+    "gfx/gui/mainGame",
+    "local/mainGame",
+    "gfx/effects",
+    "gfx/effects/Particles",
+    "gfx/effects/Board",
+    "gfx/effects/Lightning",
+    "gfx/gui/MainMenu",
+    "local/mainMenu",
+    "gfx",
+    "gfx/gui/MapScreen",
+    "gfx/Map",
+    "gfx/gui/summary",
+    "local/BuyUpgrade",
+    "local/EnterName",
+    "gfx/gui/MapScreen/icons",
+    "gfx/gui/credits",
+    "gfx/Characters",
+    "local/story",
+    "local/options",
+    "gfx/gui/options",
+    "local/Profiles",
+    "gfx/gui/Profiles",
+    "gfx/gui/YesOrNo",
+    "gfx/gui/Scores",
+    "local/Summary",
+    "gfx/gui/Lose",
+    "local/inGameMenu",
+    "gfx/gui",
+    "gfx/gui/dialogs",
+};
+
 }  // namespace
+
+std::vector<String> LoadingPictureFiles() {
+  std::vector<String> files;
+  const String local = "local/";
+  for (const char* folder : kLoadingFolders) {
+    String path = folder;
+    if (path.StartsWith(local)) path = local + Lang + "/gfx/" + path.Mid(local.Length());
+    for (auto& file : PictureFilesIn(bDir + path)) files.push_back(std::move(file));
+  }
+  return files;
+}
 
 std::shared_ptr<TLoadingScreen> CreateLoadingScreen() {
   auto screen = std::make_shared<TLoadingScreen>();
@@ -58,5 +108,10 @@ void TLoadingScreen::OnDraw() {
 
 void TLoadingScreen::OnUpdate() {
   if (Fade != 0) return;
-  if (LoadNextLoader() != 0 && MainMenu) CrossToScreen(MainMenu, nullptr);
+  if (LoadNextLoader() != 0 && MainMenu) {
+    // Loading is over: no decoded picture is kept for it any longer.
+    HoldDecodedPixmaps(false);
+    DropPrefetchedPixmaps();
+    CrossToScreen(MainMenu, nullptr);
+  }
 }

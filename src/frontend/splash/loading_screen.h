@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/scene/screen.h"
 #include "platform/graphics/image.h"
@@ -26,5 +27,10 @@ class TLoadingScreen : public TScreen {
 };
 
 inline std::shared_ptr<TLoadingScreen> LoadingScreen;
+
+/// The picture files that the loading list reads, in about the order it reads them: every
+/// picture in the folders its screens and windows load from. They are decoded ahead while
+/// the splash shows, so that each set-up only makes its images.
+std::vector<String> LoadingPictureFiles();
 
 std::shared_ptr<TLoadingScreen> CreateLoadingScreen();

@@ -7,6 +7,8 @@
 #include "framework/core/letterbox.h"
 #include "framework/input/mouse.h"
 #include "framework/values/timing.h"
+#include "frontend/splash/loading_screen.h"
+#include "platform/graphics/decode_pool.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/graphics.h"
 #include "platform/system/files.h"
@@ -92,5 +94,9 @@ void TSplash::Mainloop() {
 void ShowSplash() {
   TSplash splash;
   splash.Setup();
+  // The splash's own pictures are up; while it shows, what the loading list reads is decoded,
+  // each file once.
+  HoldDecodedPixmaps(true);
+  PrefetchPixmaps(LoadingPictureFiles());
   splash.Mainloop();
 }

@@ -4,10 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/gfx/renderer.h"
+#include "platform/graphics/decode_pool.h"
 #include "platform/system/files.h"
 
 TPixmap::TPixmap(int width, int height)
@@ -86,10 +85,12 @@ TPixmapPtr LoadPixmapFromMemory(const void* data, std::size_t size) {
 
 TPixmapPtr LoadPixmap(const String& path) {
   if (FileType(path) != FileKind::File) return nullptr;
-  std::ifstream in(ResolvePath(path).ToUtf8(), std::ios::binary);
-  if (!in) return nullptr;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return LoadPixmapFromMemory(bytes.data(), bytes.size());
+  const std::string file = ResolvePath(path).ToUtf8();
+  TPixmapPtr pixmap;
+  if (TakePrefetchedFile(file, pixmap)) return pixmap;
+  pixmap = DecodePictureFile(file);
+  RememberDecodedFile(file, pixmap);
+  return pixmap;
 }
 
 namespace {

@@ -38,7 +38,9 @@ using TPixmapPtr = std::shared_ptr<TPixmap>;
 
 TPixmapPtr CreatePixmap(int width, int height);
 /// Decodes a PNG, JPEG, BMP or TGA file, told apart by its content, not its name; none when
-/// the file is missing or no decoder accepts it.
+/// the file is missing or no decoder accepts it. A file the decode pool was asked for is
+/// taken from it, decoded already (decode_pool.h); the pixmap may then be shared with another
+/// load of the same file, so it is not to be changed.
 TPixmapPtr LoadPixmap(const String& path);
 /// Decodes a picture held in memory.
 TPixmapPtr LoadPixmapFromMemory(const void* data, std::size_t size);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/string.h"
+#include "platform/graphics/pixmap.h"
+
+/// Picture files decoded ahead of their use, on worker threads. The game asks for the files
+/// it is about to load (`PrefetchPixmaps`); `LoadPixmap` then takes a file's pixmap from here
+/// instead of decoding it, waiting for it if a worker is on it and decoding it itself if it
+/// still waits its turn, so what it returns never depends on how far the workers got. Only
+/// decoding runs off the main thread: images are made from the pixmaps, and go onto the
+/// texture pages, on the thread that loads them.
+///
+/// A pixmap is handed out once and then let go, so decoded pictures count against memory
+/// only until they are used; while pixmaps are held (`HoldDecodedPixmaps`), the small ones
+/// stay after their first use, so a file loaded again is not decoded again. The pixmaps
+/// waiting to be taken are kept under a budget: past it the workers wait for takers.
+///
+/// Every call comes from the main thread; the workers touch nothing but the pool's own
+/// state, under its lock, and the file they decode.
+class TDecodePool {
+ public:
+  /// Decoded pixmaps waiting to be taken may hold this much; a worker that would go past it
+  /// waits.
+  static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
+  /// Pixmaps held after their use are those of at most this many bytes.
+  static constexpr std::size_t kHeldMaxBytes = std::size_t{1} << 20;
+
+  /// The number of workers for a machine: min(4, cores − 1), at least one.
+  static int DefaultWorkers();
+
+  explicit TDecodePool(int workers, std::size_t budgetBytes = kBudgetBytes);
+  /// Waits for the files in hand; the ones not begun are never decoded.
+  ~TDecodePool();
+  TDecodePool(const TDecodePool&) = delete;
+  TDecodePool& operator=(const TDecodePool&) = delete;
+
+  /// Queues files, given as they are on disk, in the order given; a file already queued,
+  /// decoded or held is not queued again.
+  void Request(const std::vector<std::string>& files);
+  /// The pixmap of a requested or held file (none when it could not be decoded); false,
+  /// leaving `pixmap` alone, when the file was never requested or was already taken.
+  bool Take(const std::string& file, TPixmapPtr& pixmap);
+  /// While on, pixmaps taken (and those `Remember`ed) of at most kHeldMaxBytes stay; turning
+  /// it off lets go of them.
+  void Hold(bool hold);
+  /// Keeps a pixmap decoded elsewhere while pixmaps are held.
+  void Remember(const std::string& file, const TPixmapPtr& pixmap);
+  /// Forgets the files not yet taken; a decode in hand finishes and is thrown away.
+  void Drop();
+  /// How many files are queued, being decoded or decoded and not yet taken.
+  std::size_t Pending() const;
+  /// Bytes of decoded pixmaps not yet taken.
+  std::size_t ReadyBytes() const;
+
+ private:
+  enum class State { Queued, Decoding, Ready };
+  struct TEntry {
+    State state = State::Queued;
+    bool dropped = false;
+    TPixmapPtr pixmap;
+    std::size_t bytes = 0;
+  };
+
+  void Work();
+  void Keep(const std::string& file, const TPixmapPtr& pixmap);
+
+  mutable std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable done_;
+  std::deque<std::string> queue_;
+  std::unordered_map<std::string, TEntry> entries_;
+  std::unordered_map<std::string, TPixmapPtr> held_;
+  std::size_t budgetBytes_;
+  std::size_t readyBytes_ = 0;
+  bool hold_ = false;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+/// Decodes a picture file given as it is on disk, the way LoadPixmap does; safe on any
+/// thread.
+TPixmapPtr DecodePictureFile(const std::string& file);
+
+// The program's pool, made by the first request. LoadPixmap takes from it, so a screen that
+// wants its pictures decoded in parallel asks for its files first and then loads them as
+// ever.
+
+/// Starts decoding the files (paths as the game writes them; missing ones are skipped).
+void PrefetchPixmaps(const std::vector<String>& paths);
+/// The pixmap of a file, given as it is on disk, if the pool has it (see TDecodePool::Take).
+bool TakePrefetchedFile(const std::string& file, TPixmapPtr& pixmap);
+/// Keeps a pixmap decoded without the pool while pixmaps are held.
+void RememberDecodedFile(const std::string& file, const TPixmapPtr& pixmap);
+/// See TDecodePool::Hold; on while the game loads.
+void HoldDecodedPixmaps(bool hold);
+/// Forgets the prefetched files not yet taken.
+void DropPrefetchedPixmaps();
+/// Ends the workers and forgets every pixmap; the next request starts the pool again.
+void StopDecodePool();
+/// The picture files (.png, .jpg, .jpeg, .bmp, .tga) directly inside a folder, in name
+/// order; none when the folder is missing.
+std::vector<String> PictureFilesIn(const String& folder);
