@@ -1,6 +1,7 @@
 #include "framework/values/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
@@ -134,7 +135,10 @@ int TTransform::Sort() {
 }
 
 float TTransform::CountValue(float value, float h) {
-  return std::clamp(value * h / 4, -h * 0.5f, h * 0.5f);
+  // The bounds are half the rectangle either way, so a rectangle given with a negative height
+  // (drawn upward) still has its lower bound below its upper one.
+  const float half = std::abs(h) * 0.5f;
+  return std::clamp(value * h / 4, -half, half);
 }
 
 float TTransform::CountTrackX(int x, float keyPosition, float w) {

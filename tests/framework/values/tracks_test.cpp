@@ -200,6 +200,12 @@ TEST(Transform, KeysSortSplitAndRemove) {
   EXPECT_EQ(TTransform::CountValue(3, 100), 50);
   EXPECT_EQ(TTransform::CountValue(-3, 100), -50);
   EXPECT_EQ(TTransform::CountValue(1, 100), 25);
+  // A rectangle of negative height is the same rectangle drawn upward: the value mirrors and
+  // stays within its half height.
+  EXPECT_EQ(TTransform::CountValue(3, -100), -50);
+  EXPECT_EQ(TTransform::CountValue(-3, -100), 50);
+  EXPECT_EQ(TTransform::CountValue(1, -100), -25);
+  EXPECT_EQ(TTransform::CountTrackY(0, 3, -100), 0);
 }
 
 TEST(Timing, MoveTowardsNeverPassesTheTarget) {
