@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "effects/particles/emitters.h"
@@ -100,6 +101,18 @@ TEST_F(Recipes, FountainDropsArcAndLand) {
     EXPECT_LE(drop->my1, 300 - 19);
     EXPECT_EQ(drop->r1, 0);
     EXPECT_EQ(drop->r2, 255);
+  }
+  // A fountain placed at the end of the int range (a huge layout position, saturated) keeps
+  // its drops there instead of wrapping round to the far side.
+  constexpr int kFar = std::numeric_limits<int>::max();
+  for (int k = 0; k < 50; ++k) {
+    TParticle* far = EmitFountainDrop(kFar, kFar, 24, 50, 25, 0, 500, package.get());
+    EXPECT_GE(far->x1, kFar - 1.0e3f);
+    EXPECT_GE(far->mx1, kFar - 1.0e3f);
+    EXPECT_GE(far->x2, kFar - 1.0e3f);
+    TParticle* near = EmitFountainDrop(-kFar - 1, 0, 24, 50, 25, 0, 500, package.get());
+    EXPECT_LE(near->x1, -kFar + 1.0e3f);
+    EXPECT_LE(near->mx1, -kFar + 1.0e3f);
   }
   TParticle* tall = EmitStretchedLinearParticle(1, 0, 0, 5, 5, 9, 9, 9, 1, 0, 1, 2, kParticleAlpha,
                                                 0, 100, package.get());

@@ -78,6 +78,13 @@ void EmitGlowFlash(int x, int y, TColour glow, const TColourSpan& core, TParticl
                               .package = package}));
 }
 
+// A position moved by a few pixels. Positions come from float layouts through the saturating
+// conversion, so one may stand at the int range's end: the sum is taken in double and
+// saturates again instead of wrapping.
+int Nudged(int at, int by) {
+  return Int(static_cast<double>(at) + by);
+}
+
 // A water drop: cyan turning white, fading out, additive.
 TParticle* EmitDrop(TRoute route, float scaleFrom, float scaleTo, int delay, int life,
                     TParticlePackage* package) {
@@ -94,9 +101,10 @@ TParticle* EmitDrop(TRoute route, float scaleFrom, float scaleTo, int delay, int
 TRoute FountainRoute(int x, int y, float height, float radius, int landY) {
   const int angle = Rand(0, 360);
   const float reach = radius + static_cast<float>(Rand(-5, 5));
-  const TPixel start{x + Rand(-1, 1), y};
+  const TPixel start{Nudged(x, Rand(-1, 1)), y};
   const int endX = Int(x + std::cos(angle * (3.14159265358979323846 / 180.0)) * reach);
-  const TPixel control{Int((start.x + endX) / 2.0f), Int(y - height + Rand(-5, 5))};
+  const TPixel control{Int((static_cast<double>(start.x) + endX) / 2),
+                       Int(y - height + Rand(-5, 5))};
   return QuadraticRoute(start, {endX, landY}, control);
 }
 
@@ -159,38 +167,38 @@ TParticle* EmitFountainArc(int x, int y, float height, float radius, int delay, 
 
 TParticle* EmitFallingDrop(int x, int y, float fall, int delay, int life,
                            TParticlePackage* package) {
-  const TPixel start{x + Rand(-1, 1), y};
+  const TPixel start{Nudged(x, Rand(-1, 1)), y};
   return EmitDrop(FallRoute(start, {start.x, Int(y + fall)}), 0.25f, 0.35f, delay, life, package);
 }
 
 TParticle* EmitWaterfallDropSmall(int x, int y, float endX, float fall, int delay, int life,
                                   TParticlePackage* package) {
-  const TPixel start{x + Rand(-1, 1), y};
+  const TPixel start{Nudged(x, Rand(-1, 1)), y};
   return EmitDrop(FallRoute(start, {Int(endX), Int(y + fall)}), 0.25f, 0.35f, delay, life, package);
 }
 
 TParticle* EmitWaterfallDropLarge(int x, int y, float endX, float fall, int delay, int life,
                                   TParticlePackage* package) {
-  const TPixel start{x + Rand(-1, 1), y};
+  const TPixel start{Nudged(x, Rand(-1, 1)), y};
   return EmitDrop(FallRoute(start, {Int(endX), Int(y + fall)}), 0.5f, 1, delay, life, package);
 }
 
 TParticle* EmitMapWaterfallDropSmall(int x, int y, int x2, int y2, int mx1, int my1, int mx2,
                                      int my2, int delay, int life, TParticlePackage* package) {
-  const TPixel start{x + Rand(-1, 1), y};
+  const TPixel start{Nudged(x, Rand(-1, 1)), y};
   return EmitDrop(CubicRoute(start, {x2, y2}, {mx1, my1}, {mx2, my2}), 0.25f, 0.35f, delay, life,
                   package);
 }
 
 TParticle* EmitMapWaterfallDropLarge(int x, int y, int x2, int y2, int mx1, int my1, int mx2,
                                      int my2, int delay, int life, TParticlePackage* package) {
-  const TPixel start{x + Rand(-1, 1), y};
+  const TPixel start{Nudged(x, Rand(-1, 1)), y};
   return EmitDrop(CubicRoute(start, {x2, y2}, {mx1, my1}, {mx2, my2}), 0.5f, 1, delay, life,
                   package);
 }
 
 TParticle* EmitWaterSparkle(int x, int y, int delay, int life, TParticlePackage* package) {
-  return EmitDrop(StillRoute({x + Rand(-1, 1), y}), 0.25f, 0.35f, delay, life, package);
+  return EmitDrop(StillRoute({Nudged(x, Rand(-1, 1)), y}), 0.25f, 0.35f, delay, life, package);
 }
 
 TParticle* EmitLinearParticle(int n, int x1, int y1, int x2, int y2, int r, int g, int b, float a1,
