@@ -45,6 +45,7 @@
 #include "story/raid/war_story.h"
 #include "story/scenes/intro_outro.h"
 #include "story/tutorial/tip.h"
+#include "story/tutorial/tip_condition.h"
 #include "story/tutorial/tutorial_pop_up.h"
 #include "support/guards.h"
 #include "support/temp_folder.h"
@@ -289,6 +290,15 @@ void TCampaign::OnLevel(TRig& rig, int frame) {
       ClickAt(frame, 512, static_cast<float>(tip->DrawY) + static_cast<float>(tip->Height) / 2);
     }
     return;
+  }
+  // The player goes after the board power-ups that tips still to come wait for.
+  hand_.wantedBoardPowerUps.clear();
+  for (const auto& pending : TipsList) {
+    if (result.tipsSeen.count(pending->id)) continue;
+    for (const auto& condition : pending->Conditions) {
+      if (const auto* chip = dynamic_cast<const TCondChipPresent*>(condition.get()))
+        hand_.wantedBoardPowerUps.insert(chip->id);
+    }
   }
   hand_.OnFrame(rig, frame, calibration_.Scale());
 }

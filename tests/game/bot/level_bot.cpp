@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -20,6 +21,7 @@
 #include "level/screen/main_game.h"
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
+#include "match3/data/chip_data.h"
 #include "match3/data/obstacle.h"
 #include "match3/data/tile_data.h"
 #include "match3/game/game.h"
@@ -60,6 +62,215 @@ int CellWorth(const TM3Tile& t) {
 bool IsRed(const TM3Tile& t) {
   return t.td[0] && t.td[0]->id > 1;
 }
+
+// The board power-up chip that a swap's match of n chips makes, or 0.
+int PowerUpOfMatch(int n) {
+  switch (n) {
+    case 5:
+    case 8:
+      return 101;
+    case 6:
+      return 102;
+    case 7:
+      return 103;
+    default:
+      return 0;
+  }
+}
+
+// What the hand knows of a board at rest, to think a move ahead: each cell's chip colour
+// (kNone empty or no cell, kUnknown a chip still to come, kInert a chip that never matches,
+// such as a power-up), whether a chip there may be swapped, joins lines, and falls.
+class TBoardModel {
+ public:
+  static constexpr int kNone = 0;
+  static constexpr int kUnknown = -1;
+  static constexpr int kInert = -2;
+
+  explicit TBoardModel(const TM3Level& level) : rows_(level.rows), cols_(level.cols) {
+    const auto n = static_cast<std::size_t>(rows_ * cols_);
+    colour_.assign(n, kNone);
+    swaps_.assign(n, false);
+    matches_.assign(n, false);
+    falls_.assign(n, false);
+    for (int r = 0; r < rows_; ++r) {
+      for (int c = 0; c < cols_; ++c) {
+        const auto t = level.GetTileByPosition(r, c);
+        if (!t || !t->td[0]) continue;
+        const auto i = At(r, c);
+        const auto& chip = t->chip;
+        if (chip && chip->cd)
+          colour_[i] = chip->cd->IsPowerUp() || chip->cd->id <= 0 ? kInert : chip->cd->id;
+        swaps_[i] = t->isFreeToSwapChip();
+        matches_[i] = !t->isNonMatchObstacled();
+        falls_[i] = !t->locked && !t->isObstaclesBlocking();
+      }
+    }
+  }
+
+  // The chips that a chip of the cell's colour lines up with through it, counted with it as
+  // the game counts a swapped chip's match (a line of fewer than three adds nothing), or 0.
+  int MatchAt(int r, int c, std::vector<std::size_t>* cells = nullptr) const {
+    const int k = colour_[At(r, c)];
+    if (k <= 0 || !matches_[At(r, c)]) return 0;
+    const auto run = [&](int dr, int dc, std::vector<std::size_t>& into) {
+      for (int rr = r + dr, cc = c + dc; Inside(rr, cc); rr += dr, cc += dc) {
+        const auto i = At(rr, cc);
+        if (colour_[i] != k || !matches_[i]) break;
+        into.push_back(i);
+      }
+    };
+    std::vector<std::size_t> vertical, horizontal;
+    run(-1, 0, vertical);
+    run(1, 0, vertical);
+    run(0, -1, horizontal);
+    run(0, 1, horizontal);
+    if (vertical.size() < 2) vertical.clear();
+    if (horizontal.size() < 2) horizontal.clear();
+    const int n = 1 + static_cast<int>(vertical.size() + horizontal.size());
+    if (n < 3) return 0;
+    if (cells) {
+      cells->push_back(At(r, c));
+      cells->insert(cells->end(), vertical.begin(), vertical.end());
+      cells->insert(cells->end(), horizontal.begin(), horizontal.end());
+    }
+    return n;
+  }
+
+  bool CanSwap(int r1, int c1, int r2, int c2) const {
+    if (!Inside(r1, c1) || !Inside(r2, c2)) return false;
+    const auto a = At(r1, c1), b = At(r2, c2);
+    return swaps_[a] && swaps_[b] && colour_[a] > 0 && colour_[b] > 0 && colour_[a] != colour_[b];
+  }
+
+  // The power-up chips the swap would make, as a mask of the kinds 101..103 (bit kind - 101).
+  int PowerUpsOfSwap(int r1, int c1, int r2, int c2) {
+    std::swap(colour_[At(r1, c1)], colour_[At(r2, c2)]);
+    const int made = Bit(PowerUpOfMatch(MatchAt(r1, c1))) | Bit(PowerUpOfMatch(MatchAt(r2, c2)));
+    std::swap(colour_[At(r1, c1)], colour_[At(r2, c2)]);
+    return made;
+  }
+
+  // True when the swap matches: a chip swapped in lines up.
+  bool Matches(int r1, int c1, int r2, int c2) {
+    std::swap(colour_[At(r1, c1)], colour_[At(r2, c2)]);
+    const bool match = MatchAt(r1, c1) > 0 || MatchAt(r2, c2) > 0;
+    std::swap(colour_[At(r1, c1)], colour_[At(r2, c2)]);
+    return match;
+  }
+
+  // Calls visit(r1, c1, r2, c2) for each swap of two known chips on the board.
+  template <typename Visit>
+  void ForEachSwap(Visit visit) const {
+    for (int r = 0; r < rows_; ++r) {
+      for (int c = 0; c < cols_; ++c) {
+        if (CanSwap(r, c, r, c + 1)) visit(r, c, r, c + 1);
+        if (CanSwap(r, c, r + 1, c)) visit(r, c, r + 1, c);
+      }
+    }
+  }
+
+  // The power-up chips that some swap on the board would make, as a mask.
+  int PowerUpsInReach() {
+    int made = 0;
+    ForEachSwap([&](int r1, int c1, int r2, int c2) { made |= PowerUpsOfSwap(r1, c1, r2, c2); });
+    return made;
+  }
+
+  // How many moves ahead a wanted power-up comes within reach, at most `depth`: 1 when a
+  // swap of this board makes one, 2 when a swap sets one up, and so on; 0 beyond.
+  int MovesToPowerUp(int wanted, int depth) {
+    if (depth <= 0) return 0;
+    if (PowerUpsInReach() & wanted) return 1;
+    if (depth == 1) return 0;
+    int best = 0;
+    ForEachSwap([&](int r1, int c1, int r2, int c2) {
+      if (best == 2 || !Matches(r1, c1, r2, c2)) return;
+      const int further = After(r1, c1, r2, c2).MovesToPowerUp(wanted, depth - 1);
+      if (further > 0 && (best == 0 || further + 1 < best)) best = further + 1;
+    });
+    return best;
+  }
+
+  // The board after the swap has played out as far as the hand can tell: the matched chips
+  // gone (a power-up made in place of one of five to eight), the chips above fallen into the
+  // gaps, what would come in from above unknown, and the lines that forms cleared in turn.
+  TBoardModel After(int r1, int c1, int r2, int c2) const {
+    TBoardModel next = *this;
+    std::swap(next.colour_[At(r1, c1)], next.colour_[At(r2, c2)]);
+    std::vector<std::size_t> gone;
+    std::vector<std::size_t> made;
+    for (const auto& [r, c] : {std::pair{r1, c1}, std::pair{r2, c2}}) {
+      std::vector<std::size_t> cells;
+      const int n = next.MatchAt(r, c, &cells);
+      if (PowerUpOfMatch(n) != 0) made.push_back(At(r, c));
+      gone.insert(gone.end(), cells.begin(), cells.end());
+    }
+    next.Clear(gone);
+    for (const auto i : made) next.colour_[i] = kInert;
+    next.Fall();
+    for (int cascade = 0; cascade < 8 && next.ClearLines(); ++cascade) next.Fall();
+    return next;
+  }
+
+  static int Bit(int kind) { return kind == 0 ? 0 : 1 << (kind - 101); }
+
+ private:
+  std::size_t At(int r, int c) const { return static_cast<std::size_t>(r * cols_ + c); }
+  bool Inside(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+
+  // A cleared chip leaves its cell empty; one held by an obstacle leaves it in doubt.
+  void Clear(const std::vector<std::size_t>& cells) {
+    for (const auto i : cells) colour_[i] = falls_[i] ? kNone : kUnknown;
+  }
+
+  // Every line of three or more alike is cleared at once, as chips that land do.
+  bool ClearLines() {
+    std::vector<std::size_t> gone;
+    for (int r = 0; r < rows_; ++r) {
+      for (int c = 0; c < cols_; ++c) {
+        const int k = colour_[At(r, c)];
+        if (k <= 0 || !matches_[At(r, c)]) continue;
+        for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+          int n = 1;
+          while (Inside(r + n * dr, c + n * dc) && colour_[At(r + n * dr, c + n * dc)] == k &&
+                 matches_[At(r + n * dr, c + n * dc)])
+            ++n;
+          if (n < 3) continue;
+          for (int j = 0; j < n; ++j) gone.push_back(At(r + j * dr, c + j * dc));
+        }
+      }
+    }
+    Clear(gone);
+    return !gone.empty();
+  }
+
+  // In each run of cells a chip falls through, the chips settle at its bottom and its top is
+  // left to what comes from above or from the side: unknown.
+  void Fall() {
+    for (int c = 0; c < cols_; ++c) {
+      int r = rows_ - 1;
+      while (r >= 0) {
+        if (!falls_[At(r, c)]) {
+          --r;
+          continue;
+        }
+        const int bottom = r;
+        std::vector<int> chips;
+        for (; r >= 0 && falls_[At(r, c)]; --r) {
+          if (colour_[At(r, c)] != kNone) chips.push_back(colour_[At(r, c)]);
+        }
+        int at = bottom;
+        for (const int k : chips) colour_[At(at--, c)] = k;
+        for (; at > r; --at) colour_[At(at, c)] = kUnknown;
+      }
+    }
+  }
+
+  int rows_, cols_;
+  std::vector<int> colour_;
+  std::vector<bool> swaps_, matches_, falls_;
+};
 
 }  // namespace
 
@@ -153,6 +364,10 @@ bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
     }
     return std::min(w, 8);
   };
+  int wanted = 0;
+  for (const int kind : wantedBoardPowerUps) wanted |= TBoardModel::Bit(kind);
+  std::optional<TBoardModel> model;
+  if (wanted != 0) model.emplace(level);
   int best = 0;
   moves = 0;
   for (int r = 0; r < level.rows; ++r) {
@@ -173,6 +388,15 @@ bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
         }
         if (hit.empty()) continue;
         ++moves;
+        if (wanted != 0) {
+          // A wanted power-up now beats everything; one set up for the next move comes next.
+          if (model->PowerUpsOfSwap(p->r, p->c, q->r, q->c) & wanted) {
+            made += 1000;
+          } else if (model->CanSwap(p->r, p->c, q->r, q->c)) {
+            const int ahead = model->After(p->r, p->c, q->r, q->c).MovesToPowerUp(wanted, 2);
+            if (ahead > 0) made += ahead == 1 ? 300 : 120;
+          }
+        }
         int score = 1 + made + std::uniform_int_distribution<int>(0, 4)(random_);
         for (const auto* t : hit) score += CellWorth(*t) + nearReds(*t);
         if (score > best) {

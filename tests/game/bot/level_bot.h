@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "platform/graphics/pixmap.h"
@@ -98,6 +99,11 @@ class TLevelHand {
   /// Set, the hand also likes swaps that make a board power-up (five to eight chips in one
   /// match), the bomb of seven most, as a player who wants to see each of them would.
   bool likesBoardPowerUps = false;
+  /// The board power-up chips (101 cross, 102 lightning, 103 bomb) that the hand is after now:
+  /// it takes a swap that makes one whenever there is one, and otherwise looks one move ahead
+  /// (the matched chips gone, those above fallen, the cells left unknown) for a swap that
+  /// would set one up, as a player trying for them would.
+  std::set<int> wantedBoardPowerUps;
 
   enum class Turn {
     /// Not on a level screen with a board.
