@@ -21,18 +21,24 @@
 #include "app/widgets/ui_object.h"
 #include "framework/input/mouse.h"
 #include "frontend/menu/main_menu.h"
+#include "frontend/profile/profile.h"
 #include "frontend/splash/loading_screen.h"
 #include "game/bot/level_bot.h"
 #include "level/screen/main_game.h"
 #include "level/windows/lose_pop_up.h"
 #include "level/windows/summary.h"
+#include "map/objects/map_object.h"
+#include "map/screen/map_buy_button.h"
+#include "map/screen/map_buy_window.h"
 #include "map/screen/map_screen.h"
 #include "platform/core/clock.h"
 #include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
+#include "story/dialogs/dialog_wait_for_click.h"
 #include "story/player/dialogs_pop_up.h"
+#include "story/raid/war_story.h"
 #include "story/scenes/intro_outro.h"
 #include "story/tutorial/tip.h"
 #include "story/tutorial/tutorial_pop_up.h"
@@ -56,12 +62,23 @@ constexpr int kStageLevels[] = {13, 19, 20, 21, 22};
 // position's Play leads to the outro.
 constexpr const char* kAllPurchases =
     "1 3 5 31 6 32 7 9 23 16 17 11 18 27 15 14 19 20 21 24 22 25 82 26 28 81 29 4 30 33 34 35";
+// A new city, as a new player's profile holds it: the first chapter, nothing bought. Its fourth
+// purchase is a raid's.
+constexpr const char* kNewCity =
+    "Map{\n\tEtap = 0\n\tObjects = \"514 515 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 "
+    "1011 1012 1013 1014 1015 1016 1017 1018 1019 1020 31 4 11 24 14 9 1021 81 82 83 84\"\n}\n";
 // The first-level tips wait on these levels of the first stage; a profile's "Tutorial" lists
 // the tips still to come, here every one.
 constexpr int kTipLevels[] = {1, 2, 4, 7};
 // A guided start that has not reached its place in this many frames lets the monkey loose
 // where it is.
 constexpr int kGuideFrames = 9000;
+// Where the guided starts lead, in the order that the first of them take, turned by the seed.
+enum class TGuide { None, Win, Lose, Outro, Raid };
+constexpr TGuide kGuides[] = {TGuide::Win, TGuide::Lose, TGuide::Outro, TGuide::Raid};
+constexpr int kGuideCount = static_cast<int>(std::size(kGuides));
+// Starts 2 to this one are the guided starts that every run takes.
+constexpr int kLastFirstGuided = 1 + kGuideCount;
 
 // A stepped clock whose frames last what the monkey says: from 0 to 500 ms.
 class TMonkeyClock : public TClock {
@@ -107,13 +124,10 @@ void CollectTargets(const TAppObj& node, std::vector<std::pair<int, int>>& out, 
   }
 }
 
-// Where a guided start leads before the monkey is let loose.
-enum class TGuide { None, Win, Lose, Outro };
-
 class TMonkey {
  public:
   TMonkey(std::uint64_t seed, long long frames)
-      : random_(seed), budget_(frames), firstGuide_(static_cast<int>(seed % 3)) {}
+      : random_(seed), budget_(frames), firstGuide_(static_cast<int>(seed % kGuideCount)) {}
 
   TMonkeyReport Run() {
     TempFolder home;
@@ -121,7 +135,9 @@ class TMonkey {
     auto boxes = std::make_unique<TRecordedMessageBoxes>();
     const TRecordedMessageBoxes* seen = boxes.get();
     SetMessageBoxBackend(std::move(boxes));
-    while (report_.frames < budget_ && report_.fault.IsEmpty()) {
+    // The run lasts its frames, and at least until its first guided starts are through.
+    while ((report_.frames < budget_ || report_.starts < kLastFirstGuided) &&
+           report_.fault.IsEmpty()) {
       ++report_.starts;
       guide_ = report_.starts > 1 ? Stage(home) : TGuide::None;
       guideFrames_ = 0;
@@ -134,11 +150,11 @@ class TMonkey {
       nextProbe_ = 300 + Roll(900);
       // The first start only makes a player: a short one leaves more of a short run to the
       // places that the later starts lead to.
-      startFrames_ = report_.starts == 1 ? 400 + Roll(1200) : 400 + Roll(3600);
+      startFrames_ = report_.starts == 1 ? 300 + Roll(600) : 400 + Roll(3600);
       lockedSince_ = -1;
       calibrated_ = 0;
       plan_.clear();
-      hand_ = std::make_unique<TLevelHand>(random_(), 20);
+      hand_ = std::make_unique<TLevelHand>(random_(), 10);
       const auto outcome = rig.Run(RunVelmora, [this](TRig& r, int frame) { Step(r, frame); });
       clock_ = nullptr;
       if (!report_.fault.IsEmpty()) break;
@@ -233,7 +249,8 @@ class TMonkey {
     if (quitAsked_) return AwaitQuit(rig);
     // Each start lasts a while, then the player quits: the next start finds what it saved. A
     // guided start's time begins where the guide lets go.
-    if (report_.frames >= budget_) return Quit(rig);
+    if (report_.frames >= budget_ && report_.starts >= kLastFirstGuided && guide_ == TGuide::None)
+      return Quit(rig);
     if (guide_ == TGuide::None && --startFrames_ <= 0) return Quit(rig);
 
     if (Calibrating(rig)) return;
@@ -379,24 +396,24 @@ class TMonkey {
   // would find it: on the city map with money to spend, at another level of the campaign, or at
   // its end. Some starts are guided: the monkey plays a level to its win (the summary, and the
   // tips of a first-stage level whose tips are made new again), waits in a timed level until
-  // its time runs out (the lost-level window), or goes from the end position with the whole
-  // city bought to the outro, and is let loose once there. Only the current profile's file
-  // changes, line by line, so everything else the game saved stays as it wrote it.
+  // its time runs out (the lost-level window), goes from the end position with the whole city
+  // bought to the outro, or buys a new city's first chapter to its raid, and is let loose once
+  // there. Only the current profile's file changes, line by line, so everything else the game
+  // saved stays as it wrote it.
   TGuide Stage(const TempFolder& home) {
-    // The first starts after the first take the three guided ways, in an order that turns
-    // with the seed, then the map, a level and the end in turn, so that even a short run sees
-    // them; later starts pick at random.
-    constexpr TGuide kGuides[] = {TGuide::Win, TGuide::Lose, TGuide::Outro};
+    // The first starts after the first take the guided ways, in an order that turns with the
+    // seed, then the map, a level and the end in turn, so that every run sees them, not by
+    // chance; later starts pick at random.
     const int turns[] = {50, 80, 95};
     TGuide guide = TGuide::None;
     int pick = 0;
-    if (report_.starts <= 4) {
-      guide = kGuides[(report_.starts - 2 + firstGuide_) % 3];
-    } else if (report_.starts <= 7) {
-      pick = turns[report_.starts - 5];
+    if (report_.starts <= kLastFirstGuided) {
+      guide = kGuides[(report_.starts - 2 + firstGuide_) % kGuideCount];
+    } else if (report_.starts <= kLastFirstGuided + 3) {
+      pick = turns[report_.starts - kLastFirstGuided - 1];
     } else {
       pick = Roll(100);
-      if (pick >= 88) guide = kGuides[Roll(3)];
+      if (pick >= 88) guide = kGuides[Roll(kGuideCount)];
     }
     if (guide == TGuide::None && pick < 35) return guide;
     std::string list = home.Read(std::string(kProfiles) + "Profiles.txt");
@@ -405,11 +422,9 @@ class TMonkey {
       // Every profile deleted, or none made yet: a player named MONKEY with a new city.
       list = "CurrProfile = \"77-79-78-75-69-89\"\nProfile{\n\tName = \"MONKEY\"\n}\n";
       home.Write(std::string(kProfiles) + "Profiles.txt", list);
-      home.Write(std::string(kProfiles) + "77-79-78-75-69-89.txt",
-                 "Data{\n\tName = \"MONKEY\"\n\tLevel = 1\n\tStage = 1\n}\nMap{\n\tEtap = "
-                 "0\n\tObjects = \"514 515 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 "
-                 "1012 1013 1014 1015 1016 1017 1018 1019 1020 31 4 11 24 14 9 1021 81 82 83 "
-                 "84\"\n}\n");
+      home.Write(
+          std::string(kProfiles) + "77-79-78-75-69-89.txt",
+          std::string("Data{\n\tName = \"MONKEY\"\n\tLevel = 1\n\tStage = 1\n}\n") + kNewCity);
       std::regex_search(list, found, std::regex("CurrProfile = \"([0-9-]+)\""));
     }
     const std::string name = std::string(kProfiles) + found[1].str() + ".txt";
@@ -444,6 +459,17 @@ class TMonkey {
       const int stage = 1 + Roll(5);
       level(stage, 1 + Roll(kStageLevels[stage - 1]));
       set("Mode", "1");
+    } else if (guide == TGuide::Raid) {
+      // A new city with money to buy it, its story not yet seen: the guide buys the chapter's
+      // four objects in turn, through the chapter's and the buildings' dialogs, and the fourth
+      // starts its raid.
+      set("CurrScreen", "\"MapScreen\"");
+      set("Money", "1000000");
+      set("BoughtUpgrades", "\"\"");
+      set("Dialogs", "\"\"");
+      const std::regex map("Map\\{[^}]*\\}\n?");
+      file =
+          std::regex_search(file, map) ? std::regex_replace(file, map, kNewCity) : file + kNewCity;
     } else if (guide == TGuide::Outro) {
       set("CurrScreen", "\"MapScreen\"");
       set("Stage", "5");
@@ -473,16 +499,18 @@ class TMonkey {
     const TPopUp* window = InputWindow();
     const bool reached = (guide_ == TGuide::Win && window == LevelSummary.get()) ||
                          (guide_ == TGuide::Lose && window == LosePopUp.get()) ||
-                         (guide_ == TGuide::Outro && screen == Outro);
+                         (guide_ == TGuide::Outro && screen == Outro) ||
+                         (guide_ == TGuide::Raid && window == WarStory.get());
     if (reached || ++guideFrames_ > kGuideFrames) {
       if (reached) ++report_.guided;
       guide_ = TGuide::None;
       rig.ReleaseButton();
-      nextProbe_ = 100 + Roll(600);
-      startFrames_ = 300 + Roll(1500);
+      nextProbe_ = 20 + Roll(150);
+      // The first guided starts are let loose a short while, so that a short run takes them all.
+      startFrames_ = report_.starts <= kLastFirstGuided ? 200 + Roll(400) : 300 + Roll(1500);
       return;
     }
-    clock_->next = 16;
+    clock_->next = 50;
     if (!screen) return;
     if (screen == MainGame && MainGame->Level && !window) {
       if (guide_ == TGuide::Lose) {
@@ -500,14 +528,18 @@ class TMonkey {
         }
         return;
       }
-      clock_->next = 50;
+      clock_->next = 100;
       const TPointerScale pointer{scaleX_, offsetX_, scaleY_, offsetY_};
       hand_->OnFrame(rig, static_cast<int>(report_.frames), pointer);
       return;
     }
     if (window == Dialogs.get()) {
-      // A dialog line waits for a click anywhere but on its skip button.
-      return GuideClick(rig, 512, 200);
+      // A dialog line waits for a click anywhere but on its skip button; one shown whole is
+      // clicked at once.
+      const auto& dialog = Dialogs->CurrDialog;
+      const bool waits = Dialogs->YPer == 0 && dialog &&
+                         dynamic_cast<const TDialogWaitForClick*>(dialog->CurrPart.get());
+      return GuideClick(rig, 512, 200, waits ? 8 : 24);
     }
     if (window) {
       // Any other window on the way: its buttons in turn.
@@ -521,16 +553,46 @@ class TMonkey {
       return GuideClick(rig, -1, -1);
     }
     if (screen == MainMenu) return GuideClick(rig, MainMenu->ButtonPlay.get());
+    if (screen == MapScreen && guide_ == TGuide::Raid) {
+      // The city builds in game time: longer frames spend fewer of them on it.
+      clock_->next = 100;
+      return GuideBuy(rig);
+    }
     // The map's Play leads to the level, or at the end with the city bought, to the outro.
     if (screen == MapScreen) return GuideClick(rig, MapScreen->ButtonPlay.get());
     rig.ReleaseButton();
   }
 
+  // On the map, as a player buys: once the city stands still, the first slot that is shown,
+  // open and affordable, then the buy window's Buy.
+  void GuideBuy(TRig& rig) {
+    auto& map = *MapScreen;
+    bool still = !map.ThereWillBeDialog && !map.CheckNextChapterDialog &&
+                 !map.isSomethingBuildNow() && map.PlayPanel && !map.PlayPanel->isMoving() &&
+                 map.BuyWindow;
+    for (const auto& slot : map.ButtonMap) {
+      if (slot && (slot->dMovePer != 0 || slot->MovePer != 0 || slot->p != slot->dp)) still = false;
+    }
+    if (!still) return GuideClick(rig, -1, -1);
+    const auto& window = *map.BuyWindow;
+    if (window.ShowPer == 1 && window.dShowPer == 1 && window.CurrMapObj) {
+      return GuideClick(rig, window.BuyButton.get());
+    }
+    if (window.ShowPer != 0) return GuideClick(rig, -1, -1);
+    const int cash = CurrProfile ? CurrProfile->Cash : 0;
+    for (const auto& slot : map.ButtonMap) {
+      if (!slot || !slot->MapObject || slot->p != 1 || slot->dp != 1) continue;
+      if (map.isButtonLocked(*slot) || slot->MapObject->Price > cash) continue;
+      return GuideClick(rig, static_cast<int>(slot->x) + 64, static_cast<int>(slot->y) + 48);
+    }
+    GuideClick(rig, -1, -1);
+  }
+
   // A click of the guide at a layout point, as a hand makes it: the pointer arrives, the
-  // button goes down a few frames later and up two after; one every 24 frames. A point of
+  // button goes down a few frames later and up two after; one every `every` frames. A point of
   // (-1, -1) only finishes the click under way.
-  void GuideClick(TRig& rig, int x, int y) {
-    const int phase = guideFrames_ % 24;
+  void GuideClick(TRig& rig, int x, int y, int every = 24) {
+    const int phase = guideFrames_ % every;
     if (phase == 0 && x >= 0) {
       rig.MovePointer(
           std::clamp(static_cast<int>((x - offsetX_) / scaleX_ + 0.5f), 0, kWidth - 1),

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
 #include <string>
 
 #include "monkey/monkey.h"
@@ -21,27 +20,26 @@ TEST(Monkey, RandomInputNeverBreaksTheGame) {
   const long long seeds = EnvNumber("VELMORA_MONKEY_SEEDS", 3);
   const long long first = EnvNumber("VELMORA_MONKEY_FIRST", 1);
   long long total = 0;
-  std::set<std::string> seen;
   for (long long seed = first; seed < first + seeds; ++seed) {
     const TMonkeyReport report = RunMonkey(static_cast<std::uint64_t>(seed), frames);
     total += report.frames;
-    seen.insert(report.seen.begin(), report.seen.end());
     EXPECT_TRUE(report.fault.IsEmpty()) << "seed " << seed << ": " << report.fault.ToUtf8();
     EXPECT_GE(report.frames, frames) << "seed " << seed;
     // Every run proves at least once that its input still leads somewhere.
     EXPECT_GT(report.probes, 0) << "seed " << seed;
+    // Past the menus, in every run: the level with its tips, summary and lost-level window,
+    // the city map, the story, a raid and the outro all took the monkey's input.
+    for (const char* place : {"MainMenu", "MainGame", "MapScreen", "Dialogs", "Tutorial",
+                              "LevelSummary", "Lose", "WarStory", "Outro"}) {
+      EXPECT_TRUE(report.seen.count(place))
+          << "seed " << seed << ": " << place << " never took input";
+    }
     std::string places;
     for (const auto& name : report.seen) places += " " + name;
     std::printf("monkey seed %lld: %lld frames, %d starts (%d guided), %d probes passed, seen:%s\n",
                 seed, report.frames, report.starts, report.guided, report.probes, places.c_str());
   }
   std::printf("monkey: %lld frames in all\n", total);
-  // Past the menus: the level with its tips, summary and lost-level window, the city map, the
-  // story and the outro all took the monkey's input.
-  for (const char* place : {"MainMenu", "MainGame", "MapScreen", "Dialogs", "Tutorial",
-                            "LevelSummary", "Lose", "Outro"}) {
-    EXPECT_TRUE(seen.count(place)) << place << " never took input";
-  }
 }
 
 }  // namespace
