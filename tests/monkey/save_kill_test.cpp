@@ -17,10 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/loading/loader.h"
+#include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/screen.h"
+#include "app/sound/global_snd.h"
 #include "app/system/settings.h"
 #include "frontend/profile/profile.h"
+#include "frontend/splash/loading_screen.h"
 #include "frontend/windows/profiles.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
@@ -234,7 +238,32 @@ struct TLoaded {
   std::vector<std::pair<std::string, TState>> profiles;
   float volume = -1;
   std::vector<String> boxes;
+  /// Where the start-up stood when it gave up: the screen, the loading left, the sounds.
+  std::string stalled;
+  /// The frames the start-up took to the main menu.
+  int frames = 0;
 };
+
+std::string StartUpState(int frame) {
+  std::string out = "frame " + std::to_string(frame) + ", screen " +
+                    (Control::CurrScreen ? Control::CurrScreen->Name.ToUtf8() : "none");
+  if (LoadingScreen) {
+    out += ", loading fade " + std::to_string(LoadingScreen->Fade) + " started " +
+           std::to_string(LoadingScreen->ByloStart);
+  }
+  out += ", items left " + std::to_string(ToLoadList ? ToLoadList->Count() : -1) +
+         ", profiles loaded " + std::to_string(AreProfilesAllreadyLoaded);
+  int sounds = 0, loaded = 0;
+  for (const auto& sound : GlobalSnd::AllSoundsList) {
+    if (sound->isMusic == 0) ++sounds, loaded += sound->isLoaded != 0 ? 1 : 0;
+  }
+  out += ", sounds " + std::to_string(loaded) + "/" + std::to_string(sounds);
+  if (Crosser) {
+    out += ", crossing state " + std::to_string(Crosser->CrossState) + " per " +
+           std::to_string(Crosser->Per);
+  }
+  return out;
+}
 TLoaded LoadAgain(const std::filesystem::path& home) {
   TEnvGuard env{"HOME", home.string()};
   auto boxes = std::make_unique<TRecordedMessageBoxes>();
@@ -242,9 +271,10 @@ TLoaded LoadAgain(const std::filesystem::path& home) {
   SetMessageBoxBackend(std::move(boxes));
   TLoaded loaded;
   TRig rig;
-  rig.Run(RunVelmora, [&](TRig& r, int frame) {
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int frame) {
     if (AtMainMenu()) {
       loaded.atMenu = true;
+      loaded.frames = frame;
       for (const auto& profile : Profiles->ProfilesList) {
         loaded.profiles.push_back(
             {profile->Name.ToUtf8(),
@@ -255,8 +285,16 @@ TLoaded LoadAgain(const std::filesystem::path& home) {
     }
     // Far more frames than the start-up takes; a run stopped here fails as one that never
     // reached the main menu, not as one that lost its profiles.
-    if (frame > 20000) r.Stop();
+    if (frame > 20000) {
+      loaded.stalled = StartUpState(frame);
+      r.Stop();
+    }
   });
+  if (!loaded.atMenu && loaded.stalled.empty()) {
+    // The game ended on its own before its main menu: how, and where its start-up stood.
+    loaded.stalled = "ended with status " + std::to_string(outcome.status) + ": " +
+                     outcome.message.ToUtf8() + "; " + StartUpState(outcome.frames);
+  }
   loaded.boxes = seen->Texts();
   SetMessageBoxBackend(nullptr);
   return loaded;
@@ -274,7 +312,8 @@ int TempFiles(const std::filesystem::path& home) {
 // Every profile and the settings are at state `last` or `last + 1`.
 void ExpectBeforeOrAfter(const TLoaded& loaded, long long last, const std::string& round) {
   EXPECT_TRUE(loaded.boxes.empty()) << round << ": " << loaded.boxes.front().ToUtf8();
-  ASSERT_TRUE(loaded.atMenu) << round << ": the game never reached the main menu";
+  ASSERT_TRUE(loaded.atMenu) << round << ": the game never reached the main menu ("
+                             << loaded.stalled << ")";
   ASSERT_EQ(loaded.profiles.size(), 3u) << round;
   for (int p = 0; p < 3; ++p) {
     const auto& [name, state] = loaded.profiles[static_cast<std::size_t>(p)];
@@ -297,30 +336,44 @@ TEST(SaveKill, AKillDuringASaveLeavesEveryProfileAsBeforeOrAfterIt) {
   long long last = 0;
   int duringSaves = 0;
   int tempFiles = 0;
+  double slowest = 0;
+  int mostFrames = 0;
   for (long long round = 1; round <= kills; ++round) {
     {
       TSaver saver(home.Root(), last + 1, "");
       long long done = 0;
       ASSERT_TRUE(saver.Next(done)) << "the saver ended before its first save";
+      // A negative number is the status the saver's game failed with, not a save.
+      ASSERT_GE(done, 0) << "kill " << round << ": the saver's game failed with status " << -done;
       last = done;
       // Somewhere within the next few saves.
       std::this_thread::sleep_for(
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
       saver.Kill();
-      while (saver.Next(done)) last = done;
+      while (saver.Next(done)) {
+        ASSERT_GE(done, 0) << "kill " << round << ": the saver's game failed with status " << -done;
+        last = done;
+      }
       EXPECT_EQ(saver.Wait(), -SIGKILL);
     }
     // A temporary file left by a write cut short shows that the kill fell inside a save.
     const int left = TempFiles(home.Root());
     if (left > tempFiles) ++duringSaves;
     tempFiles = left;
-    ExpectBeforeOrAfter(LoadAgain(home.Root()), last, "kill " + std::to_string(round));
+    const auto started = std::chrono::steady_clock::now();
+    const TLoaded loaded = LoadAgain(home.Root());
+    const auto took = std::chrono::steady_clock::now() - started;
+    slowest = std::max(slowest, std::chrono::duration<double>(took).count());
+    mostFrames = std::max(mostFrames, loaded.frames);
+    ExpectBeforeOrAfter(loaded, last, "kill " + std::to_string(round));
     if (HasFailure()) break;
     // The game has read the files; the next saver goes on from the state after them.
     last += 1;
   }
-  std::printf("save kills: %lld, %d of them inside a write, %lld saves\n", kills, duringSaves,
-              last);
+  std::printf(
+      "save kills: %lld, %d of them inside a write, %lld saves; the slowest reload took %.2f s, "
+      "the longest %d frames\n",
+      kills, duringSaves, last, slowest, mostFrames);
 }
 
 // Writes that fail for want of room end the game with its write error, and every profile keeps
