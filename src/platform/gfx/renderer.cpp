@@ -119,30 +119,30 @@ const TPixelRect& TRenderer::ClipRect() const {
 void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float handleX, float handleY,
                         const TTile& tile, int sampling, bool snap) {
   if (!open || !wantsQuads_) return;
+  // Everything that is the same for the four corners is read and worked out once: the clip
+  // and scale to pixels, the placement, and the colour and sampling every vertex shares.
+  Refresh();
   const int blend = static_cast<int>(state.blend);
   const bool shade = blend == static_cast<int>(Blend::Shade);
-  const TPixelRect& clip = ClipRect();
-  if (vertexCount_ != 0 && (shade != batchShade_ || !(clip == batchClip_))) Flush();
+  if (vertexCount_ != 0 && (shade != batchShade_ || !(clip_ == batchClip_))) Flush();
   batchShade_ = shade;
-  batchClip_ = clip;
-  TVertex vertex{};
-  vertex.red = Byte(state.red);
-  vertex.green = Byte(state.green);
-  vertex.blue = Byte(state.blue);
-  // Rounded half away from zero. (NaN counts as 0.)
-  const float alpha = state.alpha > 0.0f ? std::min(state.alpha, 1.0f) : 0.0f;
-  vertex.alpha = static_cast<std::uint8_t>(std::lround(alpha * 255));
-  vertex.layer = static_cast<std::uint8_t>(tile.layer);
-  vertex.blend = static_cast<std::uint8_t>(blend);
-  vertex.sampling = static_cast<std::uint8_t>(sampling);
-  vertex.minU = static_cast<std::uint16_t>(tile.u - tile.reachLeft);
-  vertex.minV = static_cast<std::uint16_t>(tile.v - tile.reachTop);
-  vertex.maxU = static_cast<std::uint16_t>(tile.u + tile.width + tile.reachRight);
-  vertex.maxV = static_cast<std::uint16_t>(tile.v + tile.height + tile.reachBottom);
-  const TPlacement placement = Placement(x, y, handleX, handleY);
+  batchClip_ = clip_;
+  const float rotation = state.rotation;
+  float sine = 0.0f, cosine = 1.0f;
+  if (rotation != 0) SinCos(rotation, sine, cosine);
+  const TPlacement placement{.x = x + originX,
+                             .y = y + originY,
+                             .handleX = handleX,
+                             .handleY = handleY,
+                             .scaleX = state.scaleX,
+                             .scaleY = state.scaleY,
+                             .cos = cosine,
+                             .sin = sine,
+                             .toPixelsX = toPixelsX_,
+                             .toPixelsY = toPixelsY_};
   float px[4], py[4];
   for (int i = 0; i < 4; ++i) placement.Apply(corners[i].x, corners[i].y, px[i], py[i]);
-  if (snap && state.rotation == 0) {
+  if (snap && rotation == 0) {
     const float dx = std::round(px[0]) - px[0];
     const float dy = std::round(py[0]) - py[0];
     for (int i = 0; i < 4; ++i) {
@@ -150,13 +150,41 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
       py[i] += dy;
     }
   }
+  // Rounded half away from zero, as lround does: for a value in 0–255 the part below the
+  // whole number is exact, so comparing it with one half decides. (NaN counts as 0.)
+  const float alpha = state.alpha > 0.0f ? std::min(state.alpha, 1.0f) : 0.0f;
+  const float scaled = alpha * 255;
+  int rounded = static_cast<int>(scaled);
+  if (scaled - static_cast<float>(rounded) >= 0.5f) ++rounded;
+  const std::uint8_t red = Byte(state.red), green = Byte(state.green), blue = Byte(state.blue);
+  const auto opacity = static_cast<std::uint8_t>(rounded);
+  const auto layer = static_cast<std::uint8_t>(tile.layer);
+  const auto family = static_cast<std::uint8_t>(blend);
+  const auto filter = static_cast<std::uint8_t>(sampling);
+  const auto minU = static_cast<std::uint16_t>(tile.u - tile.reachLeft);
+  const auto minV = static_cast<std::uint16_t>(tile.v - tile.reachTop);
+  const auto maxU = static_cast<std::uint16_t>(tile.u + tile.width + tile.reachRight);
+  const auto maxV = static_cast<std::uint16_t>(tile.v + tile.height + tile.reachBottom);
+  const auto tileU = static_cast<float>(tile.u), tileV = static_cast<float>(tile.v);
+  // Each vertex is written whole, once.
   TVertex* out = vertices_.get() + vertexCount_;
   for (int i = 0; i < 4; ++i) {
-    out[i] = vertex;
-    out[i].x = px[i];
-    out[i].y = py[i];
-    out[i].u = corners[i].u + static_cast<float>(tile.u);
-    out[i].v = corners[i].v + static_cast<float>(tile.v);
+    out[i] = TVertex{.x = px[i],
+                     .y = py[i],
+                     .u = corners[i].u + tileU,
+                     .v = corners[i].v + tileV,
+                     .red = red,
+                     .green = green,
+                     .blue = blue,
+                     .alpha = opacity,
+                     .layer = layer,
+                     .blend = family,
+                     .sampling = filter,
+                     .unused = 0,
+                     .minU = minU,
+                     .minV = minV,
+                     .maxU = maxU,
+                     .maxV = maxV};
   }
   vertexCount_ += 4;
   if (vertexCount_ >= kMaxBatchQuads * 4) Flush();
