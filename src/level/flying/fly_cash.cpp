@@ -30,10 +30,7 @@ void TFlyingCash::UpdatePosition() {
     CurrS = 1 + 0.25f * Sin(180 * p);
   } else {
     const float q = (Per - 0.2f) / 0.8f;
-    const float t = 1 - Sin(90 * (1 - q));
-    const float u = 1 - t;
-    x = u * u * u * x1 + 3 * t * u * u * mx1 + 3 * t * t * u * mx2 + t * t * t * x2;
-    y = u * u * u * y1 + 3 * t * u * u * my1 + 3 * t * t * u * my2 + t * t * t * y2;
+    PlaceOnCurve(1 - Sin(90 * (1 - q)));
     CurrA = Per <= 0.8f ? 1 : 1 - (Per - 0.8f) / 0.2f;
   }
   const int now = AppMilliSecs();

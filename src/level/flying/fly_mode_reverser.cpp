@@ -5,11 +5,7 @@
 #include "platform/graphics/draw.h"
 
 void TFlyModeReverser::OnDraw() {
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetAlpha(CurrA);
-  SetScale(CurrS, CurrS);
-  SetRotation(CurrRot);
+  ApplyLook();
   if (img) DrawImage(img, x, y);
 }
 

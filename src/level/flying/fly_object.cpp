@@ -22,6 +22,10 @@ void TFlyObject::UpdatePer() {
 void TFlyObject::UpdatePosition() {
   float t = Per;
   if (isSin) t = isReversedSin ? 1 - Sin(90 * (1 - Per)) : Sin(90 * Per);
+  PlaceOnCurve(t);
+}
+
+void TFlyObject::PlaceOnCurve(float t) {
   const float u = 1 - t;
   if (isDouble) {
     x = u * u * u * x1 + 3 * t * u * u * mx1 + 3 * t * t * u * mx2 + t * t * t * x2;

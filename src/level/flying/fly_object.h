@@ -39,6 +39,8 @@ class TFlyObject : public std::enable_shared_from_this<TFlyObject> {
   virtual bool OncheckDestroy();
   virtual void UpdatePer();
   virtual void UpdatePosition();
+  /// Puts the flight at the share `t` of its curve, 0 at the start and 1 at the end.
+  void PlaceOnCurve(float t);
   virtual void UpdateObject() {}
   virtual void Update();
   /// One frame: the update, then the kind's drawing.
