@@ -166,7 +166,9 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
 
  private:
   void FallInto(int state, int dr, int dc);
-  void EmitHoverSparks(int count, int kind);
+  /// The tools whose aim makes the chips under it throw sparks.
+  enum class HoverTool { Hammer, Potion, Book };
+  void EmitHoverSparks(int count, HoverTool tool);
 };
 
 /// A chip class for the board power-ups; nothing creates one, since power-ups are ordinary

@@ -94,8 +94,7 @@ void TM3Chip::_drawDebug() {
   canvas.DrawText(String::FromInt(state), actDrawX, actDrawY);
 }
 
-// kind: 0 hammer, 1 potion, 2 book.
-void TM3Chip::EmitHoverSparks(int count, int kind) {
+void TM3Chip::EmitHoverSparks(int count, HoverTool tool) {
   TM3Env& env = M3Env();
   if (env.AppMilliSecs() <= partTime) return;
   partTime = env.AppMilliSecs() + 50;
@@ -105,18 +104,26 @@ void TM3Chip::EmitHoverSparks(int count, int kind) {
     const int delay = env.Rand(0, 200);
     const int y = M3Int(actDrawY) + env.Rand(-24, 24);
     const int x = M3Int(actDrawX) + env.Rand(-24, 24);
-    if (kind == 0) effects.EmitHammerSpark(x, y, cd->r, cd->g, cd->b, 16, 500, delay);
-    if (kind == 1) effects.EmitPotionSpark(x, y, cd->r, cd->g, cd->b, 16, 500, delay);
-    if (kind == 2) effects.EmitBookSpark(x, y, cd->r, cd->g, cd->b, 16, 500, delay);
+    switch (tool) {
+      case HoverTool::Hammer:
+        effects.EmitHammerSpark(x, y, cd->r, cd->g, cd->b, 16, 500, delay);
+        break;
+      case HoverTool::Potion:
+        effects.EmitPotionSpark(x, y, cd->r, cd->g, cd->b, 16, 500, delay);
+        break;
+      case HoverTool::Book:
+        effects.EmitBookSpark(x, y, cd->r, cd->g, cd->b, 16, 500, delay);
+        break;
+    }
   }
 }
 
 void TM3Chip::UpdateSpecialOver_Hammer() {
-  EmitHoverSparks(12, 0);
+  EmitHoverSparks(12, HoverTool::Hammer);
 }
 void TM3Chip::UpdateSpecialOver_Potion() {
-  EmitHoverSparks(6, 1);
+  EmitHoverSparks(6, HoverTool::Potion);
 }
 void TM3Chip::UpdateSpecialOver_Book() {
-  EmitHoverSparks(2, 2);
+  EmitHoverSparks(2, HoverTool::Book);
 }
