@@ -50,7 +50,7 @@ void TPowerUpObj::UpdateUI() {
     OverA = 0;
     return;
   }
-  if (!MainGame || MainGame->Mode != 0) return;
+  if (!MainGame || MainGame->Mode != TMainGame::kModePlay) return;
   if (isOver || isHolded) dOverA = 1;
   if (isPressed) MainGame->UsePowerUp(Id);
 }

@@ -65,10 +65,27 @@ class TMainGame : public MainGameSettings, public TM3Host {
   TList<TM3Drop> Drops;
   TList<TLightningBolt> Lightnings;
   TList<TLightningBolt> LightningsAtEnd;
-  /// 0 normal, 1 begin, 2 win, 3 lose, 4 no more moves, 5 no more moves lost.
-  int State = 0;
-  /// 0 play, 1 hammer aim, 2 potion aim, 3 amulet aim, 5 reshuffle, 6 book aim, 7 hammer slam.
-  int Mode = 0;
+  /// The values of `State`.
+  enum : int {
+    kStateNormal = 0,
+    kStateBegin = 1,
+    kStateWin = 2,
+    kStateLose = 3,
+    kStateNoMoreMoves = 4,
+    kStateNoMoreMovesLose = 5,
+  };
+  /// The values of `Mode`: the aim of power-up i is mode i + 1, and 4 is never used.
+  enum : int {
+    kModePlay = 0,
+    kModeHammer = 1,
+    kModePotion = 2,
+    kModeAmulet = 3,
+    kModeShuffle = 5,
+    kModeBook = 6,
+    kModeHammerSlam = 7,
+  };
+  int State = kStateNormal;
+  int Mode = kModePlay;
   /// The border frame's alpha (`FrameA` is the host's reading of it).
   float FrameA_ = 1;
   float dFrameA = 0;
@@ -147,7 +164,7 @@ class TMainGame : public MainGameSettings, public TM3Host {
   virtual void SetData(const std::shared_ptr<TM3Level>& level);
   virtual void SetState(int state) { State = state; }
   virtual void SetMode(int mode) { Mode = mode; }
-  virtual int isStateGameNormal() { return State == 0 ? 1 : 0; }
+  virtual int isStateGameNormal() { return State == kStateNormal ? 1 : 0; }
   virtual int isNeedToLoadBackground();
   virtual void UpdateTimeLineParticles(float h);
   virtual void UpdateLifeLineParticles(float h);

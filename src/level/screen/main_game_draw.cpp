@@ -58,7 +58,7 @@ void TMainGame::DrawM3Game() {
 }
 
 void TMainGame::DrawPowerUps() {
-  if (State == 1) return;
+  if (State == kStateBegin) return;
   for (const auto& button : PowerUp) button->OnDrawOutside();
 }
 

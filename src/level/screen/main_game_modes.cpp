@@ -32,6 +32,8 @@ void SpendCharge(int i) {
 void TMainGame::UsePowerUp(int i) {
   PowerUp[static_cast<std::size_t>(i)]->Deactivate();
   switch (i) {
+    // The hammer, the potion, the amulet and the book are aimed first, in mode i + 1; the
+    // shield and the crystal act at once.
     case 0:
     case 1:
     case 2:
@@ -95,19 +97,19 @@ void TMainGame::ReverseMode() {
   TImagePtr image;
   int index = -1;
   switch (Mode) {
-    case 1:
+    case kModeHammer:
       image = Cursor[0];
       index = 0;
       break;
-    case 2:
+    case kModePotion:
       image = Cursor[1];
       index = 1;
       break;
-    case 6:
+    case kModeBook:
       image = Cursor[5];
       index = 5;
       break;
-    case 3:
+    case kModeAmulet:
       image = PistolImage;
       index = 2;
       break;
@@ -135,26 +137,26 @@ void TMainGame::RevealPowerUp(int i) {
 void TMainGame::UpdateMode() {
   if (CancelAim()) return;
   switch (Mode) {
-    case 0:
+    case kModePlay:
       Game->CONTROL_INTERFACE();
       if (BoardEffectsList.IsEmpty() && !Game->ChipsAreMoving && Game->UnclearedTiles == 0) WIN();
       break;
-    case 1:
+    case kModeHammer:
       Update_MODE_Hammer();
       break;
-    case 2:
+    case kModePotion:
       Update_MODE_Potion();
       break;
-    case 3:
+    case kModeAmulet:
       Update_MODE_Amuleth();
       break;
-    case 5:
+    case kModeShuffle:
       Update_MODE_Shuffle();
       break;
-    case 6:
+    case kModeBook:
       Update_MODE_DeletePicked();
       break;
-    case 7:
+    case kModeHammerSlam:
       Update_MODE_Hammer_Slam();
       break;
     default:
@@ -163,16 +165,18 @@ void TMainGame::UpdateMode() {
 }
 
 bool TMainGame::CancelAim() {
-  if (Mode != 1 && Mode != 2 && Mode != 3 && Mode != 6) return false;
+  if (Mode != kModeHammer && Mode != kModePotion && Mode != kModeAmulet && Mode != kModeBook) {
+    return false;
+  }
   auto& button = *PowerUp[static_cast<std::size_t>(Mode - 1)];
   if (mouse->rightPressed) {
     ReverseMode();
-    SetMode(0);
+    SetMode(kModePlay);
     return true;
   }
   if (mouse->leftPressed && button.isOverAlways()) {
     button.ActivateBack();
-    SetMode(0);
+    SetMode(kModePlay);
     // The press that cancelled the tool must not pick it again on its release.
     FlushMouse();
     mouse->clear();
@@ -186,7 +190,7 @@ void TMainGame::Update_MODE_Hammer() {
   if (!tile || !tile->GetMyChip()) return;
   tile->GetMyChip()->UpdateSpecialOver_Hammer();
   if (!mouse->leftPressed) return;
-  Mode = 7;
+  Mode = kModeHammerSlam;
   HammerSlamTile = tile;
   HammerPer = 0;
   ByloHammerSlam = false;
@@ -204,7 +208,7 @@ void TMainGame::Update_MODE_Hammer_Slam() {
   HammerPer = 1;
   // A slow frame can skip the drawn frames of the hit; it then lands as the slam ends.
   LandHammerHit();
-  SetMode(0);
+  SetMode(kModePlay);
   SpendCharge(0);
   PlayHammerSound();
   HammerPer = 0;
@@ -222,7 +226,7 @@ void TMainGame::Update_MODE_Potion() {
   for (const auto& cell : cells) {
     if (cell->GetMyChip()) cell->MatchWithDestroy();
   }
-  SetMode(0);
+  SetMode(kModePlay);
   SpendCharge(1);
   PowerUp[1]->Deactivate();
   EmitExplosionRingStaggered(Int(tile->ActDrawX), Int(tile->actDrawY), 64, 0, 500, 10, 0, 255, 0,
@@ -239,13 +243,13 @@ void TMainGame::Update_MODE_Amuleth() {
   }
   if (!mouse->leftPressed) return;
   Game->Lightning(*tile);
-  SetMode(0);
+  SetMode(kModePlay);
   SpendCharge(2);
   PowerUp[2]->Deactivate();
 }
 
 void TMainGame::Update_MODE_Shuffle() {
-  if (FlyObjectsList.IsEmpty()) SetMode(0);
+  if (FlyObjectsList.IsEmpty()) SetMode(kModePlay);
 }
 
 void TMainGame::Update_MODE_DeletePicked() {
@@ -259,7 +263,7 @@ void TMainGame::Update_MODE_DeletePicked() {
     }
   }
   if (!mouse->leftPressed) return;
-  SetMode(0);
+  SetMode(kModePlay);
   SpendCharge(5);
   PowerUp[5]->Deactivate();
   PlayDeletePickedSound();
@@ -273,7 +277,7 @@ void TMainGame::DrawCursor() {
   SetRotation(0);
   SetScale(1, 1);
   switch (Mode) {
-    case 7: {
+    case kModeHammerSlam: {
       if (!HammerSlamTile || !Cursor[0]) return;
       const float p = HammerPer;
       if (p <= 0.5f) {
@@ -289,17 +293,17 @@ void TMainGame::DrawCursor() {
                 HammerSlamTile->actDrawY + static_cast<float>(curAdY));
       break;
     }
-    case 3:
+    case kModeAmulet:
       if (PistolImage) DrawImage(PistolImage, mouse->x, mouse->y);
       break;
-    case 1:
+    case kModeHammer:
       if (Cursor[0]) {
         DrawImage(Cursor[0], mouse->x + static_cast<float>(CurAdX),
                   mouse->y + static_cast<float>(curAdY));
       }
       break;
-    case 2:
-    case 6:
+    case kModePotion:
+    case kModeBook:
       if (Cursor[static_cast<std::size_t>(Mode - 1)]) {
         DrawImage(Cursor[static_cast<std::size_t>(Mode - 1)], mouse->x, mouse->y);
       }

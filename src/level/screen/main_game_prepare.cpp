@@ -46,7 +46,7 @@ void TMainGame::OnPrepare() {
 
 void TMainGame::PrepareGame() {
   TProfile* player = CurrProfile.get();
-  SetMode(0);
+  SetMode(kModePlay);
   TimeLineCurrPer = 1.0f;
   if (player) {
     LevelText->SetText(String::FromInt(player->CurrStageID) + " - " +
@@ -123,7 +123,7 @@ void TMainGame::PreparePowerUps() {
 }
 
 void TMainGame::PrepareBegin() {
-  SetState(1);
+  SetState(kStateBegin);
   Game->Calculate();
   FrameA_ = 0;
   dFrameA = 0;

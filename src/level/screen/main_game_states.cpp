@@ -59,22 +59,22 @@ void TMainGame::OnUpdate() {
   }
   UpdateFrame();
   switch (State) {
-    case 0:
+    case kStateNormal:
       UpdateState_NORMAL();
       break;
-    case 1:
+    case kStateBegin:
       UpdateState_BEGIN();
       break;
-    case 2:
+    case kStateWin:
       UpdateState_WIN();
       break;
-    case 3:
+    case kStateLose:
       UpdateState_LOSE();
       break;
-    case 4:
+    case kStateNoMoreMoves:
       UpdateState_NO_MORE_MOVES();
       break;
-    case 5:
+    case kStateNoMoreMovesLose:
       UpdateState_NO_MORE_MOVES_LOSE();
       break;
     default:
@@ -95,7 +95,7 @@ void TMainGame::UpdateState_NORMAL() {
   }
   // The move search runs only in plain play and with every chip at rest: a reshuffle over a
   // tool would take the tool away, and a board still refilling has no settled moves.
-  if (Mode == 0 && !Game->ChipsAreMoving && Game->pairsList.IsEmpty() &&
+  if (Mode == kModePlay && !Game->ChipsAreMoving && Game->pairsList.IsEmpty() &&
       Game->dropsList.IsEmpty() && BoardAtRest(*Game, *Level) && !Game->isAnyMoveAvailable_SWAP()) {
     NoMoreMoves();
   }
@@ -118,7 +118,7 @@ void TMainGame::UpdateState_BEGIN() {
   LowerPanel->Enable();
   UpperPanel->MoveIn(1, 0.02f, 0);
   LowerPanel->MoveIn(5, 0.02f, 0);
-  State = 0;
+  State = kStateNormal;
   if (LevelHooks.checkDialogsLevelBegin) LevelHooks.checkDialogsLevelBegin();
 }
 
@@ -142,14 +142,14 @@ void TMainGame::UpdateState_NO_MORE_MOVES_LOSE() {
 }
 
 void TMainGame::UpdateState_NO_MORE_MOVES() {
-  if (AppMilliSecs() > NoMoreMovesTime) State = 0;
+  if (AppMilliSecs() > NoMoreMovesTime) State = kStateNormal;
 }
 
 void TMainGame::UpdateTime() {
   const bool timed = TimedMode();
   if (AppMilliSecs() > NextSecond) {
     // A level won in this very frame is not lost on the same tick.
-    if (timed && Level->Seconds >= Level->MaxSeconds && State == 0) LOSE();
+    if (timed && Level->Seconds >= Level->MaxSeconds && State == kStateNormal) LOSE();
     NextSecond = AppMilliSecs() + 1000;
     Level->AddSecond();
   }
@@ -250,7 +250,7 @@ void TMainGame::WIN() {
   PlayWinSound();
   dFrameA = 0;
   Game->ClearPairs();
-  State = 2;
+  State = kStateWin;
   CreateWinCaption();
   PlayWinMusic();
   switch (Rand(1, 3)) {
@@ -273,7 +273,7 @@ void TMainGame::WIN() {
 void TMainGame::LOSE() {
   PlayLoseSound();
   CreateLoseCaption();
-  State = 3;
+  State = kStateLose;
   PlayLoseMusic();
   dFrameA = 0;
   LoseFlyOff();
@@ -281,7 +281,7 @@ void TMainGame::LOSE() {
 
 void TMainGame::LOSE_MONSTER() {
   CreateLoseMonsterCaption();
-  State = 3;
+  State = kStateLose;
   PlayLoseMusic();
   dFrameA = 0;
   LoseFlyOff();
@@ -289,7 +289,7 @@ void TMainGame::LOSE_MONSTER() {
 
 void TMainGame::LOSE_NO_MORE_MOVES() {
   PlayNoMoreMovesSound();
-  State = 5;
+  State = kStateNoMoreMovesLose;
   PlayLoseMusic();
   LoseFlyOff();
 }
@@ -313,7 +313,7 @@ void TMainGame::Shuffle() {
       chip->FlyOutAndFlyIn(GetChipData(*Game, id), Rand(0, 1000));
     }
   }
-  Mode = 5;
+  Mode = kModeShuffle;
   PlayCristalSound();
 }
 
