@@ -37,7 +37,7 @@ void TM3Chip::Free() {
 }
 
 bool TM3Chip::isFree() const {
-  return !HasPair() && state == 0 && NextCD == nullptr;
+  return !HasPair() && state == kNothing && NextCD == nullptr;
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -59,13 +59,13 @@ void TM3Chip::FallInto(int newState, int dr, int dc) {
 }
 
 void TM3Chip::Fall() {
-  FallInto(1, 1, 0);
+  FallInto(kFall, 1, 0);
 }
 void TM3Chip::FallLeft() {
-  FallInto(2, 1, -1);
+  FallInto(kFallLeft, 1, -1);
 }
 void TM3Chip::FallRight() {
-  FallInto(3, 1, 1);
+  FallInto(kFallRight, 1, 1);
 }
 
 void TM3Chip::StopFall() {
@@ -74,7 +74,7 @@ void TM3Chip::StopFall() {
     return;
   }
   const float speed = myM3Game ? myM3Game->speedFallChip : 0;
-  state = 6;
+  state = kLand;
   ady = 0;
   landVY = -speed / 3;
   actFallSpeed = 0;
@@ -86,7 +86,7 @@ void TM3Chip::Destroy(int delay, int type) {
   destroyType = type;
   if (delay != 0) {
     waitTime = M3Env().AppMilliSecs() + delay;
-    state = 4;
+    state = kWaitForDestroy;
   } else {
     StartDestroy();
   }
@@ -98,13 +98,13 @@ void TM3Chip::StartDestroy() {
     // The obstacle takes the hit; the chip stays, at rest on its tile.
     const auto self = shared_from_this();
     tile->RemoveObstacle();
-    state = 0;
+    state = kNothing;
     adx = 0;
     ady = 0;
     actFallSpeed = 0;
     return;
   }
-  state = 5;
+  state = kDestroy;
   switch (destroyType) {
     case 0:
       M3Env().PlayCue(M3Cue::ChipDestroy);
@@ -294,17 +294,17 @@ int TM3Chip::update() {
 
 int TM3Chip::_updateState() {
   switch (state) {
-    case 1:
+    case kFall:
       return _update_STATE_Fall();
-    case 2:
+    case kFallLeft:
       return _update_STATE_Fall_Left();
-    case 3:
+    case kFallRight:
       return _update_STATE_Fall_Right();
-    case 4:
+    case kWaitForDestroy:
       return _update_STATE_WaitForDestroy();
-    case 5:
+    case kDestroy:
       return _update_STATE_Destroy();
-    case 6:
+    case kLand:
       return _update_STATE_Land();
     default:
       return 0;
@@ -363,7 +363,7 @@ int TM3Chip::_update_STATE_Land() {
   if (landVY > myM3Game->speedFallChip / 2) landVY = myM3Game->speedFallChip / 2;
   if (ady > 0) {
     ady = 0;
-    state = 0;
+    state = kNothing;
   }
   return 0;
 }

@@ -16,17 +16,6 @@ class TM3Tile;
 struct TM3AnimData;
 struct TM3Img;
 
-/// The chip states, in the numbers that the debug table names.
-enum class M3ChipState {
-  Nothing = 0,
-  Fall = 1,
-  FallLeft = 2,
-  FallRight = 3,
-  WaitForDestroy = 4,
-  Destroy = 5,
-  Land = 6,
-};
-
 /// The debug names of the chip states, indexed by state.
 extern const std::array<const char*, 7> ChipStateNames;
 
@@ -43,6 +32,17 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
   static std::shared_ptr<TM3Img> ChipLight;
   /// The last eased value of a destroy step (shared scratch).
   static float pomCounter;
+
+  /// The values of `state`, in the numbers that the debug table names.
+  enum : int {
+    kNothing = 0,
+    kFall = 1,
+    kFallLeft = 2,
+    kFallRight = 3,
+    kWaitForDestroy = 4,
+    kDestroy = 5,
+    kLand = 6,
+  };
 
   virtual ~TM3Chip() = default;
 
@@ -61,7 +61,7 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
   int animFrame = 0;
   int actFrame = 0;
   bool actAnimLoop = false;
-  int state = 0;
+  int state = kNothing;
   float statePer = 0;
   float dStatePer = 0;
   float statePerSpeed = 0;
@@ -112,10 +112,10 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
   virtual void draw();
 
   virtual bool isFree() const;
-  virtual bool isDestroyed() const { return state == 4 || state == 5; }
-  virtual bool isFalling() const { return state >= 1 && state <= 3; }
+  virtual bool isDestroyed() const { return state == kWaitForDestroy || state == kDestroy; }
+  virtual bool isFalling() const { return state >= kFall && state <= kFallRight; }
   virtual bool isMoving() const { return isFalling(); }
-  virtual bool isDoingNothing() const { return state == 0; }
+  virtual bool isDoingNothing() const { return state == kNothing; }
 
   virtual void DestroyAsPowerUp();
   virtual void Destroy_Update_Basic();

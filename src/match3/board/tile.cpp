@@ -101,7 +101,7 @@ void TM3Tile::_updateCreators() {
   SetChip(newChip);
   newChip->alpha = 0;
   newChip->ady = -myM3Game->tileH;
-  newChip->SetState(1);
+  newChip->SetState(TM3Chip::kFall);
   M3Env().PlayCue(M3Cue::ChipFall);
 }
 

@@ -198,7 +198,7 @@ void TM3Game::_updateChips() {
       const auto chip = cell->chip;
       if (!chip) continue;
       if (chip->update() == 1 && chip->IsOnItsTile()) {
-        chip->SetState(0);
+        chip->SetState(TM3Chip::kNothing);
         if (isChipAvailableToFall(*chip)) {
           _updateTileFall(cell);
         } else {
