@@ -106,16 +106,16 @@ void TM3Chip::StartDestroy() {
   }
   state = kDestroy;
   switch (destroyType) {
-    case 0:
+    case kDestroyBasic:
       M3Env().PlayCue(M3Cue::ChipDestroy);
       break;
-    case 1:
+    case kDestroyCrossFire:
       M3Env().PlayCue(M3Cue::ChipCrossFireDestroy);
       break;
-    case 2:
+    case kDestroyBomb:
       M3Env().PlayCue(M3Cue::ChipBombDestroy);
       break;
-    case 5:
+    case kDestroyBurn:
       M3Env().PlayCue(M3Cue::ChipBurnDestroy);
       break;
     default:
@@ -385,7 +385,7 @@ int TM3Chip::_update_STATE_Destroy() {
     return 0;
   }
   switch (destroyType) {
-    case 0: {
+    case kDestroyBasic: {
       statePer = 1;
       TM3Host* host = myM3Game ? myM3Game->host : nullptr;
       if (host && cd) {
@@ -400,16 +400,16 @@ int TM3Chip::_update_STATE_Destroy() {
       }
       break;
     }
-    case 1:
+    case kDestroyCrossFire:
       Destroy_Update_CrossFire();
       break;
-    case 2:
+    case kDestroyBomb:
       Destroy_Update_Bomb();
       break;
-    case 5:
+    case kDestroyBurn:
       Destroy_Update_Burn();
       break;
-    case 6:
+    case kDestroyHeat:
       Destroy_Update_With_Heat();
       break;
     default:

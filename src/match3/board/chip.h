@@ -43,6 +43,14 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
     kDestroy = 5,
     kLand = 6,
   };
+  /// The values of `destroyType`: how a chip goes when it is destroyed.
+  enum : int {
+    kDestroyBasic = 0,
+    kDestroyCrossFire = 1,
+    kDestroyBomb = 2,
+    kDestroyBurn = 5,
+    kDestroyHeat = 6,
+  };
 
   virtual ~TM3Chip() = default;
 
@@ -85,7 +93,7 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
   float dHeat = 0;
   int waitTime = 0;
   int partTime = 0;
-  int destroyType = 0;
+  int destroyType = kDestroyBasic;
   float actFallSpeed = 0;
   int MyPower = 0;
   int CrossInterwal = 0;

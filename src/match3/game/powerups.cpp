@@ -115,7 +115,7 @@ void TM3Game::Bomb(TM3Tile& at) {
       const int k = M3Int(std::sqrt(static_cast<float>(dr * dr + dc * dc)) / 2);
       const int delay = k == 0 ? 100 : k == 1 ? 200 : 300;
       const auto cell = level->At(row, col);
-      if (const auto chip = cell->chip) chip->Destroy(delay, 2);
+      if (const auto chip = cell->chip) chip->Destroy(delay, TM3Chip::kDestroyBomb);
       cell->MatchAtMe();
     }
   }
@@ -133,7 +133,8 @@ void TM3Game::Cross(TM3Tile& at) {
   const int cells[4][2] = {{at.r - 1, at.c}, {at.r + 1, at.c}, {at.r, at.c - 1}, {at.r, at.c + 1}};
   for (const auto& cell : cells) {
     if (!isChipExisting(cell[0], cell[1])) continue;
-    if (const auto chip = level->At(cell[0], cell[1])->chip) chip->Destroy(200, 2);
+    if (const auto chip = level->At(cell[0], cell[1])->chip)
+      chip->Destroy(200, TM3Chip::kDestroyBomb);
   }
   at.CountDrawPosition();
   if (host) {
@@ -175,7 +176,8 @@ void TM3Game::Lightning(TM3Tile& at) {
   }
   for (int cc = left; cc <= right; ++cc) {
     if (!isChipExisting(r, cc)) continue;
-    if (const auto chip = level->At(r, cc)->chip) chip->Destroy(50 * std::abs(cc - c), 6);
+    if (const auto chip = level->At(r, cc)->chip)
+      chip->Destroy(50 * std::abs(cc - c), TM3Chip::kDestroyHeat);
   }
 }
 
