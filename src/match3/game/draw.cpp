@@ -36,7 +36,7 @@ void TM3Game::_drawChainLine(int x1, int y1, int x2, int y2) {
 }
 
 void TM3Game::_drawChain() {
-  if (MatchType != 1 || chainList->IsEmpty()) return;
+  if (MatchType != kMatchChain || chainList->IsEmpty()) return;
   constexpr int kNone = -100000;
   lastCDrawX = kNone;
   lastCDrawY = kNone;
@@ -51,7 +51,7 @@ void TM3Game::_drawChain() {
 }
 
 void TM3Game::_drawGroup() {
-  if (MatchType != 2 || groupList->IsEmpty()) return;
+  if (MatchType != kMatchGroup || groupList->IsEmpty()) return;
   for (const auto& chip : *groupList) chip->drawInGroup();
 }
 

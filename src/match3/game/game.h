@@ -85,7 +85,9 @@ class TM3Game {
   float ChipShadowAdY = 0;
   bool isSideFallAvailable = false;
   bool isSlowFallAvailable = false;
-  int MatchType = 0;
+  /// The input mode, read from the settings: swap two chips, draw a chain or click a group.
+  enum : int { kMatchSwap = 0, kMatchChain = 1, kMatchGroup = 2 };
+  int MatchType = kMatchSwap;
   int oneFrameTime = 1000;
   int actFrameTime = 0;
   int UnclearedTiles = 0;

@@ -15,13 +15,13 @@
 
 void TM3Game::CONTROL_INTERFACE() {
   switch (MatchType) {
-    case 0:
+    case kMatchSwap:
       _CONTROL_SWAP();
       break;
-    case 1:
+    case kMatchChain:
       _CONTROL_CHAIN();
       break;
-    case 2:
+    case kMatchGroup:
       _CONTROL_GROUP();
       break;
     default:

@@ -99,7 +99,7 @@ std::unique_ptr<TList<TM3Chip>> TM3Game::GetAllFreeChips() {
 }
 
 std::shared_ptr<TList<TM3Tile>> TM3Game::GetMatchedTiles(const TM3Tile* at) {
-  if (MatchType != 0) return nullptr;
+  if (MatchType != kMatchSwap) return nullptr;
   return SwapMatchFinder::FindMatches(this, at);
 }
 
@@ -156,7 +156,7 @@ bool TM3Game::isTileANeighbor(const TM3Tile& a, const TM3Tile& b) const {
 }
 
 bool TM3Game::isChipMatchedAfterFall(const std::shared_ptr<TM3Tile>& at) {
-  if (MatchType != 0) return false;
+  if (MatchType != kMatchSwap) return false;
   const auto matched = GetMatchedTiles(at.get());
   if (!matched || matched->IsEmpty()) return false;
   for (const auto& cell : *matched) {
