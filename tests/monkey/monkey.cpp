@@ -462,8 +462,11 @@ class TMonkey {
     } else if (guide == TGuide::Raid) {
       // A new city with money to buy it, its story not yet seen: the guide buys the chapter's
       // four objects in turn, through the chapter's and the buildings' dialogs, and the fourth
-      // starts its raid.
+      // starts its raid. The player stands where a first chapter is bought: past the first
+      // level, so that the map's Play leads on to the second.
       set("CurrScreen", "\"MapScreen\"");
+      set("Stage", "1");
+      set("Level", "2");
       set("Money", "1000000");
       set("BoughtUpgrades", "\"\"");
       set("Dialogs", "\"\"");

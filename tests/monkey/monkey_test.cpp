@@ -12,12 +12,13 @@ long long EnvNumber(const char* name, long long otherwise) {
   return value && *value ? std::stoll(value) : otherwise;
 }
 
-// The game under seeded random input over every screen it reaches: a few seeds of a few
-// thousand frames each; VELMORA_MONKEY_FRAMES, VELMORA_MONKEY_SEEDS and VELMORA_MONKEY_FIRST
+// The game under seeded random input over every screen it reaches: two seeds of a few
+// thousand frames each, each of which takes every guided start (and so restarts the game some
+// six times); VELMORA_MONKEY_FRAMES, VELMORA_MONKEY_SEEDS and VELMORA_MONKEY_FIRST
 // make a longer run.
 TEST(Monkey, RandomInputNeverBreaksTheGame) {
   const long long frames = EnvNumber("VELMORA_MONKEY_FRAMES", 5000);
-  const long long seeds = EnvNumber("VELMORA_MONKEY_SEEDS", 3);
+  const long long seeds = EnvNumber("VELMORA_MONKEY_SEEDS", 2);
   const long long first = EnvNumber("VELMORA_MONKEY_FIRST", 1);
   long long total = 0;
   for (long long seed = first; seed < first + seeds; ++seed) {
