@@ -28,8 +28,7 @@ bool TNewChapterPart::Update() {
 }
 
 void TNewChapterPart::OnDraw() {
-  if (Alpha < dAlpha) Alpha = MoveTowards(Alpha, dAlpha, kFadeStep, -1);
-  if (Alpha > dAlpha) Alpha = MoveTowards(Alpha, dAlpha, kFadeStep, -1);
+  Alpha = MoveTowards(Alpha, dAlpha, kFadeStep, -1);
   if (Dialogs && Dialogs->Button) {
     Dialogs->Button->SetA(1 - Alpha);
     Dialogs->Button->Calculate();
