@@ -3,21 +3,13 @@
 #include <cmath>
 
 #include "app/system/app_clock.h"
-#include "framework/core/frame_delta.h"
 #include "framework/input/mouse.h"
+#include "framework/values/timing.h"
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_window.h"
 #include "map/screen/map_screen.h"
 #include "platform/core/math.h"
 #include "platform/graphics/draw.h"
-
-namespace {
-float MoveToward(float value, float target, float step) {
-  if (value < target) return value + step > target ? target : value + step;
-  if (value > target) return value - step < target ? target : value - step;
-  return value;
-}
-}  // namespace
 
 TMapBuyButtonPtr CreateMapBuyButton(int index, int x, int y) {
   auto button = std::make_shared<TMapBuyButton>();
@@ -59,7 +51,7 @@ void TMapBuyButton::Draw() {
 
 void TMapBuyButton::UpdatePer() {
   if (MapScreen && MapScreen->BuyWindow && MapScreen->BuyWindow->ShowPer != 0) return;
-  p = MoveToward(p, dp, Speed * delta);
+  p = MoveTowards(p, dp, Speed, -1);
 }
 
 void TMapBuyButton::UpdateMove() {
@@ -74,11 +66,11 @@ void TMapBuyButton::UpdateOver() {
 
 void TMapBuyButton::UpdateOverAlpha() {
   dOverA = isOver ? 1 : 0;
-  OverA = MoveToward(OverA, dOverA, 0.05f * delta);
+  OverA = MoveTowards(OverA, dOverA, 0.05f, -1);
 }
 
 void TMapBuyButton::UpdateMoveInOutSpecial() {
-  MovePer = MoveToward(MovePer, dMovePer, 0.01f * delta);
+  MovePer = MoveTowards(MovePer, dMovePer, 0.01f, -1);
 }
 
 void TMapBuyButton::Update() {
