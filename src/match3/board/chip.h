@@ -58,7 +58,8 @@ class TM3Chip : public std::enable_shared_from_this<TM3Chip> {
   std::weak_ptr<TM3Level> myM3Level;
   std::weak_ptr<TM3Tile> myTile;
   TM3FlyingChip* myM3FlyingChip = nullptr;
-  /// Set while a fly-out-and-fly-in flight has the chip; the engine never reads the flight.
+  /// Set while a fly-out-and-fly-in flight has the chip, which meanwhile neither updates nor
+  /// draws; the engine never looks into the flight itself.
   const TFlyOutAndFlyInChip* myFlyOut = nullptr;
   std::weak_ptr<TM3ChipFantom> myFantom;
   TM3ChipData* cd = nullptr;

@@ -31,7 +31,9 @@ class TM3Tile : public std::enable_shared_from_this<TM3Tile> {
   std::array<TM3TileData*, 2> td{};
   TM3Level* myM3Level = nullptr;
   TM3Game* myM3Game = nullptr;
-  /// Set by the host while a flying sprite carries the tile; never read by the engine.
+  /// Set by the host while a flying sprite carries the tile. Meanwhile the tile does not update,
+  /// its chip and obstacles are not drawn, and its chip is not counted as on the board; the
+  /// engine never looks into the flight itself.
   const TM3FlyingTile* myM3FlyingTile = nullptr;
   float tileW = 0;
   float tileH = 0;
