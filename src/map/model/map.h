@@ -24,9 +24,9 @@ class TMap : public TObject {
   TMap(const TMap&) = delete;
   TMap& operator=(const TMap&) = delete;
 
-  float Mx = -171;
-  /// The target of a running centering; 8000 means none.
-  float dmX = 8000;
+  float Mx = kLeftEnd;
+  /// The target of a running centering; `kNoTarget` means none.
+  float dmX = kNoTarget;
   float per = 1;
   float StartMX = 0;
   int isLocked = 0;
