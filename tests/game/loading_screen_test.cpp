@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/splash/loading_screen.h"
+#include "platform/graphics/decode_pool.h"
 #include "startup/startup.h"
 #include "support/guards.h"
 #include "support/rig.h"
@@ -38,6 +41,29 @@ TEST(LoadingScreen, KeepsItsPicturesWhileItFadesOutAndLetsThemGoAtTheMainMenu) {
   EXPECT_GT(fadingFrames, 10);
   EXPECT_TRUE(keptWhileFading);
   EXPECT_TRUE(goneAtTheMenu);
+}
+
+// The pictures that loading reads are decoded ahead while the splash shows, and none of them
+// is kept once the main menu is shown.
+TEST(LoadingScreen, DecodesItsPicturesAheadAndKeepsNoneAtTheMainMenu) {
+  TempFolder home;
+  const TEnvGuard env{"HOME", home.Root().string()};
+  TRig rig;
+  std::size_t mostWhileLoading = 0;
+  std::size_t atTheMenu = 1;
+  const auto outcome = rig.Run(RunVelmora, [&](TRig& r, int /*frame*/) {
+    if (MainMenu && Control::CurrScreen == MainMenu) {
+      atTheMenu = DecodedPixmapBytes();
+      r.RequestQuit();
+    } else {
+      mostWhileLoading = std::max(mostWhileLoading, DecodedPixmapBytes());
+    }
+  });
+  EXPECT_EQ(outcome.end, TRunOutcome::End::Exited);
+  // How far the workers get before loading takes their pixmaps depends on the machine.
+  EXPECT_GT(mostWhileLoading, 0u);
+  EXPECT_EQ(atTheMenu, 0u);
+  EXPECT_EQ(DecodedPixmapBytes(), 0u) << "the pool ends with the program";
 }
 
 }  // namespace

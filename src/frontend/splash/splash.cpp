@@ -81,12 +81,19 @@ void TSplash::Mainloop() {
   dFade = 0;
   nextFrame = AppMilliSecs() + timeFrame;
   PrepareDelta();
+  bool decoding = false;
   do {
     Cls();
     Update();
     Draw();
     SetAspectOrigin(isSpecialGraphicsOpen ? kLayoutShift : 0, 0);
     Flip();
+    // Once the first picture is up, the pictures that the loading list reads are decoded
+    // on worker threads while the splash shows.
+    if (!decoding) {
+      PrefetchPixmaps(LoadingPictureFiles());
+      decoding = true;
+    }
     if (mouse->leftPressed) dFade = 1;
   } while (!IsOver());
 }
@@ -94,9 +101,8 @@ void TSplash::Mainloop() {
 void ShowSplash() {
   TSplash splash;
   splash.Setup();
-  // The splash's own pictures are up; while it shows, what the loading list reads is decoded,
-  // each file once.
+  // Each file that the loading list reads is decoded once from here until the main menu.
   HoldDecodedPixmaps(true);
-  PrefetchPixmaps(LoadingPictureFiles());
   splash.Mainloop();
+  if (splash.images.empty()) PrefetchPixmaps(LoadingPictureFiles());
 }

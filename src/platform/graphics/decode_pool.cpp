@@ -193,6 +193,13 @@ std::size_t TDecodePool::ReadyBytes() const {
   return readyBytes_;
 }
 
+std::size_t TDecodePool::HeldBytes() const {
+  const std::lock_guard lock(mutex_);
+  std::size_t bytes = 0;
+  for (const auto& held : held_) bytes += BytesOf(held.second);
+  return bytes;
+}
+
 void PrefetchPixmaps(const std::vector<String>& paths) {
   std::vector<std::string> files;
   files.reserve(paths.size());
@@ -225,6 +232,11 @@ void HoldDecodedPixmaps(bool hold) {
 
 void DropPrefetchedPixmaps() {
   if (auto& pool = ProgramPool()) pool->Drop();
+}
+
+std::size_t DecodedPixmapBytes() {
+  const auto& pool = ProgramPool();
+  return pool ? pool->ReadyBytes() + pool->HeldBytes() : 0;
 }
 
 void StopDecodePool() {

@@ -60,6 +60,8 @@ class TDecodePool {
   std::size_t Pending() const;
   /// Bytes of decoded pixmaps not yet taken.
   std::size_t ReadyBytes() const;
+  /// Bytes of the pixmaps held after their use.
+  std::size_t HeldBytes() const;
 
  private:
   enum class State { Queued, Decoding, Ready };
@@ -104,6 +106,8 @@ void RememberDecodedFile(const std::string& file, const TPixmapPtr& pixmap);
 void HoldDecodedPixmaps(bool hold);
 /// Forgets the prefetched files not yet taken.
 void DropPrefetchedPixmaps();
+/// Bytes of the program pool's pixmaps, waiting to be taken or held.
+std::size_t DecodedPixmapBytes();
 /// Ends the workers and forgets every pixmap; the next request starts the pool again.
 void StopDecodePool();
 /// The picture files (.png, .jpg, .jpeg, .bmp, .tga) directly inside a folder, in name

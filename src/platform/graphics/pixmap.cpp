@@ -84,10 +84,12 @@ TPixmapPtr LoadPixmapFromMemory(const void* data, std::size_t size) {
 }
 
 TPixmapPtr LoadPixmap(const String& path) {
-  if (FileType(path) != FileKind::File) return nullptr;
   const std::string file = ResolvePath(path).ToUtf8();
   TPixmapPtr pixmap;
+  // A file that the pool has was there when it was asked for; looking it up again would only
+  // cost time.
   if (TakePrefetchedFile(file, pixmap)) return pixmap;
+  if (FileType(path) != FileKind::File) return nullptr;
   pixmap = DecodePictureFile(file);
   RememberDecodedFile(file, pixmap);
   return pixmap;
