@@ -104,20 +104,20 @@ void CheckWholeCampaign(const TCampaignResult& r, int mode) {
   }
   EXPECT_GT(r.dialogClicks, dialogs);
 
-  // Every tip of the tips list. A tip about a board power-up chip shows once such a chip is
-  // on a board; the lightning (six in a match) and the bomb (seven) come seldom, so a tip
-  // about one that never came is named here and not counted.
+  // Every tip of the tips list. A tip about a board power-up chip shows once the player has
+  // made such a chip, and the lightning (six in a match) and the bomb (seven) are made only
+  // by a player who goes after them.
   const auto tips = TipsWaitingForAChip();
   EXPECT_EQ(tips.size(), r.tipsInGame.size());
   for (const auto& [id, chip] : tips) {
     if (r.tipsSeen.count(id)) continue;
     if (chip != 0 && !r.boardPowerUps.count(chip)) {
-      std::printf("tip %d waits for board power-up %d, which the play never made\n", id, chip);
+      ADD_FAILURE() << "tip " << id << " never shown: board power-up " << chip << " never made";
       continue;
     }
     ADD_FAILURE() << "tip " << id << " never shown";
   }
-  EXPECT_GE(r.tipsSeen.size() + 2, tips.size());
+  EXPECT_EQ(r.tipsSeen, r.tipsInGame);
 
   int seconds = 0;
   int stars = 0;

@@ -100,6 +100,7 @@ class TCampaign {
   TCampaign(const TCampaignOptions& options, TRecordedMessageBoxes* boxes)
       : options_(options), boxes_(boxes), hand_(options.seed, options.framesPerMove) {
     hand_.likesBoardPowerUps = true;
+    hand_.holdsLastCoins = true;
   }
 
   void OnFrame(TRig& rig, int frame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -45,6 +46,10 @@ constexpr int kClickHold = 4;
 constexpr int kBetweenClicks = 10;
 // A window over the board is clicked at this pace.
 constexpr int kWindowClickFrames = 45;
+// A player after a power-up at the relaxed pace leaves this many coin tiles or fewer standing,
+// for at most this many moves of a level.
+constexpr std::size_t kHeldCoinTiles = 4;
+constexpr int kHoldMoves = 150;
 
 // The worth of clearing a cell: coin tiles by their layers, two-hit tiles, chains and chests.
 int CellWorth(const TM3Tile& t) {
@@ -368,7 +373,11 @@ bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
   for (const int kind : wantedBoardPowerUps) wanted |= TBoardModel::Bit(kind);
   std::optional<TBoardModel> model;
   if (wanted != 0) model.emplace(level);
-  int best = 0;
+  // At the relaxed pace nothing hurries the player, who may leave the last few coin tiles
+  // standing for a while to keep the board in play.
+  const bool holdCoins = holdsLastCoins && wanted != 0 && CurrProfile && CurrProfile->Mode == 0 &&
+                         reds.size() <= kHeldCoinTiles && heldMoves_ < kHoldMoves;
+  int best = std::numeric_limits<int>::min();
   moves = 0;
   for (int r = 0; r < level.rows; ++r) {
     for (int c = 0; c < level.cols; ++c) {
@@ -398,7 +407,10 @@ bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
           }
         }
         int score = 1 + made + std::uniform_int_distribution<int>(0, 4)(random_);
-        for (const auto* t : hit) score += CellWorth(*t) + nearReds(*t);
+        for (const auto* t : hit) {
+          score += CellWorth(*t) + nearReds(*t);
+          if (holdCoins && IsRed(*t)) score -= 1000;
+        }
         if (score > best) {
           best = score;
           a = p;
@@ -407,7 +419,9 @@ bool TLevelHand::BestSwap(TilePtr& a, TilePtr& b, int& moves) {
       }
     }
   }
-  return best > 0;
+  holding_ = holdCoins;
+  if (holdCoins && moves > 0) ++heldMoves_;
+  return moves > 0;
 }
 
 // A charged tool is used as soon as it is ready, aimed where it clears the most coin layers;
@@ -419,6 +433,8 @@ bool TLevelHand::PlanTool(int frame, int moves) {
     auto& button = *MainGame->PowerUp[static_cast<std::size_t>(i)];
     if (!player.isPowerUpAvailable(i) || !button.isActivated || !button.Chip) continue;
     if (i == 4 && moves > 2) continue;
+    // The tools would clear the coin tiles the player keeps.
+    if (holding_ && i != 4) continue;
     const float bx = button.x - static_cast<float>(button.HandleX) + button.w / 2.0f;
     const float by = button.y - static_cast<float>(button.HandleY) + button.h / 2.0f;
     Click(frame, bx, by);
@@ -475,6 +491,8 @@ void TLevelHand::Begin() {
   restSince_ = -1;
   lastMode_ = 0;
   crystalUsed_ = false;
+  heldMoves_ = 0;
+  holding_ = false;
 }
 
 TLevelHand::Turn TLevelHand::Watch(int frame) {

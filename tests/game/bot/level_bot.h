@@ -100,10 +100,13 @@ class TLevelHand {
   /// match), the bomb of seven most, as a player who wants to see each of them would.
   bool likesBoardPowerUps = false;
   /// The board power-up chips (101 cross, 102 lightning, 103 bomb) that the hand is after now:
-  /// it takes a swap that makes one whenever there is one, and otherwise looks one move ahead
-  /// (the matched chips gone, those above fallen, the cells left unknown) for a swap that
+  /// it takes a swap that makes one whenever there is one, and otherwise looks two moves ahead
+  /// (the matched chips gone, those above fallen, the cells left unknown) for swaps that
   /// would set one up, as a player trying for them would.
   std::set<int> wantedBoardPowerUps;
+  /// Set while a power-up is wanted at the relaxed pace, the hand also leaves the last few coin
+  /// tiles standing for a while, so that the board stays in play.
+  bool holdsLastCoins = false;
 
   enum class Turn {
     /// Not on a level screen with a board.
@@ -157,6 +160,8 @@ class TLevelHand {
   int restSince_ = -1;
   int lastMode_ = 0;
   bool crystalUsed_ = false;
+  int heldMoves_ = 0;
+  bool holding_ = false;
 };
 
 /// Plays one level of the real game the way a person would: the whole program runs in the rig
