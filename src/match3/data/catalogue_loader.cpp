@@ -20,6 +20,21 @@ String ChipKey(int i) {
   return "chips::chip" + String::FromInt(i);
 }
 
+/// A chip kind of this id, colour and collected resource, bound to the board, still without
+/// pictures.
+std::shared_ptr<TM3ChipData> NewChipKind(int id, int r, int g, int b, int res, int resQuantity,
+                                         TM3Game* game) {
+  auto kind = std::make_shared<TM3ChipData>();
+  kind->id = id;
+  kind->r = r;
+  kind->g = g;
+  kind->b = b;
+  kind->resIndex = res;
+  kind->resValue = resQuantity;
+  kind->myM3Game = game;
+  return kind;
+}
+
 }  // namespace
 
 // ---- settings -------------------------------------------------------------------------------
@@ -121,15 +136,7 @@ std::shared_ptr<TM3ChipData> LoadM3ChipData(const TM3DataFile& file, int i, TM3G
                             resQuantity, game, queued, lazy);
   }
   if (M3Int(file.getFloat(key + "::Anims::i", 0)) == 0) {
-    auto kind = std::make_shared<TM3ChipData>();
-    kind->id = id;
-    kind->r = r;
-    kind->g = g;
-    kind->b = b;
-    kind->resIndex = res;
-    kind->resValue = resQuantity;
-    kind->myM3Game = game;
-    return kind;
+    return NewChipKind(id, r, g, b, res, resQuantity, game);
   }
   auto anims = LoadM3ChipAnims(file, i, queued);
   auto frames = LoadM3ChipFrames(file, i, queued, lazy);
@@ -142,8 +149,7 @@ std::shared_ptr<TM3ChipData> LoadM3ChipData(const TM3DataFile& file, int i, TM3G
 std::shared_ptr<TM3ChipData> CreateM3ChipData(int id, const String& spec, const String& shadowSpec,
                                               int r, int g, int b, int res, int resQuantity,
                                               TM3Game* game, bool queued, bool lazy) {
-  auto kind = std::make_shared<TM3ChipData>();
-  kind->id = id;
+  auto kind = NewChipKind(id, r, g, b, res, resQuantity, game);
   if (auto img = M3LoadImg2(spec, 6, queued, lazy)) {
     M3MidHandleImg(*img);
     kind->gfx.push_back(img);
@@ -154,12 +160,6 @@ std::shared_ptr<TM3ChipData> CreateM3ChipData(int id, const String& spec, const 
       kind->gfxShadow.push_back(img);
     }
   }
-  kind->r = r;
-  kind->g = g;
-  kind->b = b;
-  kind->resIndex = res;
-  kind->resValue = resQuantity;
-  kind->myM3Game = game;
   return kind;
 }
 
@@ -169,18 +169,11 @@ std::shared_ptr<TM3ChipData> CreateM3AnimChipData(int id,
                                                   std::vector<std::shared_ptr<TM3AnimData>> anims,
                                                   int r, int g, int b, int res, int resQuantity,
                                                   int standardAnim, TM3Game* game) {
-  auto kind = std::make_shared<TM3ChipData>();
-  kind->id = id;
+  auto kind = NewChipKind(id, r, g, b, res, resQuantity, game);
   kind->gfx = std::move(frames);
   kind->gfxShadow = std::move(shadows);
   kind->anims = std::move(anims);
-  kind->r = r;
-  kind->g = g;
-  kind->b = b;
-  kind->resIndex = res;
-  kind->resValue = resQuantity;
   kind->standardAnim = standardAnim;
-  kind->myM3Game = game;
   return kind;
 }
 
