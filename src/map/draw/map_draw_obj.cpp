@@ -1,6 +1,6 @@
 #include "map/draw/map_draw_obj.h"
 
-#include "framework/core/frame_delta.h"
+#include "framework/values/timing.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
 #include "map/objects/object_kinds.h"
@@ -22,14 +22,7 @@ void TMapDrawObj::Draw(TMap& map, int /*flag*/) {
 
 void TMapDrawObj::Update() {
   // Fades stop exactly on their target: the owner tests for 1 and 0 with equality.
-  if (Alpha < dAlpha) {
-    Alpha += kFadeStep * delta;
-    if (Alpha > dAlpha) Alpha = dAlpha;
-  }
-  if (Alpha > dAlpha) {
-    Alpha -= kFadeStep * delta;
-    if (Alpha < dAlpha) Alpha = dAlpha;
-  }
+  Alpha = MoveTowards(Alpha, dAlpha, kFadeStep, -1);
   UpdateEffect();
 }
 
