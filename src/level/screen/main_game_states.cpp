@@ -304,9 +304,10 @@ void TMainGame::Shuffle() {
   for (int r = 0; r < Level->rows; ++r) {
     for (int c = 0; c < Level->cols; ++c) {
       const auto& tile = Level->At(r, c);
+      // The shuffle reaches a chip under no obstacle, or under a single one that lets it through.
       const bool movable =
-          tile->obstacles.empty() ||
-          (tile->obstacles.size() == 1 && tile->obstacles[0] && tile->obstacles[0]->Typ == 1);
+          tile->obstacles.empty() || (tile->obstacles.size() == 1 && tile->obstacles[0] &&
+                                      tile->obstacles[0]->Typ == TM3Obstacle::kReshuffled);
       const auto chip = tile->GetMyChip();
       if (!movable || !chip) continue;
       const int id = ids[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
