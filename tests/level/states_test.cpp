@@ -159,6 +159,32 @@ TEST_F(LevelStates, TheNoMoveReshuffleWaitsForPlainPlayAndComesAgainWhileNoMoveI
   EXPECT_EQ(MainGame->State, 0);
 }
 
+TEST_F(LevelStates, ABoardWhoseChipsNoReshuffleReachesSaysSoOncePerCaption) {
+  // Every chip lies under a chest: no swap can move one, and a reshuffle passes them all by.
+  Enter({"1$r 2$r 3$r", "4$ 5$ 6$", "1$ 2$ 3$"});
+  ASSERT_TRUE(Play());
+  // The start times of the no-move captions, which stay listed once they have played.
+  const auto noMoveStarts = [] {
+    std::vector<int> starts;
+    for (const auto& caption : CaptionsList) {
+      if (dynamic_cast<TNoMovesCaption*>(caption.get())) starts.push_back(caption->StartTime);
+    }
+    return starts;
+  };
+  Frame();
+  const auto first = noMoveStarts();
+  ASSERT_EQ(first.size(), 1u);
+  // While its caption plays, the search does not run again on every frame.
+  Frames(150);
+  EXPECT_EQ(noMoveStarts(), first);
+  EXPECT_EQ(MainGame->Mode, 0);
+  // Once it has played, no move is left still, and it is said again.
+  Frames(60);
+  const auto later = noMoveStarts();
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_GT(later.back(), first.front() + 3000);
+}
+
 TEST_F(LevelStates, TheBackgroundIsRebuiltOnlyWhenThePlayersIndexChanges) {
   player.CurrBG = 3;
   Enter(kRedBoard);

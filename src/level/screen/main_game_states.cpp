@@ -43,6 +43,16 @@ bool BoardAtRest(const TM3Game& game, const TM3Level& level) {
   return true;
 }
 
+/// A no-move caption is still playing (ended ones stay listed, unseen). A reshuffle that found
+/// no chip to move ends at once, and the next frame would find no move again: the caption's
+/// life spaces such reshuffles out.
+bool NoMovesCaptionUp() {
+  for (const auto& caption : CaptionsList) {
+    if (dynamic_cast<const TNoMovesCaption*>(caption.get()) && caption->per < 1) return true;
+  }
+  return false;
+}
+
 bool TimedMode() {
   TProfile* player = CurrProfile.get();
   return player && player->Mode != 0;
@@ -96,7 +106,8 @@ void TMainGame::UpdateState_NORMAL() {
   // The move search runs only in plain play and with every chip at rest: a reshuffle over a
   // tool would take the tool away, and a board still refilling has no settled moves.
   if (Mode == kModePlay && !Game->ChipsAreMoving && Game->pairsList.IsEmpty() &&
-      Game->dropsList.IsEmpty() && BoardAtRest(*Game, *Level) && !Game->isAnyMoveAvailable_SWAP()) {
+      Game->dropsList.IsEmpty() && !NoMovesCaptionUp() && BoardAtRest(*Game, *Level) &&
+      !Game->isAnyMoveAvailable_SWAP()) {
     NoMoreMoves();
   }
   UpdateMode();
