@@ -129,6 +129,11 @@ class TMeteredBackend : public TDrawBackend {
     inner_->DrawQuads(pages, vertices, quads, clip, shade);
     cpuInside += ThreadCpu() - start;
   }
+  void FitPages(gfx::TPageSet& pages) override {
+    const double start = ThreadCpu();
+    inner_->FitPages(pages);
+    cpuInside += ThreadCpu() - start;
+  }
   void Present() override {
     const double start = ThreadCpu();
     // One pixel read back waits until the frame has really been drawn, so that the software

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "gl_fixture.h"
 #include "platform/gfx/page_set.h"
 #include "platform/graphics/font.h"
@@ -320,6 +323,116 @@ TEST_F(GLPixels, PicturesDrawTheSameWrittenAfterUploadAfterTheArrayGrowsAndAfter
   EXPECT_EQ(Differences(*fromBlock, *draw(early)), 0);
   const auto after = LoadImage(detail, kFilteredImage | kMipmappedImage);
   EXPECT_EQ(Differences(*fromBlock, *draw(after)), 0);
+}
+
+/// Writes an opaque picture as a 24-bit BMP file, which loads without an alpha channel.
+bool SaveBmp(const TPixmap& pixels, const std::string& path) {
+  const int rowBytes = (pixels.Width() * 3 + 3) & ~3;
+  const auto put = [](std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+  };
+  std::vector<unsigned char> file = {'B', 'M'};
+  put(file, 54 + rowBytes * pixels.Height(), 4);
+  put(file, 0, 4);
+  put(file, 54, 4);
+  put(file, 40, 4);
+  put(file, pixels.Width(), 4);
+  put(file, pixels.Height(), 4);
+  put(file, 1, 2);
+  put(file, 24, 2);
+  for (int i = 0; i < 6; ++i) put(file, 0, 4);
+  for (int y = pixels.Height() - 1; y >= 0; --y) {
+    for (int x = 0; x < pixels.Width(); ++x) put(file, pixels.ReadPixel(x, y), 3);
+    for (int pad = pixels.Width() * 3; pad < rowBytes; ++pad) file.push_back(0);
+  }
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+  return std::fclose(out) == 0 && written;
+}
+
+TEST_F(GLPixels, PicturesGivenBackAndLoadedAgainDrawTheSameWhileTheArrayShrinksAndGrows) {
+  // A sheet of two frames with a detailed one and the mask colour in an opaque one.
+  TPixmap sheet(80, 36);
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      sheet.WritePixel(x, y, 0xff000000u | (x * 6u) << 16 | (y * 7u) << 8 | ((x * y) & 0xffu));
+      sheet.WritePixel(40 + x, y, (x / 8 + y / 8) % 2 ? 0xffff0000u : 0xff20c040u);
+    }
+  }
+  const auto path = (std::filesystem::temp_directory_path() /
+                     ("velmora-residency-" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bmp"))
+                        .string();
+  ASSERT_TRUE(SaveBmp(sheet, path));
+  SetMaskColor(255, 0, 0);
+  const auto image = LoadAnimImage(String(path.c_str()), 40, 36, 0, 2,
+                                   kMaskedImage | kFilteredImage | kMipmappedImage);
+  ASSERT_TRUE(image);
+  SetMaskColor(0, 0, 0);
+  const auto draw = [&] {
+    SetClsColor(100, 100, 100);
+    Cls();
+    for (int frame = 0; frame < 2; ++frame) {
+      SetScale(1, 1);
+      DrawImage(image, 3 + frame * 50, 5, frame);
+      SetScale(0.3f, 0.3f);
+      DrawImage(image, 100.3f + frame * 20, 100.6f, frame);
+    }
+    SetScale(1, 1);
+    return GrabPixmap(0, 0, 256, 256);
+  };
+  int scope = 0;
+  SetImageDrawScope(&scope);
+  const auto before = draw();
+  SetImageDrawScope(nullptr);
+  // The mask colour in force at the load holds: the red squares stay transparent.
+  EXPECT_THAT(before->ReadPixel(63, 6), NearColor(0xff646464u, 0));
+
+  // Pictures enough for several pages, then all given back: the array grows and shrinks.
+  std::vector<TImagePtr> large;
+  for (int i = 0; i < 4; ++i) large.push_back(Solid(1000, 1000, 0xff000000u | (i * 0x303030u)));
+  // One made from memory, on a page above the first, which the shrunk array keeps.
+  const auto stay = Solid(1000, 600, 0xff3366ccu);
+  Cls();
+  for (const auto& picture : large) DrawImage(picture, -10, -10);
+  Flip();
+  const int grown = gfx::Pages().PageCount();
+  EXPECT_GE(grown, 5);
+  large.clear();
+  ReleaseImagesOutside({});
+  EXPECT_FALSE(image->Resident());
+  EXPECT_LT(gfx::Pages().PageCount(), grown);
+  EXPECT_EQ(image->Width(), 40);
+  EXPECT_EQ(image->Frames(), 2);
+  Cls();
+  DrawImage(stay, 0, 0);
+  EXPECT_THAT(Pixel(128, 128), NearColor(0xff3366ccu, 0));
+
+  // Drawn again, the picture comes back by itself; prepared for its scope, before any draw.
+  EXPECT_EQ(Differences(*before, *draw()), 0);
+  EXPECT_TRUE(image->Resident());
+  ReleaseImagesOutside({&scope});
+  EXPECT_TRUE(image->Resident());
+  ReleaseImagesOutside({});
+  RestoreImagesOf(&scope);
+  EXPECT_TRUE(image->Resident());
+  EXPECT_EQ(Differences(*before, *draw()), 0);
+
+  // Across a switch of mode too, and with the array grown meanwhile.
+  ReleaseImagesOutside({});
+  for (int i = 0; i < 3; ++i) large.push_back(Solid(1000, 1000, 0xff102030u));
+  EndGraphics();
+  Graphics(256, 256, false);
+  EXPECT_EQ(Differences(*before, *draw()), 0);
+
+  // A file gone meanwhile leaves a picture that draws nothing and keeps its size.
+  ReleaseImagesOutside({});
+  std::remove(path.c_str());
+  const auto gone = draw();
+  EXPECT_THAT(gone->ReadPixel(10, 10), NearColor(0xff646464u, 0));
+  EXPECT_FALSE(image->Resident());
+  EXPECT_EQ(image->Height(), 36);
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ TEST(PageSet, FreedPlacesAreReusedSoLoadingAgainDoesNotGrow) {
     places.push_back(pages.Add(Filled(1366, 768, 0xff000000)));
     for (int i = 0; i < 40; ++i) places.push_back(pages.Add(Filled(64, 64, 0xffffffff)));
     places.push_back(pages.Add(Filled(800, 600, 0xff000000)));
+    EXPECT_GT(pages.PageCount(), 2);
     for (const auto& place : places) pages.Remove(place);
     pages.ReleaseRemoved();
+    // The pages left empty at the top are dropped; the first keeps its white block.
+    EXPECT_EQ(pages.PageCount(), 1);
   }
-  EXPECT_LE(pages.PageCount(), 2);
 }
 
 TEST(PageSet, APictureLargerThanAPageIsCutIntoTilesThatCoverIt) {

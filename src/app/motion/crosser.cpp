@@ -53,7 +53,11 @@ void TCrosser::Switch() {
   Per = 0;
   if (!NoPrepare) Control::PrepareScreen(NewScreen);
   if (ClearCurrentTip) ClearCurrentTip();
-  if (NewScreen) NewScreen->Draw();
+  if (NewScreen) {
+    const void* scope = SetImageDrawScope(NewScreen.get());
+    NewScreen->Draw();
+    SetImageDrawScope(scope);
+  }
   PrepareDelta();
 }
 
@@ -63,13 +67,18 @@ void TCrosser::Finish() {
 
 void TCrosser::Draw() {
   float alpha = 0;
+  // Each screen's pictures are marked as its own, not the crossing's.
+  const void* scope = SetImageDrawScope(nullptr);
   if (CrossState == 0) {
+    SetImageDrawScope(OldScreen.get());
     if (OldScreen) OldScreen->Draw();
     alpha = Sin(90 * Per);
   } else if (CrossState == 1) {
+    SetImageDrawScope(NewScreen.get());
     if (NewScreen) NewScreen->Draw();
     alpha = 1 - Sin(90 * Per);
   }
+  SetImageDrawScope(scope);
   if (isSpecialEffect) {
     DrawSpin();
     return;

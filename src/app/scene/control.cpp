@@ -8,6 +8,7 @@
 #include "framework/core/letterbox.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 
@@ -25,7 +26,10 @@ void Draw() {
   Cls();
   DrawStandardSettings();
   if (const auto screen = CurrScreen) {
+    // What a screen draws, with the windows over it, is marked as that screen's.
+    SetImageDrawScope(screen.get());
     screen->Draw();
+    SetImageDrawScope(nullptr);
   } else {
     DrawDebugText("NO CURR SCREEN SET!", 10, 10, 0);
   }
@@ -60,9 +64,15 @@ void PrepareScreen(const std::shared_ptr<TScreen>& screen) {
   FlushMouse();
   if (screen) screen->ClearButtons();
   if (const auto current = CurrScreen) current->Leave();
+  // The pictures that only screens no longer shown drew give their places back; those that
+  // the screen drew when it was shown before come back before it is.
+  ReleaseImagesOutside({screen.get(), CurrScreen.get()});
+  RestoreImagesOf(screen.get());
   if (screen) {
+    const void* scope = SetImageDrawScope(screen.get());
     screen->Prepare();
     screen->Calculate();
+    SetImageDrawScope(scope);
   }
 }
 

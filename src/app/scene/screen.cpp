@@ -12,6 +12,7 @@
 #include "framework/formats/txt_file.h"
 #include "platform/core/console.h"
 #include "platform/graphics/draw.h"
+#include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/system/files.h"
 
@@ -51,6 +52,10 @@ void TScreen::SetupObjects() {
 
 void TScreen::Setup() {
   const bool loader = IsLoader();
+  // The pictures a screen loads as it is set up are its own, released while other screens
+  // show; a window's stay until it is drawn over a screen, so that it opens without a wait.
+  const bool window = dynamic_cast<TPopUp*>(this) != nullptr;
+  const void* scope = SetImageDrawScope(loader || window ? nullptr : this);
   if (!loader) {
     SetupTexts();
     SetupObjects();
@@ -58,6 +63,7 @@ void TScreen::Setup() {
   }
   OnSetup();
   if (!loader) Calculate();
+  SetImageDrawScope(scope);
 }
 
 String TScreen::GetTxt(int n) {

@@ -231,6 +231,13 @@ class TOpenGLBackend : public TDrawBackend {
     if (window_) SDL_GL_SwapWindow(window_);
   }
 
+  void FitPages(TPageSet& pages) override {
+    if (!context_) return;
+    const TDriverCall guard;
+    Upload(pages);
+    if (capacity_ > pages.PageCount()) Resize(pages, pages.PageCount());
+  }
+
   void SetFrameCapture(bool capture) override { capture_ = capture; }
   TPixmapPtr CapturedFrame() const override { return captured_; }
 
@@ -386,6 +393,7 @@ class TOpenGLBackend : public TDrawBackend {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
     canCopy_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+    canStore_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -404,7 +412,11 @@ class TOpenGLBackend : public TDrawBackend {
   /// the driver, or read back where it cannot copy.
   void Upload(TPageSet& pages) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    if (pages.PageCount() > capacity_) Grow(pages);
+    if (pages.PageCount() > capacity_) {
+      // The first array is made for the pages as they are, so that the first picture waits
+      // for little.
+      Resize(pages, capacity_ == 0 ? pages.PageCount() : pages.PageCount() + 2);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     for (int layer = 0; layer < pages.PageCount(); ++layer) {
@@ -429,26 +441,31 @@ class TOpenGLBackend : public TDrawBackend {
     return std::min(kPageSize, (page.usedHeight + (1 << level) - 1)) >> level;
   }
 
-  /// Makes a new array with room for every page and brings over the layers of the old one
-  /// whose pages are not held in memory. The first array has a layer for each page, so the
-  /// first picture waits for little; later ones grow four layers at a time, since each growth
-  /// costs a copy of every layer, and the software renderer keeps every layer in memory, so
-  /// doubling would hold up to twice the pages in use.
-  void Grow(TPageSet& pages) {
-    const int layers = std::min(capacity_, pages.PageCount());
-    const int room = capacity_ == 0 ? pages.PageCount() : (pages.PageCount() + 3) / 4 * 4;
+  /// Makes a new array with room for `room` pages and brings over the layers of the old one
+  /// that it keeps, whose pages are not held in memory. The software renderer keeps every
+  /// layer of an array in memory, used or not, so the room follows the pages in use: it grows
+  /// two layers past them, so that pictures loaded one after another do not copy the array each
+  /// time, and is fitted to them exactly when a screen has given its pictures back.
+  void Resize(TPageSet& pages, int room) {
+    const int layers = std::min({capacity_, pages.PageCount(), room});
     const bool copies = layers > 0 && canCopy_;
     if (layers > 0 && !copies) {
       UploadPending(pages, layers);
       ReadBack(pages, layers);
     }
-    GLuint grown = 0;
-    glGenTextures(1, &grown);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
-    for (int level = 0; level < kPageLevels; ++level) {
-      const int size = kPageSize >> level;
-      glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
+    GLuint resized = 0;
+    glGenTextures(1, &resized);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, resized);
+    if (canStore_) {
+      // Storage of exactly the levels used: left to guess, the driver sets aside a full chain
+      // of levels for the first one.
+      glTexStorage3D(GL_TEXTURE_2D_ARRAY, kPageLevels, GL_RGBA8, kPageSize, kPageSize, room);
+    } else {
+      for (int level = 0; level < kPageLevels; ++level) {
+        const int size = kPageSize >> level;
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+      }
     }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
@@ -463,13 +480,13 @@ class TOpenGLBackend : public TDrawBackend {
         for (int level = 0; level < kPageLevels; ++level) {
           const int rows = RowsInUse(page, level);
           if (rows == 0) continue;
-          glCopyImageSubData(pages_, GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, grown,
+          glCopyImageSubData(pages_, GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, resized,
                              GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, kPageSize >> level, rows, 1);
         }
       }
     }
     glDeleteTextures(1, &pages_);
-    pages_ = grown;
+    pages_ = resized;
     capacity_ = room;
   }
 
@@ -530,6 +547,8 @@ class TOpenGLBackend : public TDrawBackend {
   int capacity_ = 0;
   /// Whether the driver copies between textures itself.
   bool canCopy_ = false;
+  /// Whether the driver takes storage of a fixed number of levels.
+  bool canStore_ = false;
   bool capture_ = false;
   TPixmapPtr captured_;
 };

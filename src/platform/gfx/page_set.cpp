@@ -69,10 +69,10 @@ void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
   }
 }
 
+/// A page held in memory whole. One allocation for all levels: large enough that the
+/// allocator maps it on its own and gives it back whole when the page is released.
 TPageSet::TPage NewPage() {
   TPageSet::TPage page;
-  // One allocation for all levels: large enough that the allocator maps it on its own and
-  // gives it back whole when the page is released.
   page.texels.assign(LevelOffset(kPageSize, kPageSize, kPageLevels), 0);
   return page;
 }
@@ -135,7 +135,9 @@ bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {
   if (blockWidth > kPageSize || blockHeight > kPageSize) return false;
   for (int p = 0;; ++p) {
     if (p == PageCount()) {
-      pages_.push_back(NewPage());
+      // While a back end has the pages, a new one starts there too, empty: what is written
+      // onto it waits as blocks, and no copy of the whole page is made in memory.
+      pages_.push_back(pages_[0].Held() ? NewPage() : TPage{});
     }
     TPage& page = pages_[p];
     for (auto& shelf : page.shelves) {
@@ -295,10 +297,13 @@ void TPageSet::Remove(const TPagePlace& place) {
 }
 
 void TPageSet::ReleaseRemoved() {
+  if (removed_.empty()) return;
   for (const auto& tile : removed_) {
     Free(tile.layer, tile.u, tile.v, std::max(tile.width, 1), std::max(tile.height, 1));
   }
   removed_.clear();
+  // The first page keeps the white block, so it is never empty.
+  while (pages_.size() > 1 && pages_.back().shelves.empty()) pages_.pop_back();
 }
 
 TPageSet& Pages() {

@@ -9,16 +9,18 @@
 
 namespace gfx {
 
-inline constexpr int kPageSize = 2048;
+/// Pages are small, so that the memory the pages take follows what is in use in fine steps.
+inline constexpr int kPageSize = 1024;
 /// Mip levels kept for every page: the full size and two halvings.
 inline constexpr int kPageLevels = 3;
 /// Border of repeated edge pixels around each picture on a page, so that smoothing and the
 /// two smaller levels never reach a neighbour. A multiple of 4 keeps blocks aligned on every
 /// level.
 inline constexpr int kPagePadding = 4;
-/// The largest piece of a picture that goes on a page whole; larger pictures are cut into
-/// tiles whose padding holds the real neighbouring pixels, so the cuts do not show.
-inline constexpr int kMaxTile = 1024;
+/// The largest piece of a picture that goes on a page whole (with its padding, a page's
+/// width); larger pictures are cut into tiles whose padding holds the real neighbouring
+/// pixels, so the cuts do not show.
+inline constexpr int kMaxTile = kPageSize - 2 * kPagePadding;
 
 /// One piece of a picture on a page: which part of the picture it holds and where on the page.
 struct TTile {
@@ -43,7 +45,8 @@ struct TPagePlace {
 /// memory whole only until a back end has it: once uploaded, its pixels live in the back end
 /// alone, and later writes onto it wait as separate blocks until the next upload. A back end
 /// that loses its copy (a new window, a larger array) reads the pages back with Hold first.
-/// Freed places are reused.
+/// Freed places are reused, the lowest page first, and pages left empty at the top are
+/// dropped, so that the pages in use stay few and at the bottom.
 class TPageSet {
  public:
   /// A written block not yet uploaded: its pixels and its two smaller levels, one after the
@@ -86,7 +89,7 @@ class TPageSet {
   /// Gives the place back once the batch being collected has been drawn, since it may still
   /// hold quads that sample it.
   void Remove(const TPagePlace& place);
-  /// Frees the places removed since the last call.
+  /// Frees the places removed since the last call, and drops the empty pages at the top.
   void ReleaseRemoved();
 
   /// Makes room to hold a page whole again (its pixels undefined until the caller fills

@@ -70,6 +70,9 @@ class TDrawBackend {
   virtual void DrawQuads(gfx::TPageSet& pages, const gfx::TVertex* vertices, int quads,
                          const gfx::TPixelRect& clip, bool shade) = 0;
   virtual void Present() = 0;
+  /// Brings the back end's copy of the pages up to date now, and fits its room to the pages
+  /// in use, so that the room of pages given back is free before new pictures come.
+  virtual void FitPages(gfx::TPageSet&) {}
   /// Reads pixels of the frame being drawn; false where nothing is drawn.
   virtual bool ReadPixels(const gfx::TPixelRect&, TPixmap&) { return false; }
   /// With capture on, each frame is read back as it is shown, for screenshots of what the

@@ -30,6 +30,15 @@ int Sampling(int flags) {
   return (flags & kMipmappedImage) ? 2 : 1;
 }
 
+/// Every image, each knowing its own index; only the main thread makes, draws and frees
+/// images. The list outlives every image, those that program-wide objects free at the end too.
+std::vector<TImage*>& AllImages() {
+  static auto* images = new std::vector<TImage*>();
+  return *images;
+}
+
+const void* drawScope = nullptr;
+
 }  // namespace
 
 TImage::TImage(int width, int height, int frames, int flags)
@@ -37,9 +46,15 @@ TImage::TImage(int width, int height, int frames, int flags)
   for (int i = 0; i < std::max(frames, 1); ++i) {
     frames_.push_back(std::make_unique<gfx::TPagePlace>(gfx::Pages().Reserve(width_, height_)));
   }
+  listed_ = AllImages().size();
+  AllImages().push_back(this);
 }
 
 TImage::~TImage() {
+  auto& images = AllImages();
+  images[listed_] = images.back();
+  images[listed_]->listed_ = listed_;
+  images.pop_back();
   if (!gfx::PagesAlive()) return;
   for (const auto& place : frames_) gfx::Pages().Remove(*place);
 }
@@ -51,6 +66,11 @@ const gfx::TPagePlace& TImage::Place(int frame) const {
 void TImage::SetFrame(int frame, const TPixmap& pixels) {
   if (frame < 0 || frame >= Frames()) return;
   if (pixels.Width() != width_ || pixels.Height() != height_) return;
+  if (source_) {
+    // Pixels from elsewhere: the file no longer holds what the image shows.
+    Restore();
+    source_.reset();
+  }
   // The mask is applied as the pixels go onto the page, so no masked copy of a large
   // picture is ever made.
   if (NeedsMask(pixels, flags_)) {
@@ -60,6 +80,143 @@ void TImage::SetFrame(int frame, const TPixmap& pixels) {
   }
 }
 
+void TImage::SetSource(TSource source) {
+  source_ = std::make_unique<TSource>(std::move(source));
+  // A picture made for a screen, while it is set up, prepared or drawn, is that screen's.
+  if (drawScope) scopes_.push_back(drawScope);
+}
+
+void TImage::Release() {
+  if (!source_ || !resident_) return;
+  for (const auto& place : frames_) {
+    if (gfx::PagesAlive()) gfx::Pages().Remove(*place);
+    place->tiles.clear();
+  }
+  resident_ = false;
+  restoreFailed_ = false;
+}
+
+void TImage::Reserve() {
+  if (resident_) return;
+  for (auto& place : frames_) *place = gfx::Pages().Reserve(width_, height_);
+}
+
+bool TImage::Fill(const TPixmap& sheet, int first, std::optional<std::uint32_t> mask) {
+  const int columns = width_ > 0 ? sheet.Width() / width_ : 0;
+  const int rows = height_ > 0 ? sheet.Height() / height_ : 0;
+  if (first + Frames() > columns * rows) return false;
+  const bool masked = NeedsMask(sheet, flags_) && mask;
+  for (int i = 0; i < Frames(); ++i) {
+    const int cell = first + i;
+    const auto write = [&](const TPixmap& pixels) {
+      if (masked) {
+        gfx::Pages().Write(*frames_[i], pixels, mask);
+      } else {
+        gfx::Pages().Write(*frames_[i], pixels);
+      }
+    };
+    if (Frames() == 1 && first == 0 && sheet.Width() == width_ && sheet.Height() == height_) {
+      write(sheet);
+    } else {
+      write(*sheet.Window(cell % columns * width_, cell / columns * height_, width_, height_));
+    }
+  }
+  return true;
+}
+
+bool TImage::Refill() {
+  if (resident_ || !source_) return resident_;
+  const auto sheet = LoadPixmap(source_->path);
+  if (sheet && Fill(*sheet, source_->first, source_->mask)) {
+    resident_ = true;
+    return true;
+  }
+  for (const auto& place : frames_) {
+    gfx::Pages().Remove(*place);
+    place->tiles.clear();
+  }
+  restoreFailed_ = true;
+  return false;
+}
+
+bool TImage::Restore() {
+  if (resident_) return true;
+  if (!source_ || restoreFailed_) return false;
+  Reserve();
+  return Refill();
+}
+
+void TImage::Touch() {
+  if (!resident_) Restore();
+  if (drawScope == lastScope_ || !drawScope) return;
+  lastScope_ = drawScope;
+  if (std::find(scopes_.begin(), scopes_.end(), drawScope) == scopes_.end()) {
+    scopes_.push_back(drawScope);
+  }
+}
+
+bool TImage::DrawnBy(const void* scope) const {
+  return std::find(scopes_.begin(), scopes_.end(), scope) != scopes_.end();
+}
+
+const void* SetImageDrawScope(const void* scope) {
+  const void* before = drawScope;
+  drawScope = scope;
+  return before;
+}
+
+void GiveBackImagePages() {
+  // What is collected is drawn first: it may sample the places given back.
+  auto& renderer = gfx::Renderer();
+  renderer.Flush();
+  if (renderer.open) renderer.Backend().FitPages(gfx::Pages());
+}
+
+void ReleaseImagesOutside(const std::vector<const void*>& keep) {
+  for (TImage* image : AllImages()) {
+    if (!image->HasSource() || !image->Resident()) continue;
+    const bool kept = std::any_of(keep.begin(), keep.end(), [&](const void* scope) {
+      return scope && image->DrawnBy(scope);
+    });
+    if (!kept) image->Release();
+  }
+  // The pictures that screens freed as they were left go now too.
+  GiveBackImagePages();
+}
+
+void RestoreImagesOf(const void* scope) {
+  if (!scope) return;
+  std::vector<TImage*> restored;
+  for (TImage* image : AllImages()) {
+    if (image->Restorable() && image->DrawnBy(scope)) restored.push_back(image);
+  }
+  if (restored.empty()) return;
+  // The tallest first, so that the rows of the pages fill evenly.
+  std::stable_sort(restored.begin(), restored.end(),
+                   [](const TImage* a, const TImage* b) { return a->Height() > b->Height(); });
+  // Places for all first, so that the back end's room grows once; then the pixels, each
+  // picture's going up before the next is read, so that few wait in memory at a time.
+  for (TImage* image : restored) image->Reserve();
+  GiveBackImagePages();
+  for (TImage* image : restored) {
+    image->Refill();
+    GiveBackImagePages();
+  }
+}
+
+std::vector<const TImage*> LiveImages() {
+  return {AllImages().begin(), AllImages().end()};
+}
+
+namespace {
+
+TImagePtr Sourced(TImagePtr image, const String& path, int first) {
+  if (image) image->SetSource({path, first, MaskColour()});
+  return image;
+}
+
+}  // namespace
+
 TImagePtr LoadImage(const TPixmap& pixmap, int flags) {
   return LoadAnimImage(pixmap, pixmap.Width(), pixmap.Height(), 0, 1, flags);
 }
@@ -67,7 +224,7 @@ TImagePtr LoadImage(const TPixmap& pixmap, int flags) {
 TImagePtr LoadImage(const String& path, int flags) {
   const auto pixmap = LoadPixmap(path);
   if (!pixmap) return nullptr;
-  return LoadImage(*pixmap, flags);
+  return Sourced(LoadImage(*pixmap, flags), path, 0);
 }
 
 TImagePtr LoadAnimImage(const TPixmap& pixmap, int cellWidth, int cellHeight, int first, int count,
@@ -94,7 +251,7 @@ TImagePtr LoadAnimImage(const String& path, int cellWidth, int cellHeight, int f
                         int flags) {
   const auto pixmap = LoadPixmap(path);
   if (!pixmap) return nullptr;
-  return LoadAnimImage(*pixmap, cellWidth, cellHeight, first, count, flags);
+  return Sourced(LoadAnimImage(*pixmap, cellWidth, cellHeight, first, count, flags), path, first);
 }
 
 TImagePtr CreateImage(int width, int height, int frames, int flags) {
@@ -205,7 +362,9 @@ void Record(const TImage& image, int frame, float x, float y, float width, float
 }
 
 bool Drawable(const TImagePtr& image, int frame) {
-  return image && frame >= 0 && frame < image->Frames();
+  if (!image || frame < 0 || frame >= image->Frames()) return false;
+  image->Touch();
+  return true;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/string.h"
@@ -23,6 +25,12 @@ struct TPagePlace;
 /// mip-mapped pictures also stay smooth when drawn much smaller. An image can be made before
 /// any window exists and lives on across mode switches: its pixels are kept on a shared
 /// texture page, and the page is uploaded to whichever window is open.
+///
+/// An image loaded from a file remembers the file and the cells it took, so that its place on
+/// the pages can be given back while nothing shows it and taken again, with the same pixels,
+/// when it is drawn next or when a screen that drew it is prepared. Its size, frames and handle
+/// stay meanwhile. Every draw marks the image with the drawing scope then set (the screen being
+/// drawn), which tells what each screen needs.
 class TImage {
  public:
   /// Room for the frames; their pixels are undefined until each is set.
@@ -43,16 +51,57 @@ class TImage {
   }
   /// Where a frame's pixels lie on the texture pages.
   const gfx::TPagePlace& Place(int frame) const;
-  /// Replaces a frame's pixels (the pixmap must be the image's size).
+  /// Replaces a frame's pixels (the pixmap must be the image's size). Pixels set this way
+  /// come from no file, so the image keeps its place from then on.
   void SetFrame(int frame, const TPixmap& pixels);
 
+  /// The file an image was loaded from and where its frames lie in it.
+  struct TSource {
+    String path;
+    int first = 0;
+    /// The mask colour in force at the load, applied again when the pixels are read again.
+    std::uint32_t mask = 0;
+  };
+  /// Marks the image as loaded from that file, so that it can give its place back.
+  void SetSource(TSource source);
+  bool HasSource() const { return source_ != nullptr; }
+  const TSource* Source() const { return source_.get(); }
+  /// True while the pixels are on the pages.
+  bool Resident() const { return resident_; }
+  /// Gives the place on the pages back; only an image loaded from a file does.
+  void Release();
+  /// Puts the pixels back on the pages from the file; false when the file no longer gives
+  /// them, after which the image draws nothing and is not tried again until released anew.
+  bool Restore();
+  /// Released, with a file to read the pixels from again.
+  bool Restorable() const { return !resident_ && source_ && !restoreFailed_; }
+  /// Takes places on the pages for a released image, to be filled by Refill.
+  void Reserve();
+  /// Reads the pixels of a released image into its places; false (and no places) when the
+  /// file no longer gives them.
+  bool Refill();
+  /// Makes the pixels resident and marks the image as drawn in the current drawing scope.
+  void Touch();
+  /// Whether a draw in that scope has marked the image.
+  bool DrawnBy(const void* scope) const;
+
  private:
+  bool Fill(const TPixmap& sheet, int first, std::optional<std::uint32_t> mask);
+
   int width_;
   int height_;
   int flags_;
   float handleX_ = 0;
   float handleY_ = 0;
   std::vector<std::unique_ptr<gfx::TPagePlace>> frames_;
+  std::unique_ptr<TSource> source_;
+  bool resident_ = true;
+  bool restoreFailed_ = false;
+  /// The scopes that have drawn the image; the last one apart, as most draws repeat it.
+  std::vector<const void*> scopes_;
+  const void* lastScope_ = nullptr;
+  /// Where the image stands in the list of images with a source.
+  std::size_t listed_ = 0;
 };
 
 using TImagePtr = std::shared_ptr<TImage>;
@@ -78,6 +127,20 @@ void SetImageHandle(const TImagePtr& image, float x, float y);
 void MidHandleImage(const TImagePtr& image);
 float ImageXHandle(const TImagePtr& image);
 float ImageYHandle(const TImagePtr& image);
+
+/// The drawing scope: an identity (the screen being drawn) with which every draw marks its
+/// image; none (nullptr) marks nothing. Gives the scope it replaces.
+const void* SetImageDrawScope(const void* scope);
+/// Gives back the places of every image loaded from a file that was made or drawn in none of
+/// the scopes kept; those drawn later come back as they are drawn.
+void ReleaseImagesOutside(const std::vector<const void*>& keep);
+/// Frees the places of the images released or freed since the last frame and lets the back end
+/// fit its room to the pages still in use.
+void GiveBackImagePages();
+/// Puts back the pixels of every released image that a draw in that scope has marked.
+void RestoreImagesOf(const void* scope);
+/// Every image alive, to measure what is resident.
+std::vector<const TImage*> LiveImages();
 
 /// Draws a frame with its handle at (x, y) under the current drawing state. Drawing no image,
 /// or a frame it does not have, draws nothing.
