@@ -20,14 +20,14 @@ def coin(cx, cy, r):
 @export(L + "TopPanel.png")
 def top_panel():
     # At (-75, 0), 1174x90. In panel pixels: the coin at (513, 33) where coins land, the coin
-    # count centred on (571, 34); the score box (900, 26) and the case box (1024, 26), 60x20.
+    # count centred on (571, 34); the score box (900, 26) and the level box (1024, 26), 60x20.
     w, h = 1174, 90
     out = bevel(plate(2, -24, w - 4, 100, 16))
     out += bevel(plate(470, -24, 212, 112, 24))
     out += (f'<clipPath id="medal"><path d="{cut_outline(476, -20, 200, 102, 20)}"/></clipPath>'
             f'<g clip-path="url(#medal)">{sunburst(576, 88, 110, 18, "#f6e7c1", .05, start=-90)}</g>')
     out += coin(513, 33, 16)
-    for cx, text in ((930, "SCORE"), (1054, "CASE")):
+    for cx, text in ((930, "SCORE"), (1054, "LEVEL")):
         out += path(cut_outline(cx - 40, 23, 80, 27, 6), "#0b1020", 'fill-opacity=".75" stroke="#d9a441" stroke-opacity=".5"')
         out += label(cx, 17, text, 11, "#d9a441", spacing=2.5)
     out += path("M700 14H860M1100 14H1150", "none", 'stroke="#d9a441" stroke-opacity=".35" stroke-width="1"')
