@@ -73,9 +73,11 @@ add("gfx/story/MovieLine2.png", scratch, 2)
 
 @export("gfx/gui/dialogs/cloud.png")
 def bubble():
-    """The dialog bubble: cream, ink outline, a small tail at the bottom middle (both sides use it)."""
+    """The dialog bubble: cream, ink outline. One picture serves a speaker on either side, and a
+    tail could point at only one of them, so it has none: the bubble stands on its speaker's
+    side of the screen, whose lips move while it shows."""
     w, h = 400, 112
-    d = ("M16 4H384a14 14 0 0 1 14 14V80a14 14 0 0 1 -14 14H216L200 108L186 94H16a14 14 0 0 1 -14 -14V18a14 14 0 0 1 14 -14z")
+    d = "M16 4H384a14 14 0 0 1 14 14V80a14 14 0 0 1 -14 14H16a14 14 0 0 1 -14 -14V18a14 14 0 0 1 14 -14z"
     body = path(d, "#f6e7c1", 'stroke="#0b1020" stroke-width="3"') + path("M16 10H384a10 10 0 0 1 10 10V28H6V20a10 10 0 0 1 10 -10z", "#ffffff", 'fill-opacity=".35"')
     body += line("M22 86H378", "#d9a441", 1.5, 'stroke-opacity=".6"')
     return picture(w, h, body)

@@ -145,9 +145,10 @@ def dialog_chars():
 
 
 def chars_positions():
-    # Portraits stand at the screen's two lower corners; bubbles sit beside their heads.
+    # Portraits stand at the screen's two lower corners; bubbles sit beside their heads (the
+    # detective on the left wears the wider hat, so the right bubble stands a little further out).
     return "".join(f"Char {{\n\tid = {i}\n\tCharLeftX = 214\n\tCharRightX = 1152\n\tCharY = 768\n"
-                   f"\tTalkLeftX = 376\n\tTalkRightX = 590\n\tTalkLeftY = 372\n\tTalkRightY = 372\n}}\n" for i, _ in CAST)
+                   f"\tTalkLeftX = 376\n\tTalkRightX = 610\n\tTalkLeftY = 372\n\tTalkRightY = 372\n}}\n" for i, _ in CAST)
 
 
 def chapters():
