@@ -104,7 +104,13 @@ void TDecodePool::Work() {
     if (found == entries_.end() || found->second.state != State::Queued) continue;
     found->second.state = State::Decoding;
     lock.unlock();
-    TPixmapPtr pixmap = DecodePictureFile(file);
+    TPixmapPtr pixmap;
+    std::exception_ptr failure;
+    try {
+      pixmap = DecodePictureFile(file);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     lock.lock();
     // Only the worker on it removes an entry being decoded.
     auto& entry = entries_.at(file);
@@ -115,6 +121,7 @@ void TDecodePool::Work() {
     entry.state = State::Ready;
     entry.bytes = BytesOf(pixmap);
     entry.pixmap = std::move(pixmap);
+    entry.failure = failure;
     readyBytes_ += entry.bytes;
     done_.notify_all();
   }
@@ -142,11 +149,13 @@ bool TDecodePool::Take(const std::string& file, TPixmapPtr& pixmap) {
     return found->second.state == State::Ready;
   });
   pixmap = std::move(found->second.pixmap);
+  const std::exception_ptr failure = found->second.failure;
   readyBytes_ -= found->second.bytes;
   entries_.erase(found);
   Keep(file, pixmap);
   lock.unlock();
   work_.notify_all();
+  if (failure) std::rethrow_exception(failure);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,7 +48,8 @@ class TDecodePool {
   /// decoded or held is not queued again.
   void Request(const std::vector<std::string>& files);
   /// The pixmap of a requested or held file (none when it could not be decoded); false,
-  /// leaving `pixmap` alone, when the file was never requested or was already taken.
+  /// leaving `pixmap` alone, when the file was never requested or was already taken. What a
+  /// worker's decode threw is thrown here, as a decode on this thread would have.
   bool Take(const std::string& file, TPixmapPtr& pixmap);
   /// While on, pixmaps taken (and those `Remember`ed) of at most kHeldMaxBytes stay; turning
   /// it off lets go of them.
@@ -70,6 +72,8 @@ class TDecodePool {
     bool dropped = false;
     TPixmapPtr pixmap;
     std::size_t bytes = 0;
+    /// What the decode threw (out of memory), thrown again to the taker.
+    std::exception_ptr failure;
   };
 
   void Work();
