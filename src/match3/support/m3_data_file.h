@@ -18,7 +18,8 @@ class TM3DataFile {
 /// Reads the engine data file at path (one of the engine's catalogues or a level file).
 std::unique_ptr<TM3DataFile> LoadM3DataFile(const String& path);
 
-/// The file's number as a whole number: truncated toward zero, safe for huge values and NaN.
+/// The file's number as a whole number by the game's one truncation, `Int`: toward zero, held
+/// to the int range, and 0 for NaN.
 int M3Int(float value);
 /// A count or size read from a file: never below 0, and capped so that a damaged file cannot
 /// ask for an absurd amount of memory or time.

@@ -1,13 +1,9 @@
-#include <cmath>
-
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "platform/core/math.h"
 
 int M3Int(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483520.0f) return 2147483647;
-  if (value <= -2147483520.0f) return -2147483647 - 1;
-  return static_cast<int>(value);
+  return Int(value);
 }
 
 int M3Count(float value, int cap) {
