@@ -76,24 +76,17 @@ void TM3Pair::_update_CHECK() {
   TM3Game* game = myM3Game;
   // Another effect may have taken a chip off its tile while it slid (a cascade, a power-up);
   // such a pair ends without switching anything.
-  for (std::size_t i = 0; i < 2; ++i) {
-    if (!chips[i] || !chips[i]->cd || !tile[i] || tile[i]->chip != chips[i] ||
-        chips[i]->isDestroyed()) {
-      destroy();
-      return;
-    }
+  if (!ChipsStillInPlace()) {
+    destroy();
+    return;
   }
   SwitchChips();
   M3Env().Print("Checking Match");
   const auto l0 = game ? game->GetMatchedTiles(tile[0].get()) : nullptr;
   const auto l1 = game ? game->GetMatchedTiles(tile[1].get()) : nullptr;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const auto chip = tile[i]->chip;
-    if (chip && !chip->isDestroyed() && chip->cd && chip->cd->IsPowerUp()) {
-      chip->DestroyAsPowerUp();
-      destroy();
-      return;
-    }
+  if (FirePowerUp()) {
+    destroy();
+    return;
   }
   const bool none0 = !l0 || l0->IsEmpty();
   const bool none1 = !l1 || l1->IsEmpty();
@@ -126,6 +119,27 @@ void TM3Pair::_update_CHECK() {
     if (const auto chip = cell->chip) chip->Destroy(0, 0);
   }
   destroy();
+}
+
+bool TM3Pair::ChipsStillInPlace() const {
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!chips[i] || !chips[i]->cd || !tile[i] || tile[i]->chip != chips[i] ||
+        chips[i]->isDestroyed()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TM3Pair::FirePowerUp() {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto chip = tile[i]->chip;
+    if (chip && !chip->isDestroyed() && chip->cd && chip->cd->IsPowerUp()) {
+      chip->DestroyAsPowerUp();
+      return true;
+    }
+  }
+  return false;
 }
 
 void TM3Pair::SwitchChips() {

@@ -58,6 +58,10 @@ class TM3Pair : public std::enable_shared_from_this<TM3Pair> {
   void Slide();
   /// One update of a slide; true on the update after the one that brought it to its end.
   bool SlideEnded();
+  /// Both chips are still on their tiles, alive: no cascade or power-up took one while it slid.
+  bool ChipsStillInPlace() const;
+  /// Fires the first power-up chip that the swap has put on either tile; true when one fired.
+  bool FirePowerUp();
 };
 
 /// The pair of the chips of a and b, or none when a tile has no chip or a chip has no kind.
