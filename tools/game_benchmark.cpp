@@ -134,6 +134,11 @@ class TMeteredBackend : public TDrawBackend {
     inner_->FitPages(pages);
     cpuInside += ThreadCpu() - start;
   }
+  void UploadPages(gfx::TPageSet& pages) override {
+    const double start = ThreadCpu();
+    inner_->UploadPages(pages);
+    cpuInside += ThreadCpu() - start;
+  }
   void Present() override {
     const double start = ThreadCpu();
     // One pixel read back waits until the frame has really been drawn, so that the software

@@ -401,6 +401,7 @@ TEST_F(GLPixels, PicturesGivenBackAndLoadedAgainDrawTheSameWhileTheArrayShrinksA
   EXPECT_GE(grown, 5);
   large.clear();
   ReleaseImagesOutside({});
+  GiveBackImagePages();
   EXPECT_FALSE(image->Resident());
   EXPECT_LT(gfx::Pages().PageCount(), grown);
   EXPECT_EQ(image->Width(), 40);

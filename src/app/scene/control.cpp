@@ -74,6 +74,7 @@ void PrepareScreen(const std::shared_ptr<TScreen>& screen) {
     screen->Calculate();
     SetImageDrawScope(scope);
   }
+  GiveBackImagePages();
 }
 
 std::shared_ptr<TScreen> GetScreenByName(const String& name) {

@@ -179,6 +179,7 @@ class TOpenGLBackend : public TDrawBackend {
       glDeleteBuffers(1, &vertexBuffer_);
       glDeleteBuffers(1, &indexBuffer_);
       glDeleteVertexArrays(1, &vertexArray_);
+      glDeleteVertexArrays(1, &emptyArray_);
       glDeleteProgram(program_);
       SDL_GL_DeleteContext(context_);
     }
@@ -234,8 +235,15 @@ class TOpenGLBackend : public TDrawBackend {
   void FitPages(TPageSet& pages) override {
     if (!context_) return;
     const TDriverCall guard;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+    if (capacity_ > 0 && capacity_ != pages.PageCount()) Resize(pages, pages.PageCount());
     Upload(pages);
-    if (capacity_ > pages.PageCount()) Resize(pages, pages.PageCount());
+  }
+
+  void UploadPages(TPageSet& pages) override {
+    if (!context_) return;
+    const TDriverCall guard;
+    Upload(pages);
   }
 
   void SetFrameCapture(bool capture) override { capture_ = capture; }
@@ -358,6 +366,7 @@ class TOpenGLBackend : public TDrawBackend {
     glUniform1f(glGetUniformLocation(program_, "uPageSize"), static_cast<float>(kPageSize));
     screenUniform_ = glGetUniformLocation(program_, "uScreen");
 
+    glGenVertexArrays(1, &emptyArray_);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -488,6 +497,12 @@ class TOpenGLBackend : public TDrawBackend {
     glDeleteTextures(1, &pages_);
     pages_ = resized;
     capacity_ = room;
+    // The driver lets go of a deleted texture's memory only once a draw has bound another in
+    // its place: a draw that reaches no pixel does that now, so that two arrays are never kept.
+    glBindVertexArray(emptyArray_);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glBindVertexArray(vertexArray_);
   }
 
   /// Uploads the blocks written onto the first layers since they went up, in order.
@@ -543,6 +558,8 @@ class TOpenGLBackend : public TDrawBackend {
   int width_ = 0, height_ = 0;
   int windowWidth_ = 0, windowHeight_ = 0;
   GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, pages_ = 0;
+  /// A vertex array with no arrays, for the draw that reaches no pixel.
+  GLuint emptyArray_ = 0;
   GLint screenUniform_ = -1;
   int capacity_ = 0;
   /// Whether the driver copies between textures itself.

@@ -73,6 +73,8 @@ class TDrawBackend {
   /// Brings the back end's copy of the pages up to date now, and fits its room to the pages
   /// in use, so that the room of pages given back is free before new pictures come.
   virtual void FitPages(gfx::TPageSet&) {}
+  /// Brings the back end's copy of the pages up to date now, its room growing if need be.
+  virtual void UploadPages(gfx::TPageSet&) {}
   /// Reads pixels of the frame being drawn; false where nothing is drawn.
   virtual bool ReadPixels(const gfx::TPixelRect&, TPixmap&) { return false; }
   /// With capture on, each frame is read back as it is shown, for screenshots of what the

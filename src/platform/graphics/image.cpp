@@ -5,6 +5,7 @@
 
 #include "platform/gfx/page_set.h"
 #include "platform/gfx/renderer.h"
+#include "platform/graphics/decode_pool.h"
 
 namespace {
 
@@ -180,27 +181,31 @@ void ReleaseImagesOutside(const std::vector<const void*>& keep) {
     });
     if (!kept) image->Release();
   }
-  // The pictures that screens freed as they were left go now too.
-  GiveBackImagePages();
+  // The places are free at once, those of the pictures that screens freed as they were left
+  // too, so that pictures loaded next take them; the back end fits its room when asked.
+  gfx::Renderer().Flush();
 }
 
 void RestoreImagesOf(const void* scope) {
-  if (!scope) return;
   std::vector<TImage*> restored;
   for (TImage* image : AllImages()) {
-    if (image->Restorable() && image->DrawnBy(scope)) restored.push_back(image);
+    if (scope && image->Restorable() && image->DrawnBy(scope)) restored.push_back(image);
   }
   if (restored.empty()) return;
   // The tallest first, so that the rows of the pages fill evenly.
   std::stable_sort(restored.begin(), restored.end(),
                    [](const TImage* a, const TImage* b) { return a->Height() > b->Height(); });
+  // The files are decoded side by side meanwhile.
+  std::vector<String> files;
+  for (const TImage* image : restored) files.push_back(image->Source()->path);
+  PrefetchPixmaps(files);
   // Places for all first, so that the back end's room grows once; then the pixels, each
   // picture's going up before the next is read, so that few wait in memory at a time.
   for (TImage* image : restored) image->Reserve();
-  GiveBackImagePages();
+  auto& renderer = gfx::Renderer();
   for (TImage* image : restored) {
     image->Refill();
-    GiveBackImagePages();
+    if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());
   }
 }
 

@@ -132,7 +132,8 @@ float ImageYHandle(const TImagePtr& image);
 /// image; none (nullptr) marks nothing. Gives the scope it replaces.
 const void* SetImageDrawScope(const void* scope);
 /// Gives back the places of every image loaded from a file that was made or drawn in none of
-/// the scopes kept; those drawn later come back as they are drawn.
+/// the scopes kept; those drawn later come back as they are drawn. The places are free at once;
+/// the back end fits its room to the pages at the next GiveBackImagePages.
 void ReleaseImagesOutside(const std::vector<const void*>& keep);
 /// Frees the places of the images released or freed since the last frame and lets the back end
 /// fit its room to the pages still in use.

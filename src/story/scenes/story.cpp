@@ -11,7 +11,9 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/graphics/draw.h"
+#include "platform/graphics/image.h"
 #include "story/scenes/movie_line.h"
+#include "story/scenes/story_obj.h"
 #include "story/story_markers.h"
 
 void TStory::SetupUI() {
@@ -94,12 +96,30 @@ void TStory::GetNextScene() {
   }
   if (!PlayingScenes.IsEmpty()) {
     CurrScene = PlayingScenes.RemoveFirst();
+    KeepNearScenes();
     ++TextNumber;
     SetStoryText();
     isSceneSwitching = 0;
     return;
   }
   EndStory();
+}
+
+void TStory::KeepNearScenes() {
+  const auto next = PlayingScenes.IsEmpty() ? nullptr : PlayingScenes.First();
+  for (const auto& scene : Scenes) {
+    const bool near = scene == CurrScene || scene == next;
+    for (const auto& object : scene->Objects) {
+      const auto* layer = dynamic_cast<const TStoryObj*>(object.get());
+      if (!layer || !layer->obj) continue;
+      if (near) {
+        layer->obj->Restore();
+      } else {
+        layer->obj->Release();
+      }
+    }
+  }
+  GiveBackImagePages();
 }
 
 void TStory::SetStoryText() {

@@ -60,6 +60,9 @@ class TStory : public StorySettings {
   /// Runs `OnStoryEnd` once per showing; asked during the preparation, it waits for the
   /// first update, when the transition that entered the screen has let go of it.
   void EndStory();
+  /// Keeps on the pages the pictures of the scene shown and of the one after it; the others
+  /// give their places back until they are near.
+  void KeepNearScenes();
   bool preparing_ = false;
   bool endPending_ = false;
   bool ended_ = false;
