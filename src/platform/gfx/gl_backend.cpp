@@ -39,6 +39,9 @@ struct TDriverCall {
 };
 
 constexpr int kMaxQuads = 16384;
+/// The layers that the texture array grows past the pages in use, and that it may keep unused
+/// before it is fitted.
+constexpr int kSpareLayers = 2;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -236,7 +239,12 @@ class TOpenGLBackend : public TDrawBackend {
     if (!context_) return;
     const TDriverCall guard;
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    if (capacity_ > 0 && capacity_ != pages.PageCount()) Resize(pages, pages.PageCount());
+    // A fit copies the array whole, and for that while the old one and the new are both held:
+    // a room a little too large is kept rather than copied.
+    const int pageCount = pages.PageCount();
+    if (capacity_ > 0 && (pageCount > capacity_ || capacity_ - pageCount > kSpareLayers)) {
+      Resize(pages, pageCount);
+    }
     Upload(pages);
   }
 
@@ -424,7 +432,7 @@ class TOpenGLBackend : public TDrawBackend {
     if (pages.PageCount() > capacity_) {
       // The first array is made for the pages as they are, so that the first picture waits
       // for little.
-      Resize(pages, capacity_ == 0 ? pages.PageCount() : pages.PageCount() + 2);
+      Resize(pages, capacity_ == 0 ? pages.PageCount() : pages.PageCount() + kSpareLayers);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -454,7 +462,7 @@ class TOpenGLBackend : public TDrawBackend {
   /// that it keeps, whose pages are not held in memory. The software renderer keeps every
   /// layer of an array in memory, used or not, so the room follows the pages in use: it grows
   /// two layers past them, so that pictures loaded one after another do not copy the array each
-  /// time, and is fitted to them exactly when a screen has given its pictures back.
+  /// time, and is fitted to them once a screen is prepared, if it holds more room unused.
   void Resize(TPageSet& pages, int room) {
     const int layers = std::min({capacity_, pages.PageCount(), room});
     const bool copies = layers > 0 && canCopy_;

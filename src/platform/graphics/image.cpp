@@ -182,7 +182,7 @@ void ReleaseImagesOutside(const std::vector<const void*>& keep) {
     if (!kept) image->Release();
   }
   // The places are free at once, those of the pictures that screens freed as they were left
-  // too, so that pictures loaded next take them; the back end fits its room when asked.
+  // too, so that the pictures that come back take them.
   gfx::Renderer().Flush();
 }
 
@@ -203,6 +203,7 @@ void RestoreImagesOf(const void* scope) {
   // picture's going up before the next is read, so that few wait in memory at a time.
   for (TImage* image : restored) image->Reserve();
   auto& renderer = gfx::Renderer();
+  if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());
   for (TImage* image : restored) {
     image->Refill();
     if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());

@@ -133,10 +133,10 @@ float ImageYHandle(const TImagePtr& image);
 const void* SetImageDrawScope(const void* scope);
 /// Gives back the places of every image loaded from a file that was made or drawn in none of
 /// the scopes kept; those drawn later come back as they are drawn. The places are free at once;
-/// the back end fits its room to the pages at the next GiveBackImagePages.
+/// the back end's room is fitted at the next GiveBackImagePages.
 void ReleaseImagesOutside(const std::vector<const void*>& keep);
 /// Frees the places of the images released or freed since the last frame and lets the back end
-/// fit its room to the pages still in use.
+/// fit its room to the pages still in use (it may keep a little more).
 void GiveBackImagePages();
 /// Puts back the pixels of every released image that a draw in that scope has marked.
 void RestoreImagesOf(const void* scope);
