@@ -84,7 +84,12 @@ void TDecodePool::Request(const std::vector<std::string>& files) {
   {
     const std::lock_guard lock(mutex_);
     for (const auto& file : files) {
-      if (entries_.count(file) || held_.count(file)) continue;
+      if (held_.count(file)) continue;
+      if (const auto found = entries_.find(file); found != entries_.end()) {
+        // A file dropped while a worker decodes it is wanted again: that decode now counts.
+        found->second.dropped = false;
+        continue;
+      }
       entries_.emplace(file, TEntry{});
       queue_.push_back(file);
     }
