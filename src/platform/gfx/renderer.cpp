@@ -85,6 +85,11 @@ void TRenderer::Refresh() const {
 
 TRenderer::TPlacement TRenderer::Placement(float x, float y, float handleX, float handleY) const {
   Refresh();
+  return PlacementAsRefreshed(x, y, handleX, handleY);
+}
+
+TRenderer::TPlacement TRenderer::PlacementAsRefreshed(float x, float y, float handleX,
+                                                      float handleY) const {
   float sine = 0.0f, cosine = 1.0f;
   if (state.rotation != 0) SinCos(state.rotation, sine, cosine);
   return {.x = x + originX,
@@ -128,18 +133,7 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
   batchShade_ = shade;
   batchClip_ = clip_;
   const float rotation = state.rotation;
-  float sine = 0.0f, cosine = 1.0f;
-  if (rotation != 0) SinCos(rotation, sine, cosine);
-  const TPlacement placement{.x = x + originX,
-                             .y = y + originY,
-                             .handleX = handleX,
-                             .handleY = handleY,
-                             .scaleX = state.scaleX,
-                             .scaleY = state.scaleY,
-                             .cos = cosine,
-                             .sin = sine,
-                             .toPixelsX = toPixelsX_,
-                             .toPixelsY = toPixelsY_};
+  const TPlacement placement = PlacementAsRefreshed(x, y, handleX, handleY);
   float px[4], py[4];
   for (int i = 0; i < 4; ++i) placement.Apply(corners[i].x, corners[i].y, px[i], py[i]);
   if (snap && rotation == 0) {

@@ -63,6 +63,8 @@ class TRenderer {
     void Apply(float localX, float localY, float& outX, float& outY) const;
   };
   TPlacement Placement(float x, float y, float handleX, float handleY) const;
+  /// The same, from the clip and scale to pixels as they stand (the caller has refreshed them).
+  TPlacement PlacementAsRefreshed(float x, float y, float handleX, float handleY) const;
 
   /// What the clip rectangle and the scale to pixels are made from; they are worked out again
   /// only when one of these has changed since the last quad.
