@@ -119,7 +119,11 @@ class TMainGame : public MainGameSettings, public TM3Host {
   // Set-up (main_game_setup.cpp).
   virtual void SetupM3Game();
   virtual void SetupUI();
+  /// Fills `BackgroundUrls` with `BackgroundUrl` of each index.
   virtual void SetupBGUrls();
+  /// The folder of the background with that index (from 0): "gfx/Backgrounds/Background-1"
+  /// to "-10" of the data folder. The dialog-show window builds its backgrounds from it too.
+  static String BackgroundUrl(int index);
   virtual void SetupPowerUps();
   virtual void SetupEffects();
   static void Func_DrawTimeLine();

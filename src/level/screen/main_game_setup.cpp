@@ -99,9 +99,12 @@ void TMainGame::SetupUI() {
 
 void TMainGame::SetupBGUrls() {
   for (std::size_t k = 0; k < BackgroundUrls.size(); ++k) {
-    BackgroundUrls[k] =
-        bDir + "gfx/Backgrounds/Background-" + String::FromInt(static_cast<long long>(k) + 1);
+    BackgroundUrls[k] = BackgroundUrl(static_cast<int>(k));
   }
+}
+
+String TMainGame::BackgroundUrl(int index) {
+  return bDir + "gfx/Backgrounds/Background-" + String::FromInt(index + 1);
 }
 
 void TMainGame::SetupPowerUps() {
