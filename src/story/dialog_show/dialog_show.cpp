@@ -3,8 +3,8 @@
 #include "app/scene/control.h"
 #include "app/system/delta_time.h"
 #include "backgrounds/core/background.h"
-#include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
+#include "level/screen/main_game.h"
 #include "platform/graphics/draw.h"
 #include "story/links/story_links.h"
 #include "story/player/dialogs_pop_up.h"
@@ -21,10 +21,6 @@ bool DialogPlaying() {
 
 }  // namespace
 
-String LevelBackgroundFolder(int index) {
-  return bDir + "gfx/Backgrounds/Background-" + String::FromInt(index + 1);
-}
-
 void TDialogShow::OnShow() {
   WasShowed = 0;
   ShowPer = 0;
@@ -38,7 +34,7 @@ void TDialogShow::PrepareBackground() {
   int index = player ? player->CurrBG() : 0;
   // The index comes from data files: one of no folder takes the first.
   if (index < 0 || index >= kBackgrounds) index = 0;
-  const String folder = LevelBackgroundFolder(index);
+  const String folder = TMainGame::BackgroundUrl(index);
   const auto current = StoryLinks::LevelBackground ? StoryLinks::LevelBackground() : nullptr;
   if (current && current->Path == folder) {
     if (current->isLoaded == 0) current->Load();

@@ -37,9 +37,6 @@ class TDialogShow : public TPopUp {
 
 inline std::shared_ptr<TDialogShow> DialogShow;
 
-/// The ten level background folders, by background index.
-String LevelBackgroundFolder(int index);
-
 /// Shows the window for the object just built; while a dialog plays, only once it has
 /// ended, since the window would otherwise cover the dialog and wait for it for ever.
 void OpenDialogShow(int objectId);
