@@ -98,12 +98,7 @@ void TScreen::Update() {
     UpdatePopUps();
     return;
   }
-  if (!isEnabled) return;
-  OnCountSettings();
-  UpdateObjectType();
-  UpdateSettings();
-  OnUpdate();
-  UpdateObjects();
+  TAppObj::Update();
 }
 
 void TScreen::UpdatePopUps() {
