@@ -2,6 +2,7 @@
 
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
+#include "framework/values/key_list.h"
 #include "framework/values/key_sort.h"
 #include "platform/core/math.h"
 
@@ -11,12 +12,7 @@ TRGBPtr TGradient::OpRGB2;
 float TGradient::Per = 0;
 
 String TGradient::ToString() const {
-  String out;
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    if (i > 0) out += "#";
-    out += rgb[i]->ToString();
-  }
-  return out;
+  return JoinKeys(rgb, "#");
 }
 
 int TGradient::Free() {
@@ -26,7 +22,7 @@ int TGradient::Free() {
 
 TGradientPtr TGradient::Copy() const {
   auto copy = std::make_shared<TGradient>();
-  for (const auto& key : rgb) copy->rgb.push_back(key->Copy());
+  copy->rgb = CopyKeys(rgb);
   return copy;
 }
 
@@ -111,19 +107,10 @@ int TGradient::Sort() {
 
 int TGradient::FindTwo(float t) const {
   if (rgb.empty()) return 0;
-  for (std::size_t i = 0; i + 1 < rgb.size(); ++i) {
-    const float from = rgb[i]->position;
-    const float to = rgb[i + 1]->position;
-    if (from <= t && t < to) {
-      OpRGB1 = rgb[i];
-      OpRGB2 = rgb[i + 1];
-      Per = (t - from) / (to - from);
-      return 0;
-    }
-  }
-  OpRGB1 = rgb.back();
-  OpRGB2 = rgb.back();
-  Per = 1;
+  const auto span = FindKeySpan(rgb, t, &TRGB::position);
+  OpRGB1 = span.first;
+  OpRGB2 = span.second;
+  Per = span.per;
   return 0;
 }
 

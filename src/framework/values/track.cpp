@@ -3,6 +3,7 @@
 #include "framework/formats/block_file.h"
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
+#include "framework/values/key_list.h"
 #include "framework/values/key_sort.h"
 #include "platform/core/math.h"
 #include "platform/system/files.h"
@@ -12,12 +13,7 @@ TDimPtr TTrack::OpDIM2;
 float TTrack::Per = 0;
 
 String TTrack::ToString() const {
-  String out;
-  for (std::size_t i = 0; i < dim.size(); ++i) {
-    if (i > 0) out += "|";
-    out += dim[i]->ToString();
-  }
-  return out;
+  return JoinKeys(dim, "|");
 }
 
 int TTrack::Free() {
@@ -27,7 +23,7 @@ int TTrack::Free() {
 
 TTrackPtr TTrack::Copy() const {
   auto copy = std::make_shared<TTrack>();
-  for (const auto& key : dim) copy->dim.push_back(key->Copy());
+  copy->dim = CopyKeys(dim);
   return copy;
 }
 
@@ -99,19 +95,10 @@ int TTrack::Sort() {
 
 int TTrack::FindTwo(float t) const {
   if (dim.empty()) return 0;
-  for (std::size_t i = 0; i + 1 < dim.size(); ++i) {
-    const float from = dim[i]->position;
-    const float to = dim[i + 1]->position;
-    if (from <= t && t < to) {
-      OpDIM1 = dim[i];
-      OpDIM2 = dim[i + 1];
-      Per = (t - from) / (to - from);
-      return 0;
-    }
-  }
-  OpDIM1 = dim.back();
-  OpDIM2 = dim.back();
-  Per = 1;
+  const auto span = FindKeySpan(dim, t, &TDim::position);
+  OpDIM1 = span.first;
+  OpDIM2 = span.second;
+  Per = span.per;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
+#include "framework/values/key_list.h"
 #include "framework/values/key_sort.h"
 #include "platform/core/math.h"
 
@@ -14,12 +15,7 @@ TTFRPtr TTransform::OpTFR2;
 float TTransform::Per = 0;
 
 String TTransform::ToString() const {
-  String out;
-  for (std::size_t i = 0; i < tfr.size(); ++i) {
-    if (i > 0) out += "#";
-    out += tfr[i]->ToString();
-  }
-  return out;
+  return JoinKeys(tfr, "#");
 }
 
 int TTransform::Free() {
@@ -29,7 +25,7 @@ int TTransform::Free() {
 
 TTransformPtr TTransform::Copy() const {
   auto copy = std::make_shared<TTransform>();
-  for (const auto& key : tfr) copy->tfr.push_back(key->Copy());
+  copy->tfr = CopyKeys(tfr);
   return copy;
 }
 
@@ -97,19 +93,10 @@ int TTransform::RemoveTFR(int index) {
 
 int TTransform::FindTwo(float t) const {
   if (tfr.empty()) return 0;
-  for (std::size_t i = 0; i + 1 < tfr.size(); ++i) {
-    const float from = tfr[i]->Position;
-    const float to = tfr[i + 1]->Position;
-    if (from <= t && t < to) {
-      OpTFR1 = tfr[i];
-      OpTFR2 = tfr[i + 1];
-      Per = (t - from) / (to - from);
-      return 0;
-    }
-  }
-  OpTFR1 = tfr.back();
-  OpTFR2 = tfr.back();
-  Per = 1;
+  const auto span = FindKeySpan(tfr, t, &TTFR::Position);
+  OpTFR1 = span.first;
+  OpTFR2 = span.second;
+  Per = span.per;
   return 0;
 }
 
