@@ -19,7 +19,7 @@
 #include "startup/startup.h"
 
 void MakeScreens() {
-  // The order of creation is the order of the registries and so of setting up: the six
+  // Each registry keeps the order of creation, and the loading list sets up the six
   // screens, then the two loaders, then the 13 windows, each group in the order made here.
   // The main menu loads the transition's pictures, and the name entry's OK picture is there
   // before the summary's set-up takes it.

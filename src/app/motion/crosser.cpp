@@ -45,6 +45,8 @@ void TCrosser::CheckCrossStep() {
 void TCrosser::Switch() {
   if (OldScreen) OldScreen->Leave();
   if (AtEndFunc) {
+    // Called through a copy: the callback may start a crossing of its own, which replaces
+    // `AtEndFunc` while it runs.
     const auto callback = AtEndFunc;
     callback();
   }
