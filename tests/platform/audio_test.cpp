@@ -48,6 +48,7 @@ class Audio : public ::testing::Test {
     root_ = mkdtemp(pattern.data());
   }
   void TearDown() override {
+    SetAudioStreamingThreshold(10);
     CloseAudio();
     SetClock(nullptr);
     fs::remove_all(root_);
@@ -89,6 +90,66 @@ TEST_F(Audio, OggVorbisIsDecodedByContent) {
   const auto sample = LoadAudioSample(Path("click.dat"));
   ASSERT_NE(sample, nullptr);
   EXPECT_GT(sample->Frames(), 0);
+}
+
+// A 1.5 s tone, mono at 22,050 Hz, so that its playback is converted to the output's layout.
+String CopyTone(const fs::path& to) {
+  const char* source = std::getenv("VELMORA_SOURCE_DIR");
+  if (source) fs::copy_file(fs::path(source) / "tests/platform/data/tone.ogg", to);
+  return String(to.string());
+}
+
+TEST_F(Audio, ALongOggDecodedWhileItPlaysHasTheLengthOfItsWholeDecode) {
+  const String tone = CopyTone(root_ / "tone.ogg");
+  const auto whole = LoadAudioSample(tone);
+  ASSERT_NE(whole, nullptr);
+  SetAudioStreamingThreshold(1);
+  const auto streamed = LoadAudioSample(tone);
+  ASSERT_NE(streamed, nullptr);
+  EXPECT_EQ(streamed->Rate(), whole->Rate());
+  EXPECT_EQ(streamed->Frames(), whole->Frames());
+  EXPECT_NEAR(1000.0 * streamed->Frames() / streamed->Rate(), 1500.0, 1.0);
+  std::ofstream(root_ / "long.ogg") << "OggS but nothing after it";
+  EXPECT_EQ(LoadAudioSample(Path("long.ogg")), nullptr);
+}
+
+TEST_F(Audio, StreamedPlaybacksPauseLoopEndAndOutliveTheirSample) {
+  SetAudioStreamingThreshold(1);
+  std::shared_ptr<TChannel> once, held, looped;
+  {
+    const auto sample = LoadAudioSample(CopyTone(root_ / "tone.ogg"));
+    ASSERT_NE(sample, nullptr);
+    once = CueSound(LoadSound(sample, false));
+    held = CueSound(LoadSound(sample, false));
+    looped = CueSound(LoadSound(sample, true));
+  }  // only the channels hold the sample now
+  ASSERT_TRUE(once && held && looped);
+  EXPECT_FALSE(once->Playing());
+  once->SetVolume(0.5f);
+  const auto start = std::chrono::steady_clock::now();
+  once->Resume();
+  held->Resume();
+  held->Pause();
+  looped->Resume();
+  EXPECT_TRUE(once->Playing());
+  EXPECT_FALSE(held->Playing());
+  EXPECT_TRUE(looped->Playing());
+  // The output cannot run ahead of real time, so the one-shot lasts at least its length.
+  ASSERT_TRUE(WaitUntil([&] { return !once->Playing(); }, 20000));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1450));
+  EXPECT_TRUE(looped->Playing());  // past its length, started with the one-shot
+  EXPECT_FALSE(held->Playing());   // a paused playback waits
+  held->Resume();
+  EXPECT_TRUE(held->Playing());
+  held->Stop();
+  EXPECT_FALSE(held->Playing());
+  looped->Pause();
+  EXPECT_FALSE(looped->Playing());
+  looped->Resume();
+  looped->SetVolume(0.2f);
+  EXPECT_TRUE(looped->Playing());
+  looped->Stop();
+  EXPECT_FALSE(looped->Playing());
 }
 
 TEST_F(Audio, WithoutASoundDeviceSoundsPlaySilentlyAndStillEnd) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/audio/ogg_stream.h"
 #include "platform/core/console.h"
 #include "platform/system/files.h"
 
@@ -15,6 +17,11 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelBlock = 64;
+// A streamed playback plays a silent chunk of this many frames over and over, and the
+// channel's effect writes the decoded frames over it.
+constexpr int kStreamChunkFrames = 2048;
+
+double streamingThreshold = 10;
 
 // The open audio output. Samples hold it, so it closes (and its mixing thread ends) only
 // after the last sample has been freed; the mixer halts a sample's channels when it is freed.
@@ -23,8 +30,9 @@ class TMixerDevice {
   static std::shared_ptr<TMixerDevice> Open();
   ~TMixerDevice();
 
-  int Rate() const { return rate_; }
-  int BytesPerFrame() const { return bytesPerFrame_; }
+  int Rate() const { return layout_.rate; }
+  int BytesPerFrame() const { return layout_.BytesPerFrame(); }
+  const TAudioLayout& Layout() const { return layout_; }
   /// A free channel number, growing the mixer's channels when all are busy.
   int FreeChannel();
   std::uint64_t Claim(int channel) { return ++generation_[static_cast<std::size_t>(channel)]; }
@@ -34,8 +42,7 @@ class TMixerDevice {
 
  private:
   bool opened_ = false;
-  int rate_ = kFrequency;
-  int bytesPerFrame_ = 4;
+  TAudioLayout layout_;
   std::vector<std::uint64_t> generation_;
 };
 
@@ -69,8 +76,7 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
   Uint16 format = MIX_DEFAULT_FORMAT;
   int channels = kOutputChannels;
   Mix_QuerySpec(&frequency, &format, &channels);
-  device->rate_ = frequency;
-  device->bytesPerFrame_ = std::max(1, (SDL_AUDIO_BITSIZE(format) / 8) * channels);
+  device->layout_ = TAudioLayout{frequency, format, std::max(1, channels)};
   device->generation_.assign(static_cast<std::size_t>(kChannelBlock) * 2, 0);
   Mix_AllocateChannels(static_cast<int>(device->generation_.size()));
   return device;
@@ -101,7 +107,9 @@ class TMixerSample : public TAudioSample {
   TMixerSample(std::shared_ptr<TMixerDevice> device, Mix_Chunk* chunk)
       : device_(std::move(device)), chunk_(chunk) {}
   ~TMixerSample() override { Mix_FreeChunk(chunk_); }
-  int Frames() const override { return static_cast<int>(chunk_->alen / device_->BytesPerFrame()); }
+  int Frames() const override {
+    return static_cast<int>(chunk_->alen / std::max(1, device_->BytesPerFrame()));
+  }
   int Rate() const override { return device_->Rate(); }
   Mix_Chunk* Chunk() const { return chunk_; }
   const std::shared_ptr<TMixerDevice>& Device() const { return device_; }
@@ -110,6 +118,49 @@ class TMixerSample : public TAudioSample {
   std::shared_ptr<TMixerDevice> device_;
   Mix_Chunk* chunk_;
 };
+
+// A long Ogg Vorbis file, kept as its bytes and decoded while it plays. Each playback has
+// a decoder of its own, which a channel effect runs on the mixing thread: the channel plays
+// a silent chunk (looped as long as the sound lasts) and the effect writes the decoded frames
+// over it, so pausing, volume, halting and channel numbers work as for a whole sample. The
+// mixer removes a channel's effects when it halts or ends, and their done callback frees the
+// decoder; freeing the chunk halts every channel playing it, as for a whole sample.
+class TStreamedSample : public TAudioSample {
+ public:
+  TStreamedSample(std::shared_ptr<TMixerDevice> device, TSoundFileBytes bytes, int frames)
+      : device_(std::move(device)), bytes_(std::move(bytes)), frames_(frames) {
+    // Never heard: the channel is silent until its effect is on it, and the effect writes
+    // every byte.
+    silence_.resize(static_cast<std::size_t>(kStreamChunkFrames) *
+                    static_cast<std::size_t>(std::max(1, device_->BytesPerFrame())));
+    chunk_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
+  }
+  ~TStreamedSample() override {
+    if (chunk_) Mix_FreeChunk(chunk_);
+  }
+  int Frames() const override { return frames_; }
+  int Rate() const override { return device_->Rate(); }
+  bool Valid() const { return chunk_ != nullptr; }
+  Mix_Chunk* Chunk() const { return chunk_; }
+  const TSoundFileBytes& Bytes() const { return bytes_; }
+  const std::shared_ptr<TMixerDevice>& Device() const { return device_; }
+
+ private:
+  std::shared_ptr<TMixerDevice> device_;
+  TSoundFileBytes bytes_;
+  int frames_;
+  std::vector<std::uint8_t> silence_;
+  Mix_Chunk* chunk_ = nullptr;
+};
+
+// Both run with the mixer's audio lock held: the first on the mixing thread, the second there
+// or on the thread that halts the channel. Neither may take the lock again.
+void SDLCALL StreamEffect(int /*channel*/, void* stream, int len, void* decoder) {
+  static_cast<TOggStream*>(decoder)->Fill(static_cast<std::uint8_t*>(stream), len);
+}
+void SDLCALL StreamDone(int /*channel*/, void* decoder) {
+  delete static_cast<TOggStream*>(decoder);
+}
 
 // A handle on one playback. The mixer reuses channel numbers, so each playback claims a new
 // generation of its number; a handle whose generation has passed does nothing.
@@ -159,7 +210,18 @@ class TMixerAudio : public TAudioBackend {
       device_ = TMixerDevice::Open();
     }
     if (!device_) return nullptr;
-    SDL_RWops* file = SDL_RWFromFile(ResolvePath(path).ToUtf8().c_str(), "rb");
+    const TSoundFileBytes bytes = ReadWhole(path);
+    if (!bytes) return nullptr;
+    if (OggDeclaredSeconds(*bytes) > streamingThreshold) {
+      if (auto decoder = TOggStream::Open(bytes, device_->Layout(), false)) {
+        const auto frames = static_cast<int>(std::min<std::int64_t>(
+            decoder->OutputFrames(), std::numeric_limits<int>::max() - kStreamChunkFrames * 2));
+        auto sample = std::make_shared<TStreamedSample>(device_, bytes, frames);
+        if (sample->Valid()) return sample;
+      }
+      // Not a file the decoder takes: the mixer decides, as for any other file.
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!file) return nullptr;
     // Closed here: the mixer does not free its source when it fails to decode it.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
@@ -169,6 +231,9 @@ class TMixerAudio : public TAudioBackend {
   }
 
   std::shared_ptr<TChannel> Cue(const TSound& sound) override {
+    if (auto* streamed = dynamic_cast<TStreamedSample*>(sound.sample.get())) {
+      return CueStreamed(sound, *streamed);
+    }
     auto* sample = dynamic_cast<TMixerSample*>(sound.sample.get());
     if (!sample) return nullptr;
     const auto& device = sample->Device();
@@ -182,6 +247,44 @@ class TMixerAudio : public TAudioBackend {
   }
 
  private:
+  // The whole file, or none when it cannot be read. The path is looked up ignoring case.
+  static TSoundFileBytes ReadWhole(const String& path) {
+    SDL_RWops* file = SDL_RWFromFile(ResolvePath(path).ToUtf8().c_str(), "rb");
+    if (!file) return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    const Sint64 size = SDL_RWsize(file);
+    bool read = size >= 0 && size < std::numeric_limits<int>::max();
+    if (read) {
+      bytes->resize(static_cast<std::size_t>(size));
+      read = size == 0 || SDL_RWread(file, bytes->data(), 1, bytes->size()) == bytes->size();
+    }
+    SDL_RWclose(file);
+    if (!read) return nullptr;
+    return bytes;
+  }
+
+  static std::shared_ptr<TChannel> CueStreamed(const TSound& sound, TStreamedSample& sample) {
+    auto decoder = TOggStream::Open(sample.Bytes(), sample.Device()->Layout(), sound.looped);
+    if (!decoder) return nullptr;
+    const auto& device = sample.Device();
+    const int channel = device->FreeChannel();
+    // A one-shot's chunk plays until the sound's length is covered, with one play to spare for
+    // the frames mixed before the effect is on; so its channel ends within two chunks (about
+    // 0.1 s) after the sound's last frame, and is no longer playing from then on.
+    const int loops = sound.looped ? -1 : sample.Frames() / kStreamChunkFrames + 1;
+    Mix_Volume(channel, 0);
+    if (Mix_PlayChannel(channel, sample.Chunk(), loops) < 0) return nullptr;
+    // Paused before the effect is on, so the decoder starts with the sound's first frame.
+    Mix_Pause(channel);
+    if (Mix_RegisterEffect(channel, StreamEffect, StreamDone, decoder.get()) == 0) {
+      Mix_HaltChannel(channel);
+      return nullptr;
+    }
+    decoder.release();  // the effect's done callback frees it
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    return std::make_shared<TMixerChannel>(sound.sample, device, channel, device->Claim(channel));
+  }
+
   std::shared_ptr<TMixerDevice> device_;
   bool tried_ = false;
 };
@@ -215,6 +318,10 @@ std::shared_ptr<TChannel> CueSound(const std::shared_ptr<TSound>& sound) {
 
 void SetAudioBackend(std::unique_ptr<TAudioBackend> backend) {
   Backend() = std::move(backend);
+}
+
+void SetAudioStreamingThreshold(double seconds) {
+  streamingThreshold = seconds;
 }
 
 void CloseAudio() {
