@@ -1,11 +1,10 @@
 #include "story/scenes/intro_outro.h"
 
-#include <vector>
+#include <utility>
 
 #include "framework/core/data_folder.h"
 #include "framework/values/dim.h"
 #include "framework/values/tfr.h"
-#include "platform/graphics/decode_pool.h"
 #include "story/links/story_links.h"
 #include "story/scenes/story_obj.h"
 
@@ -57,20 +56,8 @@ void ResetScenes(TStory& story) {
   story.PlayingScenes.Clear();
 }
 
-// The scenes' pictures are decoded side by side before the scenes load them one by one, so
-// that the story's first frame does not wait for each in turn.
 template <bool IsOutro, int... N>
 void AddScenes(TStory& story, std::integer_sequence<int, N...>) {
-  std::vector<String> pictures;
-  const auto add = [&](const auto& rows) {
-    for (const auto& row : rows) pictures.push_back(bDir + row.picture);
-  };
-  if constexpr (IsOutro) {
-    add(kOutroScenes);
-  } else {
-    add(kIntroScenes);
-  }
-  PrefetchPixmaps(pictures);
   (story.AddScene(std::make_shared<TTableScene<IsOutro, N + 1>>()), ...);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/values/timing.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
+#include "platform/graphics/decode_pool.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/image.h"
 #include "story/scenes/movie_line.h"
@@ -67,6 +68,7 @@ void TStory::OnUpdate() {
     endPending_ = false;
     EndStory();
   }
+  LoadAhead();
   if (CurrScene) {
     CurrScene->Update();
     if (CurrScene->Showed() && StoryText)
@@ -105,21 +107,75 @@ void TStory::GetNextScene() {
   EndStory();
 }
 
+namespace {
+
+template <typename F>
+void ForEachLayer(const TStoryScenePtr& scene, F&& each) {
+  if (!scene) return;
+  for (const auto& object : scene->Objects) {
+    if (auto layer = std::dynamic_pointer_cast<TStoryObj>(object)) each(layer);
+  }
+}
+
+bool AllLoaded(const TStoryScenePtr& scene) {
+  bool loaded = true;
+  ForEachLayer(scene, [&](const auto& layer) { loaded = loaded && !layer->PictureWanted(); });
+  return loaded;
+}
+
+}  // namespace
+
+void TStory::AskAhead(const TStoryScenePtr& scene) {
+  std::vector<String> files;
+  ForEachLayer(scene, [&](const auto& layer) {
+    if (layer->PictureWanted()) files.push_back(layer->Picture);
+  });
+  if (!files.empty()) PrefetchPixmaps(files);
+  askedAhead_ = scene;
+}
+
 void TStory::KeepNearScenes() {
   const auto next = PlayingScenes.IsEmpty() ? nullptr : PlayingScenes.First();
+  // Whatever of the two is not in yet is decoded side by side: at the first scene both, and
+  // after a change too quick for the loading ahead, what it had not reached.
+  if (!AllLoaded(CurrScene)) AskAhead(CurrScene);
+  if (next) AskAhead(next);
+  toLoad_.clear();
+  // The pictures are the story's own, whichever step loads them.
+  const void* scope = SetImageDrawScope(this);
   for (const auto& scene : Scenes) {
-    const bool near = scene == CurrScene || scene == next;
-    for (const auto& object : scene->Objects) {
-      const auto* layer = dynamic_cast<const TStoryObj*>(object.get());
-      if (!layer || !layer->obj) continue;
-      if (near) {
-        layer->obj->Restore();
+    ForEachLayer(scene, [&](const auto& layer) {
+      if (scene == CurrScene) {
+        layer->LoadPicture();
+      } else if (scene == next && preparing_) {
+        // The texture room is fitted once the screen is prepared: fitted to the first scene
+        // alone, it would grow again, copied whole, as the second comes in.
+        layer->LoadPicture();
+      } else if (scene == next) {
+        if (layer->PictureWanted()) toLoad_.push_back(layer);
       } else {
-        layer->obj->Release();
+        layer->FreePicture();
       }
-    }
+    });
   }
-  GiveBackImagePages();
+  SetImageDrawScope(scope);
+  // The places given back are free once this frame is drawn, and the next scene's pictures,
+  // all of a size with them in a sequence, take them again: the texture room is not fitted
+  // here, since it would shrink only to grow again at the next load.
+}
+
+void TStory::LoadAhead() {
+  if (!toLoad_.empty()) {
+    const void* scope = SetImageDrawScope(this);
+    toLoad_.front()->LoadPicture();
+    SetImageDrawScope(scope);
+    toLoad_.erase(toLoad_.begin());
+    return;
+  }
+  // The next scene is in: the one after it is decoded meanwhile, held by the pool until the
+  // change that lists it.
+  const auto after = PlayingScenes.ValueAtIndex(1);
+  if (after && after != askedAhead_) AskAhead(after);
 }
 
 void TStory::SetStoryText() {
@@ -205,6 +261,10 @@ void TStory::DrawDarkMask() {
 }
 
 void TStory::OnFree() {
+  // Pictures decoded ahead for a scene that will not show are let go.
+  if (askedAhead_ && !AllLoaded(askedAhead_)) DropPrefetchedPixmaps();
+  askedAhead_ = nullptr;
+  toLoad_.clear();
   for (const auto& scene : Scenes) scene->Free();
   Scenes.Clear();
   PlayingScenes.Clear();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
 #include "app/widgets/ui_text.h"
 #include "platform/core/list.h"
 #include "platform/graphics/image.h"
+#include "story/scenes/story_obj.h"
 #include "story/scenes/story_scene.h"
 #include "story/scenes/story_settings.h"
 
@@ -16,6 +18,12 @@
 /// fades the whole screen to black. The screen knows no scene: a concrete sequence adds its
 /// scenes in `MakeStory` and decides in `OnStoryEnd` where the game goes next, which runs
 /// at most once per showing and never inside the screen's own preparation.
+///
+/// Only the scene shown and the next one have their pictures on the texture pages. The next
+/// scene's come in one picture an update while the shown one plays, and then the pictures of
+/// the scene after it are decoded ahead by the picture pool, so that a scene change shows a
+/// picture already in place and the change after it only puts decoded pixels on the pages.
+/// What the pool decoded for the story and nobody took is dropped when the story is left.
 class TStory : public StorySettings {
  public:
   TImagePtr DarkMask;
@@ -60,9 +68,18 @@ class TStory : public StorySettings {
   /// Runs `OnStoryEnd` once per showing; asked during the preparation, it waits for the
   /// first update, when the transition that entered the screen has let go of it.
   void EndStory();
-  /// Keeps on the pages the pictures of the scene shown and of the one after it; the others
-  /// give their places back until they are near.
+  /// Loads the pictures of the scene shown, lists those of the next one to load, and lets go
+  /// of the others.
   void KeepNearScenes();
+  /// One step of the loading ahead: the next picture listed, or else asking the pool for the
+  /// pictures of the scene after the next.
+  void LoadAhead();
+  /// Asks the pool for the scene's pictures not loaded yet.
+  void AskAhead(const TStoryScenePtr& scene);
+  /// The layers of the next scene whose pictures are still to load, in order.
+  std::vector<std::shared_ptr<TStoryObj>> toLoad_;
+  /// The last scene whose pictures were asked of the pool.
+  TStoryScenePtr askedAhead_;
   bool preparing_ = false;
   bool endPending_ = false;
   bool ended_ = false;

@@ -5,6 +5,14 @@
 #include "platform/graphics/graphics.h"
 #include "story/scenes/story_scene.h"
 
+bool TStoryObj::LoadPicture() {
+  if (!PictureWanted()) return obj != nullptr;
+  obj = LoadImage(Picture, kFilteredImage);
+  SetImageHandle(obj, PictureHandleX, PictureHandleY);
+  missing_ = obj == nullptr;
+  return !missing_;
+}
+
 void TStoryObj::OnFree() {
   obj = nullptr;
   Track = nullptr;
@@ -12,6 +20,8 @@ void TStoryObj::OnFree() {
 }
 
 void TStoryObj::OnDraw() {
+  // A picture not brought in ahead is loaded here rather than shown missing.
+  LoadPicture();
   DrawImage(obj, x, y);
 }
 
@@ -26,14 +36,12 @@ std::shared_ptr<TStoryObj> CreateStoryObj(const String& path, const TTrackPtr& t
                                           const TTransformPtr& transform, int handleX,
                                           int handleY) {
   auto layer = std::make_shared<TStoryObj>();
-  layer->obj = LoadImage(path, kFilteredImage);
-  SetImageHandle(layer->obj, static_cast<float>(handleX), static_cast<float>(handleY));
+  layer->Picture = path;
+  layer->PictureHandleX = static_cast<float>(handleX);
+  layer->PictureHandleY = static_cast<float>(handleY);
   layer->Track = track;
   layer->Transform = transform;
   layer->SetDim(*track->GetDim(0));
   layer->SetTFR(*transform->GetTfr(0));
-  // One draw puts the picture on its page before the scene first shows it.
-  DrawImage(layer->obj, 0, 0);
-  Cls();
   return layer;
 }
