@@ -4,8 +4,8 @@
 #include "framework/text/string_helpers.h"
 #include "framework/values/blend.h"
 #include "framework/values/key_list.h"
-#include "framework/values/key_sort.h"
 #include "platform/core/math.h"
+#include "platform/core/stable_sort.h"
 #include "platform/system/files.h"
 
 TDimPtr TTrack::OpDIM1;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/values/key_sort.h"
 #include "platform/core/console.h"
 #include "platform/core/math.h"
+#include "platform/core/stable_sort.h"
 #include "platform/graphics/draw.h"
 #include "platform/system/files.h"
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/stable_sort.h"
+
 template <typename T>
 class TList;
 
@@ -218,27 +220,11 @@ class TList {
   /// comparison of the earlier with it is positive; descending, only when it is negative.
   void Sort(const Compare& compare, bool ascending = true) {
     auto nodes = Nodes();
-    std::vector<std::shared_ptr<Node>> scratch(nodes.size());
-    const auto takeRight = [&](const std::shared_ptr<Node>& left,
-                               const std::shared_ptr<Node>& right) {
-      const int order = compare(*left->value, *right->value);
-      return ascending ? order > 0 : order < 0;
-    };
-    for (std::size_t width = 1; width < nodes.size(); width *= 2) {
-      for (std::size_t lo = 0; lo < nodes.size(); lo += 2 * width) {
-        const std::size_t mid = std::min(lo + width, nodes.size());
-        const std::size_t hi = std::min(lo + 2 * width, nodes.size());
-        std::size_t a = lo;
-        std::size_t b = mid;
-        std::size_t out = lo;
-        while (a < mid && b < hi) {
-          scratch[out++] = takeRight(nodes[a], nodes[b]) ? nodes[b++] : nodes[a++];
-        }
-        while (a < mid) scratch[out++] = nodes[a++];
-        while (b < hi) scratch[out++] = nodes[b++];
-      }
-      std::swap(nodes, scratch);
-    }
+    StableMergeSort(nodes,
+                    [&](const std::shared_ptr<Node>& earlier, const std::shared_ptr<Node>& later) {
+                      const int order = compare(*earlier->value, *later->value);
+                      return ascending ? order > 0 : order < 0;
+                    });
     Relink(nodes);
   }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
-/// A stable bottom-up merge sort of a key array by a comparison that returns negative, zero
-/// or positive. The comparisons of keys round their difference, so they are no strict weak
-/// order; this sort only ever moves an element ahead of an earlier one when `movesAhead` of
-/// the two says so, and keeps the order of all others.
+/// A stable bottom-up merge sort of an array by a test of two elements. Only when
+/// `movesAhead(earlier, later)` says so does an element move ahead of one that stood before
+/// it; all others keep their order. The game's comparisons of keys and records round their
+/// difference, so they are no strict weak order, which a library sort would need.
 template <typename T, typename MovesAhead>
 void StableMergeSort(std::vector<T>& items, MovesAhead movesAhead) {
   std::vector<T> scratch(items.size());
