@@ -123,6 +123,11 @@ inline std::shared_ptr<TProfile> CurrProfile;
 /// time the main menu is prepared.
 inline std::shared_ptr<TProfileMap> StartMap;
 
+/// Reads a file that keeps the players' progress (the profile list or a profile). One that
+/// cannot be read gives none and a console line that names it as `what`: a damaged file
+/// costs the progress it holds, never the game.
+TBlockFilePtr LoadSaveFile(const String& path, const String& what);
+
 /// The bought objects of the current profile over all 32; 0 without a current profile.
 float CountMapProgress();
 /// The callback of a transition to the level screen that replays the current level.

@@ -40,6 +40,17 @@ int ReadInt(const TBlockFilePtr& block, const String& entry, int index = 0) {
 
 }  // namespace
 
+TBlockFilePtr LoadSaveFile(const String& path, const String& what) {
+  try {
+    return LoadBlockFile(path);
+  } catch (const ProgramExit& failure) {
+    // Status 0 is a quit, which must go on ending the program.
+    if (failure.Status() == 0) throw;
+    Print(what + " unreadable: " + failure.Cause());
+    return nullptr;
+  }
+}
+
 String TProfile::FilePath() {
   return MyDocsFolder + "Profiles/" + GetCodedName() + ".txt";
 }
@@ -133,14 +144,8 @@ bool TProfile::Load() {
     Print("Profile file missing: " + path);
     return false;
   }
-  TBlockFilePtr root;
-  try {
-    root = LoadBlockFile(path);
-  } catch (const ProgramExit& failure) {
-    if (failure.Status() == 0) throw;
-    Print("Profile file unreadable: " + failure.Cause());
-    return false;
-  }
+  const TBlockFilePtr root = LoadSaveFile(path, "Profile file");
+  if (!root) return false;
   LoadBasicData(root);
   LoadPowerups(root);
   LoadMap(root);

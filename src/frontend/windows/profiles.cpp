@@ -4,8 +4,6 @@
 #include "framework/formats/block_file.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
-#include "platform/core/console.h"
-#include "platform/core/failure.h"
 #include "platform/system/files.h"
 
 std::shared_ptr<TProfiles> CreateProfilesPopUp() {
@@ -33,14 +31,8 @@ void TProfiles::LoadProfiles() {
   if (FileType(path) != FileKind::File) return;
   // A list that cannot be read is reported and the game goes on as at a first start, as it
   // does for a player's own file: the players' files are left as they are.
-  TBlockFilePtr root;
-  try {
-    root = LoadBlockFile(path);
-  } catch (const ProgramExit& failure) {
-    if (failure.Status() == 0) throw;
-    Print("Profile list unreadable: " + failure.Cause());
-    return;
-  }
+  const TBlockFilePtr root = LoadSaveFile(path, "Profile list");
+  if (!root) return;
   const auto blocks = GetBlockFilesList(root, "Profile");
   for (const auto& block : *blocks) {
     auto profile = std::make_shared<TProfile>();
