@@ -6,15 +6,6 @@
 float TImg::pomSX = 1;
 float TImg::pomSY = 1;
 
-namespace {
-
-void TakeSize(TImg& img) {
-  img.w = static_cast<float>(ImageWidth(img.image));
-  img.h = static_cast<float>(ImageHeight(img.image));
-}
-
-}  // namespace
-
 TImagePtr TImg::GetImage() {
   if (IsRegion()) return nullptr;
   if (!image && !loadFailed) Reload();
@@ -40,17 +31,20 @@ void TImg::draw(float atX, float atY) {
 
 void TImg::Reload() {
   if (IsRegion()) return;
-  image = LoadImage(url, flags);
-  loadFailed = !image;
-  if (image) {
-    if (HandledMiddle) {
-      SetImageHandle(image, static_cast<float>(ImageWidth(image)) / 2,
-                     static_cast<float>(ImageHeight(image)) / 2);
-    } else {
-      SetImageHandle(image, hx, hy);
-    }
+  if (!TakePicture(LoadImage(url, flags))) return;
+  if (HandledMiddle) {
+    SetImageHandle(image, w / 2, h / 2);
+  } else {
+    SetImageHandle(image, hx, hy);
   }
-  TakeSize(*this);
+}
+
+bool TImg::TakePicture(TImagePtr picture) {
+  image = std::move(picture);
+  loadFailed = !image;
+  w = static_cast<float>(ImageWidth(image));
+  h = static_cast<float>(ImageHeight(image));
+  return image != nullptr;
 }
 
 TImgPtr LoadImg2(const String& spec, int flags, int defer, int lazy) {
@@ -66,9 +60,7 @@ TImgPtr LoadImg(const String& path, const String& region, int flags, int defer, 
     if (defer) {
       CreateResourceToLoad(img, path, flags);
     } else if (!lazy) {
-      img->image = LoadImage(path, flags);
-      img->loadFailed = !img->image;
-      TakeSize(*img);
+      img->TakePicture(LoadImage(path, flags));
     }
     return img;
   }

@@ -45,6 +45,9 @@ class TImg : public TObject {
   void draw(float atX, float atY);
   /// Loads a whole image again from its file; a region stays as it is.
   void Reload();
+  /// Makes a whole image's picture the one just loaded, or none when its load failed, and
+  /// takes its size from it (0 × 0 for none). True when there is a picture.
+  bool TakePicture(TImagePtr picture);
   void Free() {}
 };
 

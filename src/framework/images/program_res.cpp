@@ -14,11 +14,6 @@ TList<TProgramRes>& Resources() {
   return *globalResourceList;
 }
 
-void TakeSize(TImg& img) {
-  img.w = static_cast<float>(ImageWidth(img.image));
-  img.h = static_cast<float>(ImageHeight(img.image));
-}
-
 }  // namespace
 
 void TProgramRes::Load() {
@@ -36,13 +31,10 @@ void TProgramRes::Load_Tex() {
 void TProgramRes::Load_Img() {
   const auto img = As<TImg>(obj);
   if (!img) return;
-  img->image = LoadImage(url, flags);
-  img->loadFailed = !img->image;
-  if (!img->image) {
+  if (!img->TakePicture(LoadImage(url, flags))) {
     Notify("NO IMAGE (LoadResource): " + url);
     return;
   }
-  TakeSize(*img);
   if (img->HandledMiddle) {
     MidHandleImg(img);
   } else {
