@@ -3,18 +3,13 @@
 #include "framework/core/frame_delta.h"
 #include "platform/core/random.h"
 
-namespace {
-
-// The other end of the swing.
-float OtherEnd(float end) {
-  return end == 0 ? 1.0f : 0.0f;
+void TPulsar::TurnAtEnd() {
+  if (p == dp) dp = dp == 0 ? 1.0f : 0.0f;
 }
-
-}  // namespace
 
 float TPulsar::Update() {
   StepTowards(p, dp, speed);
-  if (p == dp) dp = OtherEnd(dp);
+  TurnAtEnd();
   return p;
 }
 

@@ -13,6 +13,10 @@ class TPulsar : public TObject {
   float speed = 0;
 
   virtual float Update();
+
+ protected:
+  /// Once `p` has reached the end it heads for, heads for the other end.
+  void TurnAtEnd();
 };
 
 /// `start` 0 or 1, or -1 for either at random.

@@ -3,18 +3,9 @@
 #include "framework/values/timing.h"
 #include "platform/core/random.h"
 
-namespace {
-
-// The other end of the swing.
-float OtherEnd(float end) {
-  return end == 0 ? 1.0f : 0.0f;
-}
-
-}  // namespace
-
 float TTimePulsar::Update() {
   p = AdvanceOver(p, dp, Time);
-  if (p == dp) dp = OtherEnd(dp);
+  TurnAtEnd();
   return p;
 }
 
