@@ -325,6 +325,37 @@ TEST_F(GLPixels, PicturesDrawTheSameWrittenAfterUploadAfterTheArrayGrowsAndAfter
   EXPECT_EQ(Differences(*fromBlock, *draw(after)), 0);
 }
 
+TEST_F(GLPixels, PicturesOnPagesNotDrawnYetComeUpAtTheirFirstDrawOrAtTheNextFit) {
+  const auto colour = [](int i) {
+    return 0xff000000u | static_cast<std::uint32_t>(i + 1) * 0x201008u;
+  };
+  // Each on a page of its own, put together while the frames draw from the first page only.
+  const auto small = Solid(8, 8, 0xff00ff00u);
+  std::vector<TImagePtr> large;
+  const auto add = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      large.push_back(Solid(1000, 1000, colour(static_cast<int>(large.size()))));
+      Cls();
+      DrawImage(small, 0, 0);
+      Flip();
+    }
+  };
+  add(4);
+  EXPECT_THAT(Pixel(4, 4), NearColor(0xff00ff00u, 0));
+  // The highest drawn first; the ones below it come up with it.
+  Cls();
+  DrawImage(large[3], -10, -10);
+  EXPECT_THAT(Pixel(128, 128), NearColor(colour(3), 0));
+  // More than the room the array grew to, never drawn: they wait for the fit.
+  add(5);
+  GiveBackImagePages();
+  for (int i = 0; i < static_cast<int>(large.size()); ++i) {
+    Cls();
+    DrawImage(large[i], -10, -10);
+    EXPECT_THAT(Pixel(128, 128), NearColor(colour(i), 0)) << i;
+  }
+}
+
 /// Writes an opaque picture as a 24-bit BMP file, which loads without an alpha channel.
 bool SaveBmp(const TPixmap& pixels, const std::string& path) {
   const int rowBytes = (pixels.Width() * 3 + 3) & ~3;

@@ -208,7 +208,14 @@ class TOpenGLBackend : public TDrawBackend {
                  bool shade) override {
     if (!context_ || quads <= 0) return;
     const TDriverCall guard;
-    Upload(pages);
+    // Only the pages that these quads sample must be in the array now: pages put together
+    // meanwhile and not drawn yet wait in memory for a draw or the next fit, so that a screen
+    // that loads many pictures at once (the loading list) does not grow the array step by step.
+    int drawn = 0;
+    for (int q = 0; q < quads; ++q) {
+      drawn = std::max(drawn, static_cast<int>(vertices[static_cast<std::ptrdiff_t>(q) * 4].layer));
+    }
+    Upload(pages, drawn + 1);
     Scissor(clip);
     if (shade) {
       glBlendFunc(GL_DST_COLOR, GL_ZERO);
@@ -245,13 +252,13 @@ class TOpenGLBackend : public TDrawBackend {
     if (capacity_ > 0 && (pageCount > capacity_ || capacity_ - pageCount > kSpareLayers)) {
       Resize(pages, pageCount);
     }
-    Upload(pages);
+    Upload(pages, pageCount);
   }
 
   void UploadPages(TPageSet& pages) override {
     if (!context_) return;
     const TDriverCall guard;
-    Upload(pages);
+    Upload(pages, pages.PageCount());
   }
 
   void SetFrameCapture(bool capture) override { capture_ = capture; }
@@ -423,20 +430,22 @@ class TOpenGLBackend : public TDrawBackend {
     glScissor(area.x, height_ - area.y - area.height, area.width, area.height);
   }
 
-  /// Brings the texture array up to date with the pages: a page held in memory goes up
-  /// (the rows in use) and is let go of; a page already up gets only the blocks written
-  /// since. When the array must grow, the pages already up are copied into the new array by
-  /// the driver, or read back where it cannot copy.
-  void Upload(TPageSet& pages) {
+  /// Brings the texture array up to date with the pages that fit in it: a page held in
+  /// memory goes up (the rows in use) and is let go of; a page already up gets only the
+  /// blocks written since. When the first `needed` pages do not fit, the array grows to hold
+  /// every page, and the pages already up are copied into the new array by the driver, or
+  /// read back where it cannot copy. Pages past the array's room stay in memory.
+  void Upload(TPageSet& pages, int needed) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    if (pages.PageCount() > capacity_) {
+    if (std::min(needed, pages.PageCount()) > capacity_) {
       // The first array is made for the pages as they are, so that the first picture waits
       // for little.
       Resize(pages, capacity_ == 0 ? pages.PageCount() : pages.PageCount() + kSpareLayers);
     }
+    const int layers = std::min(capacity_, pages.PageCount());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    for (int layer = 0; layer < pages.PageCount(); ++layer) {
+    for (int layer = 0; layer < layers; ++layer) {
       const auto& page = pages.Page(layer);
       if (!page.Held()) continue;
       // The rows below the ones in use hold nothing yet: whatever is placed there later
@@ -450,7 +459,7 @@ class TOpenGLBackend : public TDrawBackend {
       }
       pages.Release(layer);
     }
-    UploadPending(pages, pages.PageCount());
+    UploadPending(pages, layers);
   }
 
   /// The rows of a level that the page's shelves reach.
