@@ -1,5 +1,7 @@
 #include "platform/graphics/image.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -171,6 +173,9 @@ void GiveBackImagePages() {
   auto& renderer = gfx::Renderer();
   renderer.Flush();
   if (renderer.open) renderer.Backend().FitPages(gfx::Pages());
+  // The allocator keeps what is freed in its heaps (the decode threads' too) for later use, in
+  // memory: the screens left have let go of much, which goes back to the system here.
+  malloc_trim(0);
 }
 
 void ReleaseImagesOutside(const std::vector<const void*>& keep) {
