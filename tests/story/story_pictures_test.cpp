@@ -25,7 +25,8 @@ constexpr int kSide = 200;
 constexpr std::uint32_t kColours[] = {0xffd02010u, 0xff20c040u, 0xff3050e0u, 0xffe0d020u};
 constexpr int kScenes = 4;
 
-/// Four scenes of 2 s, each one still layer: a square of its own colour in the middle.
+/// Four scenes of 2 s, each one still layer, a square of its own colour in the middle, and a
+/// voice.
 class TColourStory : public TStory {
  public:
   String folder;
@@ -38,6 +39,7 @@ class TColourStory : public TStory {
       scene->AddObject(CreateStoryObj(folder + "scene" + String::FromInt(i) + ".png", track,
                                       transform, kSide / 2, kSide / 2),
                        true);
+      scene->InitChat("Colour-" + String::FromInt(i));
       AddScene(scene);
     }
   }
@@ -54,6 +56,7 @@ class StoryPictures : public StoryTest {
         for (int x = 0; x < kSide; ++x) square.WritePixel(x, y, kColours[i]);
       }
       EXPECT_TRUE(SavePixmapPNG(square, folder.Path("scene" + std::to_string(i) + ".png")));
+      WriteVoice("sfx/Story/Colour-" + std::to_string(i) + ".ogg");
     }
     story->folder = bDir;
   }
@@ -98,9 +101,9 @@ class StoryPictures : public StoryTest {
 
 }  // namespace
 
-// Every scene change shows the new scene's own picture. Before each change the pictures of
-// the scene after the next already wait decoded, and never more than one scene's; at most
-// two scenes' pictures are on the pages.
+// Every scene change shows the new scene's own picture, and its voice plays. Before each
+// change the pictures of the scene after the next already wait decoded, and never more than
+// one scene's; at most two scenes' pictures are on the pages.
 TEST_F(StoryPictures, EachSceneShowsItsOwnPictureAndTheOneAfterNextWaitsDecoded) {
   constexpr std::size_t kOnePicture = std::size_t{kSide} * kSide * 4;
   std::vector<int> shown(kScenes, 0);
@@ -121,6 +124,8 @@ TEST_F(StoryPictures, EachSceneShowsItsOwnPictureAndTheOneAfterNextWaitsDecoded)
       // Outside the square the screen stays black.
       EXPECT_EQ(frame->ReadPixel(512 - kSide, 384) & 0xffffffu, 0u) << "scene " << scene;
       ++shown[scene];
+      const auto& played = story->CurrScene;
+      EXPECT_TRUE(played->Chat && played->byloShowed == 1) << "scene " << scene;
     }
     return !story->isSceneSwitching || story->TextNumber < kScenes;
   });

@@ -159,6 +159,8 @@ void TStory::KeepNearScenes() {
     });
   }
   SetImageDrawScope(scope);
+  if (CurrScene) CurrScene->LoadChat();
+  chatToLoad_ = next;
   // The places given back are free once this frame is drawn, and the next scene's pictures,
   // all of a size with them in a sequence, take them again: the texture room is not fitted
   // here, since it would shrink only to grow again at the next load.
@@ -170,6 +172,11 @@ void TStory::LoadAhead() {
     toLoad_.front()->LoadPicture();
     SetImageDrawScope(scope);
     toLoad_.erase(toLoad_.begin());
+    return;
+  }
+  if (chatToLoad_) {
+    chatToLoad_->LoadChat();
+    chatToLoad_ = nullptr;
     return;
   }
   // The next scene is in: the one after it is decoded meanwhile, held by the pool until the
@@ -265,6 +272,7 @@ void TStory::OnFree() {
   if (askedAhead_ && !AllLoaded(askedAhead_)) DropPrefetchedPixmaps();
   askedAhead_ = nullptr;
   toLoad_.clear();
+  chatToLoad_ = nullptr;
   for (const auto& scene : Scenes) scene->Free();
   Scenes.Clear();
   PlayingScenes.Clear();

@@ -20,9 +20,9 @@
 /// at most once per showing and never inside the screen's own preparation.
 ///
 /// Only the scene shown and the next one have their pictures on the texture pages. The next
-/// scene's come in one picture an update while the shown one plays, and then the pictures of
-/// the scene after it are decoded ahead by the picture pool, so that a scene change shows a
-/// picture already in place and the change after it only puts decoded pixels on the pages.
+/// scene's come in one picture an update while the shown one plays, its voice after them, and then
+/// the pictures of the scene after it are decoded ahead by the picture pool, so that a scene change
+/// shows a picture already in place and the change after it only puts decoded pixels on the pages.
 /// What the pool decoded for the story and nobody took is dropped when the story is left.
 class TStory : public StorySettings {
  public:
@@ -71,13 +71,15 @@ class TStory : public StorySettings {
   /// Loads the pictures of the scene shown, lists those of the next one to load, and lets go
   /// of the others.
   void KeepNearScenes();
-  /// One step of the loading ahead: the next picture listed, or else asking the pool for the
-  /// pictures of the scene after the next.
+  /// One step of the loading ahead: the next picture listed, else the next scene's voice, or
+  /// else asking the pool for the pictures of the scene after the next.
   void LoadAhead();
   /// Asks the pool for the scene's pictures not loaded yet.
   void AskAhead(const TStoryScenePtr& scene);
   /// The layers of the next scene whose pictures are still to load, in order.
   std::vector<std::shared_ptr<TStoryObj>> toLoad_;
+  /// The next scene, whose voice is read after its pictures.
+  TStoryScenePtr chatToLoad_;
   /// The last scene whose pictures were asked of the pool.
   TStoryScenePtr askedAhead_;
   bool preparing_ = false;

@@ -14,6 +14,7 @@ void TStoryScene::OnFree() {
 void TStoryScene::OnUpdate() {
   Per = MoveTowards(Per, 1, StepPerFrame(LifeTime, 60), -1);
   DonePer = AdvanceDonePer(DonePer, LifeTime);
+  if (Showed() && byloShowed == 0) LoadChat();
   if (Chat && Showed() && byloShowed == 0) {
     Chat->Play(1, -1, 0.05f);
     byloShowed = 1;
@@ -24,7 +25,13 @@ void TStoryScene::OnUpdate() {
 
 void TStoryScene::InitChat(const String& name) {
   const String path = bDir + "sfx/Story/" + name + ".ogg";
-  if (FileType(path) == FileKind::File) Chat = LoadAppSound(path, 0, 0);
+  ChatPath = FileType(path) == FileKind::File ? path : String();
+}
+
+void TStoryScene::LoadChat() {
+  if (Chat || ChatPath.IsEmpty()) return;
+  Chat = LoadAppSound(ChatPath, 0, 0);
+  ChatPath = String();
 }
 
 bool TStoryScene::Showed() {

@@ -7,7 +7,8 @@
 
 /// One timed scene of a story sequence: its picture layers are its children, its progress
 /// drives them over `LifeTime` ms, and its countdown to the switch to the next scene ends
-/// `BeforeHideTime` ms earlier. Its voice starts at its first update.
+/// `BeforeHideTime` ms earlier. Its voice starts at its first update; it is read when the
+/// scene nears, or at the latest then.
 class TStoryScene : public TAppObj {
  public:
   int LifeTime = 0;
@@ -19,8 +20,13 @@ class TStoryScene : public TAppObj {
 
   void OnFree() override;
   void OnUpdate() override;
-  /// The voice "sfx/Story/<name>.ogg", when that file exists.
+  /// The voice file, empty when the scene has none.
+  String ChatPath;
+
+  /// The voice "sfx/Story/<name>.ogg", when that file exists; it is not read yet.
   virtual void InitChat(const String& name);
+  /// Reads the voice, once.
+  void LoadChat();
   virtual float GetPer() const { return Per; }
   virtual bool Showed();
   virtual bool Done() const { return DonePer == 1; }
