@@ -102,16 +102,10 @@ TTextStyle MakeStyle(const TStyleRow& row) {
 }  // namespace
 
 void BuildTextStyles() {
-  for (const TStyleRow& row : kStyles) {
-    *row.style = MakeStyle(row);
-    if (row.style == &TextButtonInactive) {
-      TextButtonClasses = {TextButtonNormal, TextButtonOver, TextButtonPressed, TextButtonInactive};
-    }
-    if (row.style == &TextMenuButtonInactive) {
-      TextMenuButtonClasses = {TextMenuButtonNormal, TextMenuButtonOver, TextMenuButtonPressed,
-                               TextMenuButtonInactive};
-    }
-  }
+  for (const TStyleRow& row : kStyles) *row.style = MakeStyle(row);
+  TextButtonClasses = {TextButtonNormal, TextButtonOver, TextButtonPressed, TextButtonInactive};
+  TextMenuButtonClasses = {TextMenuButtonNormal, TextMenuButtonOver, TextMenuButtonPressed,
+                           TextMenuButtonInactive};
 }
 
 void ReleaseTextStyles() {
