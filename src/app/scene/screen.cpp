@@ -1,7 +1,5 @@
 #include "app/scene/screen.h"
 
-#include <algorithm>
-
 #include "app/motion/orvel_pop_up.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
@@ -114,12 +112,7 @@ void TScreen::UpdatePopUpFade() {
   } else if (!(ShowedPopUps.Count() == 1 && ShowedPopUps.First()->IsTutorialPopUp())) {
     dPopUpFade = 1;
   }
-  const float step = TOrvelPopUp::PopUpFadeSpeed * delta;
-  if (PopUpFade < dPopUpFade) {
-    PopUpFade = std::min(PopUpFade + step, dPopUpFade);
-  } else if (PopUpFade > dPopUpFade) {
-    PopUpFade = std::max(PopUpFade - step, dPopUpFade);
-  }
+  StepTowards(PopUpFade, dPopUpFade, TOrvelPopUp::PopUpFadeSpeed);
 }
 
 void TScreen::Draw() {

@@ -132,13 +132,7 @@ void TGuiObject::_updateOver() {
 }
 
 void TGuiObject::_updatePer() {
-  if (per < dPer) {
-    per += stepDelta * delta;
-    if (per > dPer) per = dPer;
-  } else if (per > dPer) {
-    per -= stepDelta * delta;
-    if (per < dPer) per = dPer;
-  }
+  StepTowards(per, dPer, stepDelta);
   stepPer = Sin(90 * per);
   if (dPer == 0 && per == 0) docProps = nullptr;
 }

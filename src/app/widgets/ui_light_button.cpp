@@ -49,14 +49,7 @@ void TUILightButton::OnDraw() {
 }
 
 void TUILightButton::UpdateUI() {
-  if (o < do_) {
-    o += kGlowStep * delta;
-    if (o > do_) o = do_;
-  }
-  if (o > do_) {
-    o -= kGlowStep * delta;
-    if (o < do_) o = do_;
-  }
+  StepTowards(o, do_, kGlowStep);
   do_ = isOver ? 1.0f : 0.0f;
   if (isPressed) o = 0;
 }
