@@ -3,6 +3,7 @@
 #include "app/scene/control.h"
 #include "app/sound/global_snd.h"
 #include "app/system/delta_time.h"
+#include "app/system/graphics_mode.h"
 #include "framework/input/mouse.h"
 #include "platform/core/failure.h"
 #include "platform/graphics/draw.h"
@@ -32,11 +33,7 @@ void QuitOnRequest() {
 
 // White, alpha blending, no rotation, scale 1, opaque, in the pause font.
 void PauseDrawingState() {
-  SetColor(255, 255, 255);
-  SetBlend(Blend::Alpha);
-  SetRotation(0);
-  SetScale(1, 1);
-  SetAlpha(1);
+  DrawStandardSettings();
   SetImageFont(PauseFont);
 }
 

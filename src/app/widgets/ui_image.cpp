@@ -1,5 +1,6 @@
 #include "app/widgets/ui_image.h"
 
+#include "app/system/graphics_mode.h"
 #include "framework/formats/block_file.h"
 #include "platform/core/math.h"
 #include "platform/graphics/draw.h"
@@ -56,12 +57,9 @@ void TUIImage::SetSpecialDrawFunction(std::function<void()> function) {
 
 void TUIImage::DrawTheImage() {
   if (!obj) {
-    SetColor(255, 255, 255);
+    // No picture: the drawing state is left plain, in no font.
+    DrawStandardSettings();
     SetImageFont(nullptr);
-    SetScale(1, 1);
-    SetRotation(0);
-    SetBlend(kBlendAlpha);
-    SetAlpha(1);
     return;
   }
   if (RectW == static_cast<float>(ImageWidth(obj)) &&

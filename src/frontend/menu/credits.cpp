@@ -2,6 +2,7 @@
 
 #include "app/motion/crosser.h"
 #include "app/sound/sound_cues.h"
+#include "app/system/graphics_mode.h"
 #include "app/system/language.h"
 #include "app/text/text_styles.h"
 #include "framework/core/data_folder.h"
@@ -71,11 +72,7 @@ void TCredits::Draw() {
 }
 
 void TCredits::DrawBack() {
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetBlend(kBlendAlpha);
-  SetScale(1, 1);
-  SetRotation(0);
+  DrawStandardSettings();
   if (img) DrawImage(img, 0, 0);
 }
 
