@@ -52,9 +52,7 @@ void TMainMenu::SetupPlayerPanel() {
   ButtonChange = CreateUITextButton(GetTxt(2), 310, 70, 330, 32, PlayerPanel.get(), styles);
   ProfileText->SetAlign(1);
   ButtonChange->SetAlign(1);
-  auto white = std::make_shared<TRGB>();
-  white->SetData(255, 255, 255, 1, 1);
-  ProfileText->SetCol(white, 0);
+  ProfileText->SetCol(CreateRGB(255, 255, 255, 1, 1), 0);
 }
 
 void TMainMenu::SetupMenu() {
