@@ -58,25 +58,22 @@ void TEnterName::AddNew() {
   GoHide();
 }
 
-void TEnterName::TypeChar(int code) {
-  if (code == 0) return;
+bool TEnterName::TypeChar(int code) {
   if (code == kBackspace) {
     Enter = Enter.Left(Enter.Length() - 1);
   } else if (code == kReturn) {
     if (!Enter.Trim().IsEmpty()) AddNew();
-  } else if (isCharForbidden(code) == 0) {
-    return;
-  } else if (Enter.Length() < MaxCharacters) {
-    Enter += static_cast<char16_t>(code);
+  } else if (code != 0) {
+    if (isCharForbidden(code) == 0) return false;
+    if (Enter.Length() < MaxCharacters) Enter += static_cast<char16_t>(code);
   }
   Enter = Enter.Upper();
+  return true;
 }
 
 void TEnterName::Interface() {
-  const int code = GetChar();
-  if (code != 0 && code != kBackspace && code != kReturn && isCharForbidden(code) == 0) return;
-  TypeChar(code);
-  Enter = Enter.Upper();
+  // A refused character ends this frame's input, the buttons' included.
+  if (!TypeChar(GetChar())) return;
   if (ButtonOk->isPressed && !Enter.Trim().IsEmpty()) AddNew();
   if (ButtonCancel->isPressed && CurrProfile) GoHide();
 }

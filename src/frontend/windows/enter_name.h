@@ -37,8 +37,9 @@ class TEnterName : public TOrvelPopUp {
   virtual int isCharForbidden(int code);
   virtual void AddNew();
 
-  /// One typed character, as a frame's input takes it.
-  void TypeChar(int code);
+  /// One typed character (0 for none), as a frame's input takes it; false when the
+  /// character is refused, which ends that frame's input.
+  bool TypeChar(int code);
 };
 
 inline std::shared_ptr<TEnterName> EnterName;
