@@ -1,6 +1,7 @@
 #include "frontend/menu/orvel_logo.h"
 
 #include "app/system/app_clock.h"
+#include "app/system/graphics_mode.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
 #include "framework/values/timing.h"
@@ -108,23 +109,19 @@ void TOrvelLogo::Draw_All() {
 
 void TOrvelLogo::Draw() {
   Update();
-  SetScale(1, 1);
-  SetRotation(0);
-  SetBlend(Blend::Alpha);
-  SetColor(255, 255, 255);
-  SetAlpha(1);
+  DrawStandardSettings();
   switch (State) {
-    case 0:
-    case 1:
+    case kDrop:
+    case kAfterDrop:
       Draw_LogoShow();
       break;
-    case 2:
+    case kFlare:
       Draw_II();
       break;
-    case 3:
+    case kAfterFlare:
       Draw_LogoAndII();
       break;
-    case 4:
+    case kSideTexts:
       Draw_Texts();
       break;
     default:
@@ -136,7 +133,7 @@ void TOrvelLogo::Draw() {
 
 void TOrvelLogo::Update_LogoShow() {
   if (Per == 1) {
-    State = 1;
+    State = kAfterDrop;
     Time = AppMilliSecs() + 250;
   } else {
     Grow(Per, 0.01f);
@@ -145,7 +142,7 @@ void TOrvelLogo::Update_LogoShow() {
 
 void TOrvelLogo::Update_II() {
   if (Per == 1) {
-    State = 3;
+    State = kAfterFlare;
     Time = AppMilliSecs() + 500;
   } else {
     Grow(Per, 0.005f);
@@ -154,7 +151,7 @@ void TOrvelLogo::Update_II() {
 
 void TOrvelLogo::Update_Texts() {
   if (Per == 1) {
-    State = 5;
+    State = kComplete;
   } else {
     Grow(Per, 0.02f);
   }
@@ -164,25 +161,25 @@ void TOrvelLogo::Update() {
   const int now = AppMilliSecs();
   if (now < Time) return;
   switch (State) {
-    case 0:
+    case kDrop:
       Update_LogoShow();
       break;
-    case 1:
+    case kAfterDrop:
       if (now > Time) {
-        State = 2;
+        State = kFlare;
         Per = 0;
       }
       break;
-    case 2:
+    case kFlare:
       Update_II();
       break;
-    case 3:
+    case kAfterFlare:
       if (now > Time) {
-        State = 4;
+        State = kSideTexts;
         Per = 0;
       }
       break;
-    case 4:
+    case kSideTexts:
       Update_Texts();
       break;
     default:

@@ -11,8 +11,9 @@
 /// show plays once per run.
 class TOrvelLogo {
  public:
-  /// The phase: 0 drop, 1 pause, 2 flare, 3 pause, 4 side texts, 5 complete.
-  int State = 0;
+  /// The phases of `State`, in the order they play.
+  enum : int { kDrop, kAfterDrop, kFlare, kAfterFlare, kSideTexts, kComplete };
+  int State = kDrop;
   float Per = 0;
   /// Clock time before which nothing advances.
   int Time = 0;
