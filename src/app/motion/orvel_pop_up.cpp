@@ -19,7 +19,7 @@ void TOrvelPopUp::PlaceContent(float eased) {
 void TOrvelPopUp::UpdateShow() {
   PlaceContent(Sin(90 * Per));
   if (Per == 1) {
-    PopUpStatus = 2;
+    PopUpStatus = kAtRest;
     Unlock();
   }
 }
@@ -33,9 +33,9 @@ void TOrvelPopUp::UpdateHide() {
 }
 
 void TOrvelPopUp::UpdateObjectType() {
-  if (PopUpStatus == 0) {
+  if (PopUpStatus == kSlidingIn) {
     UpdateShow();
-  } else if (PopUpStatus == 1) {
+  } else if (PopUpStatus == kSlidingOut) {
     UpdateHide();
   }
   Per += OrvelPopUpSpeed * delta;
@@ -44,37 +44,37 @@ void TOrvelPopUp::UpdateObjectType() {
 
 void TOrvelPopUp::GoShow() {
   Show();
-  PopUpStatus = 0;
+  PopUpStatus = kSlidingIn;
   Per = 0;
   SetSide();
   Lock();
 }
 
 void TOrvelPopUp::GoHide() {
-  PopUpStatus = 1;
+  PopUpStatus = kSlidingOut;
   Per = 0;
   Lock();
 }
 
 void TOrvelPopUp::SetSide() {
   Side = CurrSide;
-  CurrSide = CurrSide + 1 == 4 ? 0 : CurrSide + 1;
+  CurrSide = CurrSide == kLeft ? kTop : CurrSide + 1;
   Calculate();
   EndX = 0;
   EndY = 0;
   StartX = EndX;
   StartY = EndY;
   switch (Side) {
-    case 0:
+    case kTop:
       StartY = -kCanvasHeight;
       break;
-    case 1:
+    case kRight:
       StartX = kCanvasWidth;
       break;
-    case 2:
+    case kBottom:
       StartY = kCanvasHeight;
       break;
-    case 3:
+    case kLeft:
       StartX = -kCanvasWidth;
       break;
     default:

@@ -19,10 +19,13 @@ class TOrvelPopUp : public TPopUp {
   float StartY = 0;
   float EndX = 0;
   float EndY = 0;
-  /// 0 sliding in, 1 sliding out, 2 at rest.
-  int PopUpStatus = 0;
-  /// The edge of this showing: 0 top, 1 right, 2 bottom, 3 left.
-  int Side = 0;
+  /// The values of `PopUpStatus`.
+  enum : int { kSlidingIn, kSlidingOut, kAtRest };
+  int PopUpStatus = kSlidingIn;
+  /// The edges of `Side`, in the order the showings take them.
+  enum : int { kTop, kRight, kBottom, kLeft };
+  /// The edge of this showing.
+  int Side = kTop;
   float Per = 0;
 
   /// Per-frame step of a screen's dark fade under its windows (tunable
