@@ -8,5 +8,7 @@
 /// A named nested block of a script: its entries and blocks in file order.
 class TGuiBlock : public TGuiEntry {
  public:
+  ~TGuiBlock() override;
+
   TList<TGuiEntry> entrys;  // "entries"
 };

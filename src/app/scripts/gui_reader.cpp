@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <vector>
 
 #include "app/scripts/gui.h"
 #include "app/system/language.h"
@@ -85,39 +86,54 @@ TGuiTOkenPtr TGui::TakeToken() {
 }
 
 std::unique_ptr<TList<TGuiEntry>> TGui::readEntrys() {
-  auto result = std::make_unique<TList<TGuiEntry>>();
-  String pending;
-  int state = 0;
+  // Nested blocks are read on an explicit stack, so that no nesting depth can exhaust the
+  // call stack. Each level reads as a call of its own would, down to a failure's messages:
+  // the innermost first, then one for each enclosing block, by the line of its "{".
+  struct Level {
+    std::unique_ptr<TList<TGuiEntry>> entries = std::make_unique<TList<TGuiEntry>>();
+    String pending;
+    int state = 0;
+    int openedOnLine = 0;
+  };
+  std::vector<Level> levels(1);
+  const auto fail = [&levels]() -> std::unique_ptr<TList<TGuiEntry>> {
+    for (std::size_t i = levels.size() - 1; i > 0; --i) {
+      errorMsg("Not enough tokens in line " + String::FromInt(levels[i].openedOnLine) + "!");
+    }
+    return nullptr;
+  };
   while (const TGuiTOkenPtr token = TakeToken()) {
-    if (token->txt == "}") return result;
-    if (state == 0) {
-      pending = token->txt.Upper();
-      state = 1;
-    } else if (state == 1) {
+    Level& level = levels.back();
+    if (token->txt == "}") {
+      if (levels.size() == 1) return std::move(level.entries);
+      auto block = std::make_shared<TGuiBlock>();
+      for (const auto& entry : *level.entries) block->entrys.AddLast(entry);
+      levels.pop_back();
+      Level& parent = levels.back();
+      block->name = parent.pending;
+      parent.entries->AddLast(block);
+      parent.state = 0;
+    } else if (level.state == 0) {
+      level.pending = token->txt.Upper();
+      level.state = 1;
+    } else if (level.state == 1) {
       if (token->txt == "=") {
-        state = 2;
+        level.state = 2;
       } else if (token->txt == "{") {
-        auto nested = readEntrys();
-        if (!nested) {
-          errorMsg("Not enough tokens in line " + String::FromInt(token->line) + "!");
-          return nullptr;
-        }
-        auto block = std::make_shared<TGuiBlock>();
-        block->name = pending;
-        for (const auto& entry : *nested) block->entrys.AddLast(entry);
-        result->AddLast(block);
-        state = 0;
+        Level nested;
+        nested.openedOnLine = token->line;
+        levels.push_back(std::move(nested));
       } else {
         errorMsg("Expected '=' or '{' but " + token->txt + " found in line " +
                  String::FromInt(token->line) + "!");
-        return nullptr;
+        return fail();
       }
     } else {
-      result->AddLast(CreateGuiEntry(pending, token->txt));
-      state = 0;
+      level.entries->AddLast(CreateGuiEntry(level.pending, token->txt));
+      level.state = 0;
     }
   }
-  return nullptr;
+  return fail();
 }
 
 void TGui::readObjects() {

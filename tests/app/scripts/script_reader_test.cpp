@@ -42,6 +42,11 @@ TEST_F(ScriptReader, ReadsNestedBlocksAndReportsEachLevelOfAnError) {
       {"OBJECT one {\n b {\n\n\n\n\n c {\n}\n",
        "ERROR: Not enough tokens in line 2!\n"
        "ERROR: No data for object 'ONE'!\n"},
+      {"OBJECT a {\n b {\n c {\n x 1\n}\n}\n}\n",
+       "ERROR: Expected '=' or '{' but 1 found in line 4!\n"
+       "ERROR: Not enough tokens in line 3!\n"
+       "ERROR: Not enough tokens in line 2!\n"
+       "ERROR: No data for object 'A'!\n"},
       {"OBJECT a {\n}", "ERROR: Not enough tokens in object declaration!\n"},
       {"OBJECT a { x = 1 }", "ERROR: No data for object 'A'!\n"},
       {"stray words ; ;\n", ""},
@@ -57,6 +62,40 @@ TEST_F(ScriptReader, ReadsNestedBlocksAndReportsEachLevelOfAnError) {
         << c.text;
     EXPECT_TRUE(broken.objects.IsEmpty()) << c.text;
   }
+}
+
+TEST_F(ScriptReader, ReadsAndReleasesBlocksNestedFarDeeperThanTheCallStackReaches) {
+  constexpr int kDepth = 200000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "b { ";
+  text += "x = 1 ";
+  for (int i = 0; i < kDepth; ++i) text += "} ";
+  text += "}\n";
+  TGui gui;
+  gui.parseTokens(String(text));
+  auto entries = gui.readEntrys();
+  ASSERT_NE(entries, nullptr);
+  int depth = 0;
+  std::shared_ptr<TGuiEntry> entry = entries->First();
+  while (const auto block = As<TGuiBlock>(entry)) {
+    EXPECT_EQ(block->name, "B");
+    ++depth;
+    entry = block->entrys.First();
+  }
+  EXPECT_EQ(depth, kDepth);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->name, "X");
+  entry = nullptr;
+  entries = nullptr;
+
+  // Unclosed, the same depth fails with one line for each open block and frees what it read.
+  TGui broken;
+  broken.parseTokens(String(text.substr(0, text.find("x = 1"))));
+  int lines = 0;
+  for (const char c : Printed([&] { EXPECT_EQ(broken.readEntrys(), nullptr); })) {
+    if (c == '\n') ++lines;
+  }
+  EXPECT_EQ(lines, kDepth);
 }
 
 TEST_F(ScriptReader, ObjectsTakeTheirLooksClassesAndPins) {
