@@ -47,6 +47,47 @@ TEST(PageSet, EdgePixelsRepeatIntoThePaddingPremultiplied) {
   EXPECT_EQ(at(tile.u + 1 + kPagePadding - 1, tile.v + kPagePadding - 1), 0xffff0000u);
 }
 
+TEST(PageSet, EveryChannelValueAtEveryAlphaIsPremultipliedRoundedDown) {
+  // Column: alpha; row: the value of each channel (blue, green and red differ, so that a
+  // swapped channel shows).
+  TPixmap pixels(256, 256);
+  for (std::uint32_t v = 0; v < 256; ++v) {
+    for (std::uint32_t a = 0; a < 256; ++a) {
+      pixels.WritePixel(static_cast<int>(a), static_cast<int>(v),
+                        a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5a));
+    }
+  }
+  TPageSet pages;
+  const auto place = pages.Add(pixels);
+  const auto& tile = place.tiles[0];
+  const auto* texels = pages.Page(tile.layer).Level(0);
+  for (std::uint32_t v = 0; v < 256; ++v) {
+    for (std::uint32_t a = 0; a < 256; ++a) {
+      const std::uint32_t expected =
+          a << 24 | ((v ^ 0x5a) * a / 255) << 16 | ((255 - v) * a / 255) << 8 | v * a / 255;
+      const auto got = texels[static_cast<std::size_t>(tile.v + v) * kPageSize + tile.u + a];
+      ASSERT_EQ(got, expected) << "value " << v << " alpha " << a;
+    }
+  }
+}
+
+TEST(PageSet, OnlyPixelsOfTheMaskColourAreWrittenTransparent) {
+  TPixmap pixels(3, 1);
+  pixels.WritePixel(0, 0, 0xff102030);
+  pixels.WritePixel(1, 0, 0xff102031);
+  pixels.WritePixel(2, 0, 0x80102030);
+  TPageSet pages;
+  const auto place = pages.Reserve(3, 1);
+  pages.Write(place, pixels, 0x102030u);
+  const auto& tile = place.tiles[0];
+  const auto* row = pages.Page(tile.layer).Level(0) + static_cast<std::size_t>(tile.v) * kPageSize;
+  EXPECT_EQ(row[tile.u - 1], 0u);
+  EXPECT_EQ(row[tile.u], 0u);
+  EXPECT_EQ(row[tile.u + 1], 0xff312010u);
+  EXPECT_EQ(row[tile.u + 2], 0u);
+  EXPECT_EQ(row[tile.u + 3], 0u);
+}
+
 TEST(PageSet, FreedPlacesAreReusedSoLoadingAgainDoesNotGrow) {
   TPageSet pages;
   for (int round = 0; round < 50; ++round) {

@@ -15,13 +15,18 @@ int AlignUp(int value) {
   return (value + 3) & ~3;
 }
 
-std::uint32_t Premultiplied(std::uint32_t argb) {
+/// A picture's pixel (0xAARRGGBB, straight alpha) as a texel: each channel times alpha / 255,
+/// rounded down, in memory order red, green, blue, alpha, as the pages are uploaded. For every
+/// product v of two bytes, v / 255 is exactly (v + (v >> 8) + 1) >> 8, and that sum stays
+/// below 2^16, so red and blue are worked out side by side in the halves of one word, and the
+/// loop over a row needs no branch.
+std::uint32_t Texel(std::uint32_t argb) {
   const std::uint32_t a = argb >> 24;
-  const std::uint32_t r = ((argb >> 16) & 0xff) * a / 255;
-  const std::uint32_t g = ((argb >> 8) & 0xff) * a / 255;
-  const std::uint32_t b = (argb & 0xff) * a / 255;
-  // Memory order red, green, blue, alpha, as the pages are uploaded.
-  return r | (g << 8) | (b << 16) | (a << 24);
+  std::uint32_t rb = (argb & 0x00ff00ffu) * a;
+  std::uint32_t g = ((argb >> 8) & 0xffu) * a;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
+  g = (g + (g >> 8) + 1) >> 8;
+  return (rb >> 16) | (g << 8) | ((rb & 0xffu) << 16) | (a << 24);
 }
 
 /// Where a level starts among the levels of a block of that size laid one after the other.
@@ -271,6 +276,17 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels,
   const int lastY = pixels.Height() - 1;
   const bool empty = lastX < 0 || lastY < 0;
   const std::uint32_t* source = pixels.Pixels().data();
+  // No pixel's low 24 bits are all ones and more: without a mask nothing matches.
+  const std::uint32_t masked = mask ? *mask : 0xffffffffu;
+  const auto texel = [masked](std::uint32_t argb) {
+    return (argb & 0xffffffu) == masked ? 0u : Texel(argb);
+  };
+  // Each texel is the picture's pixel nearest to it: the edge pixels repeat into the padding.
+  // Block column bx shows picture column firstX + bx; those left of `inside` and from
+  // `outside` on lie past the picture's edges.
+  const int firstX = tile.x - kPagePadding;
+  const int inside = std::clamp(-firstX, 0, blockWidth);
+  const int outside = std::clamp(lastX + 1 - firstX, inside, blockWidth);
   for (int by = 0; by < blockHeight; ++by) {
     std::uint32_t* row = views[0].first + static_cast<std::ptrdiff_t>(by) * views[0].stride;
     if (empty) {
@@ -279,15 +295,9 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels,
     }
     const int sy = std::clamp(tile.y + by - kPagePadding, 0, lastY);
     const std::uint32_t* line = source + static_cast<std::size_t>(sy) * pixels.Width();
-    // Each texel is the picture's pixel nearest to it: the edge pixels repeat into the
-    // padding.
-    for (int bx = 0; bx < blockWidth; ++bx) {
-      std::uint32_t argb = line[std::clamp(tile.x + bx - kPagePadding, 0, lastX)];
-      if (mask && (argb & 0xffffffu) == *mask) argb = 0;
-      row[bx] = argb >> 24 == 0xff
-                    ? ((argb >> 16) & 0xff) | (argb & 0xff00) | ((argb & 0xff) << 16) | 0xff000000u
-                    : Premultiplied(argb);
-    }
+    std::fill(row, row + inside, texel(line[0]));
+    for (int bx = inside; bx < outside; ++bx) row[bx] = texel(line[firstX + bx]);
+    std::fill(row + outside, row + blockWidth, texel(line[lastX]));
   }
   MakeLevels(views, blockWidth, blockHeight);
 }

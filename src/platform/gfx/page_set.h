@@ -1,13 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/draw_backend.h"
 #include "platform/graphics/pixmap.h"
 
 namespace gfx {
+
+/// Leaves new elements of a vector unset rather than zeroed, for buffers whose every element
+/// is written before it is read.
+template <typename T>
+struct TUnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = TUnsetAllocator<U>;
+  };
+  TUnsetAllocator() = default;
+  template <typename U>
+  explicit TUnsetAllocator(const TUnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
 
 /// Pages are small, so that the memory the pages take follows what is in use in fine steps.
 inline constexpr int kPageSize = 1024;
@@ -50,10 +73,11 @@ struct TPagePlace {
 class TPageSet {
  public:
   /// A written block not yet uploaded: its pixels and its two smaller levels, one after the
-  /// other. Blocks are 4-aligned on the page, so their smaller levels come from the block alone.
+  /// other. Blocks are 4-aligned on the page, so their smaller levels come from the block alone;
+  /// every texel of every level is written.
   struct TBlock {
     TPixelRect area;
-    std::vector<std::uint32_t> texels;
+    std::vector<std::uint32_t, TUnsetAllocator<std::uint32_t>> texels;
     const std::uint32_t* Level(int level) const;
   };
   struct TPage {
