@@ -57,6 +57,8 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
   /// The blend mode numbers that `Blend` holds.
   static constexpr int kBlendAlpha = 3;
   static constexpr int kBlendLight = 4;
+  /// How many levels below its screen an object read from an object file may stand.
+  static constexpr int kDeepestLoadedObject = 256;
 
   /// Length and angle (degrees) of the offset last given to CountRotatedX.
   static float CPomDist;

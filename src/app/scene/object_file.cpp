@@ -52,6 +52,12 @@ void TAppObj::LoadBasic(const TBlockFileRef& block) {
 }
 
 void TAppObj::LoadSubObjects(const TBlockFileRef& block) {
+  // Every pass over the tree (update, drawing, world values, release) walks it recursively,
+  // so a damaged file that nests objects thousands deep would exhaust the stack: objects
+  // deeper than any screen needs are not read.
+  int depth = 0;
+  for (const TAppObj* up = Parent; up; up = up->Parent) ++depth;
+  if (depth >= kDeepestLoadedObject) return;
   const auto children = GetBlockFilesOnly(block);
   for (const auto& child : *children) LoadAppObject(child, this);
 }

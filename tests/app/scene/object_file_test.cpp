@@ -166,3 +166,16 @@ TEST_F(ObjectFile, ScreenTextLines) {
   EXPECT_EQ(unknown->GetTxt(1), "");
   EXPECT_TRUE(unknown->Objects.IsEmpty());
 }
+
+TEST_F(ObjectFile, ObjectsNestedFarDeeperThanAnyScreenNeedsAreNotRead) {
+  constexpr int kNested = 100000;
+  std::string objects;
+  for (int i = 0; i < kNested; ++i) objects += "OBJECT {\n";
+  for (int i = 0; i < kNested; ++i) objects += "}\n";
+  Load(objects);
+  screen->Update();
+  screen->Draw();
+  int depth = 0;
+  for (auto node = screen->FindObjectInd(0); node; node = node->FindObjectInd(0)) ++depth;
+  EXPECT_EQ(depth, TAppObj::kDeepestLoadedObject);
+}
