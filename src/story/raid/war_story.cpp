@@ -2,11 +2,10 @@
 
 #include "app/system/app_clock.h"
 #include "app/system/delta_time.h"
-#include "app/system/language.h"
 #include "app/text/text_styles.h"
-#include "framework/core/data_folder.h"
 #include "framework/values/timing.h"
 #include "story/links/story_links.h"
+#include "story/scenes/story_bar.h"
 
 namespace {
 
@@ -16,11 +15,9 @@ constexpr float kCaptionFade = 0.025f;
 }  // namespace
 
 void TWarStory::OnSetup() {
-  TextImage = CreateUIImage(bDir + "gfx/story/bar.png", -171, 648, this);
-  TextImage->SetS(1366, 1);
-  TextImage->SetA(0.7f);
-  ButtonSkip = CreateUILightButton(bDir + "local/" + Lang + "/gfx/story/storyskipbutton.png", 1071,
-                                   710, this, 0.5f);
+  auto bar = CreateStoryBar(this);
+  TextImage = bar.strip;
+  ButtonSkip = bar.skip;
   StoryText = CreateUIText(
       "Empty Text",
       {.x = -43, .y = 668, .width = 1110, .height = 80, .parent = this, .style = TextStory});

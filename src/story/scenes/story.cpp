@@ -3,7 +3,6 @@
 #include "app/sound/sound_cues.h"
 #include "app/system/app_clock.h"
 #include "app/system/delta_time.h"
-#include "app/system/language.h"
 #include "app/text/text_styles.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
@@ -14,15 +13,14 @@
 #include "platform/graphics/draw.h"
 #include "platform/graphics/image.h"
 #include "story/scenes/movie_line.h"
+#include "story/scenes/story_bar.h"
 #include "story/scenes/story_obj.h"
 #include "story/story_markers.h"
 
 void TStory::SetupUI() {
-  TextImage = CreateUIImage(bDir + "gfx/story/bar.png", -171, 648, this);
-  TextImage->SetS(1366, 1);
-  TextImage->SetA(0.7f);
-  ButtonSkip = CreateUILightButton(bDir + "local/" + Lang + "/gfx/story/storyskipbutton.png", 1071,
-                                   710, this, 0.5f);
+  auto bar = CreateStoryBar(this);
+  TextImage = bar.strip;
+  ButtonSkip = bar.skip;
   StoryText = CreateUIText(
       "Empty Text",
       {.x = -43, .y = 664, .width = 1110, .height = 80, .parent = this, .style = TextStory}, -4);
