@@ -107,7 +107,7 @@ class TTimedBackend : public TDrawBackend {
 };
 
 struct TFrame {
-  int scene = 0;  // 0 before the intro's first scene, -1 after the intro
+  int scene = 0;  // 0 before the intro's first scene, -1 after its last
   double ms = 0;
 };
 
@@ -158,7 +158,10 @@ void TTrace::OnFrame(TRig& rig, int frame) {
     const double ms =
         std::chrono::duration<double>(meter_.lastPresentEnd - wallMark_).count() * 1e3;
     int scene = SceneShown();
-    if (step_ == Step::Level) scene = -1;
+    // Once the intro has shown, what is not its scene is the way out to the level.
+    if (scene == 0 && (step_ == Step::Intro || step_ == Step::Level || step_ == Step::Done)) {
+      scene = -1;
+    }
     frames_.push_back({scene, ms});
   }
   if (clickAt_ >= 0 && frame == clickAt_ + 3) rig.PressButton();
