@@ -137,7 +137,7 @@ void TStory::KeepNearScenes() {
   // Whatever of the two is not in yet is decoded side by side: at the first scene both, and
   // after a change too quick for the loading ahead, what it had not reached.
   if (!AllLoaded(CurrScene)) AskAhead(CurrScene);
-  if (next) AskAhead(next);
+  if (next && next != askedAhead_) AskAhead(next);
   toLoad_.clear();
   // The pictures are the story's own, whichever step loads them.
   const void* scope = SetImageDrawScope(this);

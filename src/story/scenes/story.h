@@ -19,11 +19,12 @@
 /// scenes in `MakeStory` and decides in `OnStoryEnd` where the game goes next, which runs
 /// at most once per showing and never inside the screen's own preparation.
 ///
-/// Only the scene shown and the next one have their pictures on the texture pages. The next
-/// scene's come in one picture an update while the shown one plays, its voice after them, and then
-/// the pictures of the scene after it are decoded ahead by the picture pool, so that a scene change
-/// shows a picture already in place and the change after it only puts decoded pixels on the pages.
-/// What the pool decoded for the story and nobody took is dropped when the story is left.
+/// Only the scene shown and the next one have their pictures on the texture pages. While a
+/// scene plays, the next one's pictures come in, one an update, then its voice; then the
+/// pictures of the scene after it are decoded ahead by the picture pool. So a scene change
+/// finds the new scene's pictures in place, and the pictures that come in after it only go
+/// onto the pages. What the pool decoded for the story and nobody took is dropped when the
+/// story is left.
 class TStory : public StorySettings {
  public:
   TImagePtr DarkMask;
