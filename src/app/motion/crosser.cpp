@@ -2,6 +2,7 @@
 
 #include "app/scene/control.h"
 #include "app/system/delta_time.h"
+#include "app/system/graphics_mode.h"
 #include "app/system/system_update.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
@@ -85,12 +86,7 @@ void TCrosser::Draw() {
     DrawSpin();
     return;
   }
-  SetColor(0, 0, 0);
-  SetBlend(kBlendAlpha);
-  SetRotation(0);
-  SetScale(1, 1);
-  SetAlpha(alpha);
-  DrawRect(-500, 0, 2000, 768);
+  DrawBlackRect(-500, 0, 2000, 768, alpha);
 }
 
 void TCrosser::DrawSpin() {

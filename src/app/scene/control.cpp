@@ -37,13 +37,8 @@ void Draw() {
 }
 
 void FlipScreen() {
-  SetColor(0, 0, 0);
-  SetScale(1, 1);
-  SetBlend(TAppObj::kBlendAlpha);
-  SetRotation(0);
-  SetAlpha(1);
   // A black band over the bottom pixel row of the whole canvas, over everything drawn.
-  DrawRect(-kLayoutShift, kCanvasBottomRow, kCanvasWidth, kBandHeight);
+  DrawBlackRect(-kLayoutShift, kCanvasBottomRow, kCanvasWidth, kBandHeight, 1);
   SetAspectOrigin(isSpecialGraphicsOpen ? kLayoutShift : 0, 0);
   Flip();
 }

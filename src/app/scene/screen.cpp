@@ -3,13 +3,13 @@
 #include "app/motion/orvel_pop_up.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
+#include "app/system/graphics_mode.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
 #include "framework/formats/block_file.h"
 #include "framework/formats/txt_file.h"
 #include "platform/core/console.h"
-#include "platform/graphics/draw.h"
 #include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/system/files.h"
@@ -128,13 +128,8 @@ void TScreen::DrawPopUps() {
 
 void TScreen::DrawPopUpDarkFade() {
   if (PopUpFade == 0) return;
-  SetColor(0, 0, 0);
-  SetBlend(kBlendAlpha);
-  SetRotation(0);
-  SetScale(1, 1);
-  SetAlpha(PopUpFade * 0.5f);
   // Wide enough to cover the whole canvas wherever the letterbox puts the origin.
-  DrawRect(-200, 0, 2000, 768);
+  DrawBlackRect(-200, 0, 2000, 768, PopUpFade * 0.5f);
 }
 
 void TScreen::ShowPopUpOnScreen(TPopUp& popup) {

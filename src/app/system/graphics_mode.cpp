@@ -107,6 +107,15 @@ int DrawStandardSettings() {
   return 0;
 }
 
+void DrawBlackRect(float x, float y, float width, float height, float alpha) {
+  SetColor(0, 0, 0);
+  SetBlend(Blend::Alpha);
+  SetRotation(0);
+  SetScale(1, 1);
+  SetAlpha(alpha);
+  DrawRect(x, y, width, height);
+}
+
 int GetGraphicsWidth() {
   return OpenedGraphics::GetScreenWidth();
 }

@@ -36,6 +36,9 @@ int AppOpenGraphics(int windowWidth, int windowHeight, int layoutWidth, int layo
                     int fullScreen, int stretched);
 /// Scale 1, rotation 0, alpha 1, alpha blending, white.
 int DrawStandardSettings();
+/// A black rectangle at that alpha, alpha-blended, unscaled and unrotated; the drawing state
+/// is left so.
+void DrawBlackRect(float x, float y, float width, float height, float alpha);
 int GetGraphicsWidth();
 int GetGraphicsHeight();
 int SetFullViewPort();
