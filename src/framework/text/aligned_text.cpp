@@ -19,6 +19,12 @@ Align ReadAlign(const String& alignment) {
   return Align::Left;
 }
 
+// The font made current, and the height of one of its lines with the extra spacing.
+int LineHeight(const TImageFontPtr& font, int spacing) {
+  if (font) SetImageFont(font);
+  return TextHeight("A") + spacing;
+}
+
 // Places line n of the wrapped text; `last` marks the final, untrimmed line.
 using Place = std::function<void(const String& line, int n, bool last)>;
 
@@ -26,8 +32,7 @@ using Place = std::function<void(const String& line, int n, bool last)>;
 // returns the line height times the number of lines.
 int WrapText(const String& text, float width, const TImageFontPtr& font, int spacing,
              const Place& place) {
-  if (font) SetImageFont(font);
-  const int h = TextHeight("A") + spacing;
+  const int h = LineHeight(font, spacing);
   String line;
   int n = 0;
   for (const auto& word : rozbijTekst(text + " ", " ", "", "")) {
@@ -41,11 +46,6 @@ int WrapText(const String& text, float width, const TImageFontPtr& font, int spa
   }
   place(line, n, true);
   return h * (n + 1);
-}
-
-int LineHeight(const TImageFontPtr& font, int spacing) {
-  if (font) SetImageFont(font);
-  return TextHeight("A") + spacing;
 }
 
 int CenteredLeft(int x, float width, int lineWidth) {
