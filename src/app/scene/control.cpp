@@ -15,8 +15,6 @@
 namespace Control {
 
 namespace {
-// The 1024-wide layout starts this far into the 1366-wide canvas.
-constexpr float kLayoutShift = 171;
 constexpr float kCanvasWidth = 1366;
 constexpr float kCanvasBottomRow = 767;
 constexpr float kBandHeight = 8;
@@ -38,8 +36,8 @@ void Draw() {
 
 void FlipScreen() {
   // A black band over the bottom pixel row of the whole canvas, over everything drawn.
-  DrawBlackRect(-kLayoutShift, kCanvasBottomRow, kCanvasWidth, kBandHeight, 1);
-  SetAspectOrigin(isSpecialGraphicsOpen ? kLayoutShift : 0, 0);
+  DrawBlackRect(-kLayoutXOnCanvas, kCanvasBottomRow, kCanvasWidth, kBandHeight, 1);
+  SetAspectOrigin(isSpecialGraphicsOpen ? kLayoutXOnCanvas : 0, 0);
   Flip();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/system/letterbox.h"
 #include "app/system/settings.h"
+#include "framework/core/letterbox.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/graphics.h"
 
@@ -135,7 +136,7 @@ int SetAppViewPort(int x, int y, int width, int height) {
 }
 
 int SetAppViewPortEditor(int x, int y, int width, int height) {
-  SetViewport(x + 171, y, width, height);
+  SetViewport(x + kLayoutXOnCanvas, y, width, height);
   return 0;
 }
 
@@ -146,7 +147,7 @@ int GetAppViewPort(int& x, int& y, int& width, int& height) {
 
 int GetAppViewPortEditor(int& x, int& y, int& width, int& height) {
   GetViewport(x, y, width, height);
-  x -= 171;
+  x -= kLayoutXOnCanvas;
   return 0;
 }
 

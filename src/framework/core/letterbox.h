@@ -8,8 +8,11 @@
 extern float AspectOriginX;
 extern float AspectOriginY;
 
-/// 1 while graphics run on the 1366-wide canvas, whose 1024-wide layout starts at x 171;
-/// else 0.
+/// How far into the 1366-wide canvas the 1024-wide layout starts.
+inline constexpr int kLayoutXOnCanvas = 171;
+
+/// 1 while graphics run on the 1366-wide canvas, whose 1024-wide layout starts at
+/// `kLayoutXOnCanvas`; else 0.
 extern int isSpecialGraphicsOpen;
 
 /// The pointer in virtual coordinates minus the canvas origin: 0 is the canvas's left (top)

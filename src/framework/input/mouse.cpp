@@ -9,8 +9,6 @@
 std::shared_ptr<TMouse> mouse;
 
 namespace {
-// The 1024-wide layout starts this far into the 1366-wide canvas.
-constexpr float kWideCanvasShift = 171;
 constexpr float kFarAway = -1000;
 }  // namespace
 
@@ -36,7 +34,7 @@ void TMouse::update() {
   const float oldY = y;
   const float oldZ = z;
   x = AspectMouseX();
-  if (isSpecialGraphicsOpen) x -= kWideCanvasShift;
+  if (isSpecialGraphicsOpen) x -= kLayoutXOnCanvas;
   y = AspectMouseY();
   leftPressed = MouseHit(kMouseLeft);
   rightPressed = MouseHit(kMouseRight);

@@ -7,6 +7,7 @@
 #include "app/text/text_styles.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
+#include "framework/core/letterbox.h"
 #include "framework/formats/txt_file.h"
 #include "framework/input/mouse.h"
 #include "frontend/menu/main_menu.h"
@@ -56,7 +57,7 @@ void TCredits::ReadLines(const std::vector<String>& lines) {
 
 void TCredits::OnSetup() {
   img = LoadImage(bDir + "gfx/gui/credits/back.jpg");
-  if (img) SetImageHandle(img, 171, 0);
+  if (img) SetImageHandle(img, kLayoutXOnCanvas, 0);
   ReadLines(LoadTxtFile(bDir + "Local/" + Lang + "/txt/credits.txt")->txt);
 }
 
