@@ -48,7 +48,7 @@ class Audio : public ::testing::Test {
     root_ = mkdtemp(pattern.data());
   }
   void TearDown() override {
-    SetAudioStreamingThreshold(10);
+    SetAudioStreamingThreshold(kDefaultStreamingSeconds);
     CloseAudio();
     SetClock(nullptr);
     fs::remove_all(root_);

@@ -21,7 +21,7 @@ constexpr int kChannelBlock = 64;
 // channel's effect writes the decoded frames over it.
 constexpr int kStreamChunkFrames = 2048;
 
-double streamingThreshold = 10;
+double streamingThreshold = kDefaultStreamingSeconds;
 
 // The open audio output. Samples hold it, so it closes (and its mixing thread ends) only
 // after the last sample has been freed; the mixer halts a sample's channels when it is freed.

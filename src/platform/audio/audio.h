@@ -57,9 +57,12 @@ std::shared_ptr<TChannel> CueSound(const std::shared_ptr<TSound>& sound);
 /// Puts a back end in place of the current one; none restores the real back end, which is
 /// made again on the next load.
 void SetAudioBackend(std::unique_ptr<TAudioBackend> backend);
-/// Ogg Vorbis files that last longer than this many seconds (10 unless set) are kept as
-/// their bytes and decoded while they play, each playback on its own; shorter ones, and WAV
-/// files, are decoded whole when loaded, so that many can start at once with no decoding.
+/// Ogg Vorbis files that last longer than this many seconds are kept as their bytes and
+/// decoded while they play, each playback on its own; shorter ones, and WAV files, are
+/// decoded whole when loaded, so that many can start at once with no decoding. The default
+/// streams the music and the story's spoken lines, and keeps every effect and dialog line
+/// (at most about 3.2 s) whole.
+constexpr double kDefaultStreamingSeconds = 3.5;
 void SetAudioStreamingThreshold(double seconds);
 /// Lets go of the audio output: it closes, and its thread ends, once no sample is held.
 void CloseAudio();
