@@ -157,8 +157,12 @@ void TStory::KeepNearScenes() {
     });
   }
   SetImageDrawScope(scope);
-  if (CurrScene) CurrScene->LoadChat();
-  chatToLoad_ = next;
+  // The voices are read in updates: the shown scene's at the first, before it starts it, and
+  // so not inside the preparation.
+  chatsToLoad_.clear();
+  if (CurrScene && preparing_) chatsToLoad_.push_back(CurrScene);
+  if (CurrScene && !preparing_) CurrScene->LoadChat();
+  if (next) chatsToLoad_.push_back(next);
   // The places given back are free once this frame is drawn, and the next scene's pictures,
   // all of a size with them in a sequence, take them again: the texture room is not fitted
   // here, since it would shrink only to grow again at the next load.
@@ -172,9 +176,9 @@ void TStory::LoadAhead() {
     toLoad_.erase(toLoad_.begin());
     return;
   }
-  if (chatToLoad_) {
-    chatToLoad_->LoadChat();
-    chatToLoad_ = nullptr;
+  if (!chatsToLoad_.empty()) {
+    chatsToLoad_.front()->LoadChat();
+    chatsToLoad_.erase(chatsToLoad_.begin());
     return;
   }
   // The next scene is in: the one after it is decoded meanwhile, held by the pool until the
@@ -270,7 +274,7 @@ void TStory::OnFree() {
   if (askedAhead_ && !AllLoaded(askedAhead_)) DropPrefetchedPixmaps();
   askedAhead_ = nullptr;
   toLoad_.clear();
-  chatToLoad_ = nullptr;
+  chatsToLoad_.clear();
   for (const auto& scene : Scenes) scene->Free();
   Scenes.Clear();
   PlayingScenes.Clear();

@@ -79,8 +79,8 @@ class TStory : public StorySettings {
   void AskAhead(const TStoryScenePtr& scene);
   /// The layers of the next scene whose pictures are still to load, in order.
   std::vector<std::shared_ptr<TStoryObj>> toLoad_;
-  /// The next scene, whose voice is read after its pictures.
-  TStoryScenePtr chatToLoad_;
+  /// The scenes whose voices are still to read, one an update, after the pictures.
+  std::vector<TStoryScenePtr> chatsToLoad_;
   /// The last scene whose pictures were asked of the pool.
   TStoryScenePtr askedAhead_;
   bool preparing_ = false;
