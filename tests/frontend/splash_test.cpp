@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
+#include "frontend/splash/loading_screen.h"
 #include "frontend/splash/splash.h"
 #include "support/temp_folder.h"
 
@@ -42,6 +45,19 @@ TEST_F(SplashTest, TakesTheNumberedPicturesInOrderPngFirst) {
   splash.Setup();
   EXPECT_EQ(splash.images.size(), 2u);
   EXPECT_EQ(splash.actN, 0);
+}
+
+TEST_F(SplashTest, LoadingAsksForThePicturesOfItsFoldersButTheMapEditorsOwn) {
+  // In any letter case on disk.
+  folder.Write("GFX/map/Apartments.png", "a");
+  folder.Write("GFX/map/ghost.JPG", "b");
+  folder.Write("GFX/map/notes.txt", "c");
+  std::vector<std::string> names;
+  for (const auto& file : LoadingPictureFiles()) {
+    const std::string path = file.ToUtf8();
+    names.push_back(path.substr(path.rfind('/') + 1));
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"Apartments.png"});
 }
 
 TEST_F(SplashTest, NoPictureEndsAtOnce) {

@@ -1,5 +1,7 @@
 #include "frontend/splash/loading_screen.h"
 
+#include <algorithm>
+
 #include "app/loading/loader.h"
 #include "app/motion/crosser.h"
 #include "app/system/delta_time.h"
@@ -9,14 +11,13 @@
 #include "frontend/menu/main_menu.h"
 #include "platform/graphics/decode_pool.h"
 #include "platform/graphics/draw.h"
+#include "platform/system/files.h"
 
 namespace {
 
 constexpr float kFadeStep = 0.05f;
 
-// Folders under the data folder; those under "local/" are the language's. The map editor's
-// reference picture in gfx/Map is decoded with the rest and let go unused, which costs less
-// than keeping a list of single files in step with the screens.
+// Folders under the data folder; those under "local/" are the language's.
 const char* const kLoadingFolders[] = {
     "gfx/gui/loading",
     "gfx/Match3",
@@ -51,15 +52,24 @@ const char* const kLoadingFolders[] = {
     "gfx/gui/dialogs",
 };
 
+// Pictures in those folders that nothing loads while the game starts: the map editor's
+// reference picture, as large as four screens, is read only when the editor opens.
+const char* const kNotLoadedAtStart[] = {"gfx/Map/Ghost.jpg"};
+
 }  // namespace
 
 std::vector<String> LoadingPictureFiles() {
+  // Both sides as they are on disk, whatever the case the paths are written in.
+  std::vector<String> left;
+  for (const char* file : kNotLoadedAtStart) left.push_back(ResolvePath(bDir + file));
   std::vector<String> files;
   const String local = "local/";
   for (const char* folder : kLoadingFolders) {
     String path = folder;
     if (path.StartsWith(local)) path = local + Lang + "/gfx/" + path.Mid(local.Length());
-    for (auto& file : PictureFilesIn(bDir + path)) files.push_back(std::move(file));
+    for (auto& file : PictureFilesIn(bDir + path)) {
+      if (std::find(left.begin(), left.end(), file) == left.end()) files.push_back(std::move(file));
+    }
   }
   return files;
 }
