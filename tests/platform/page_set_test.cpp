@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gfx/page_set.h"
 
 namespace {
@@ -67,6 +69,59 @@ TEST(PageSet, EveryChannelValueAtEveryAlphaIsPremultipliedRoundedDown) {
           a << 24 | ((v ^ 0x5a) * a / 255) << 16 | ((255 - v) * a / 255) << 8 | v * a / 255;
       const auto got = texels[static_cast<std::size_t>(tile.v + v) * kPageSize + tile.u + a];
       ASSERT_EQ(got, expected) << "value " << v << " alpha " << a;
+    }
+  }
+}
+
+TEST(PageSet, ALargePictureHasEveryTexelOfEveryLevelInPlace) {
+  // Large enough to be written in several bands; every pixel differs from its neighbours.
+  const int width = 1000, height = 700;
+  TPixmap pixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.WritePixel(x, y,
+                        0xff000000u | static_cast<std::uint32_t>((x * 7) & 0xff) << 16 |
+                            static_cast<std::uint32_t>((y * 5) & 0xff) << 8 |
+                            static_cast<std::uint32_t>((x + y) & 0xff));
+    }
+  }
+  TPageSet pages;
+  const auto place = pages.Add(pixels);
+  ASSERT_EQ(place.tiles.size(), 1u);
+  const auto& tile = place.tiles[0];
+  const auto& page = pages.Page(tile.layer);
+  const int left = tile.u - kPagePadding, top = tile.v - kPagePadding;
+  const int blockWidth = (width + 2 * kPagePadding + 3) & ~3;
+  const int blockHeight = (height + 2 * kPagePadding + 3) & ~3;
+  // Level 0: the nearest pixel, in memory order red, green, blue, alpha.
+  for (int by = 0; by < blockHeight; ++by) {
+    for (int bx = 0; bx < blockWidth; ++bx) {
+      const std::uint32_t argb = pixels.ReadPixel(std::clamp(bx - kPagePadding, 0, width - 1),
+                                                  std::clamp(by - kPagePadding, 0, height - 1));
+      const std::uint32_t expected =
+          0xff000000u | (argb & 0xff) << 16 | (argb & 0xff00) | (argb >> 16 & 0xff);
+      const auto got = page.Level(0)[static_cast<std::size_t>(top + by) * kPageSize + left + bx];
+      ASSERT_EQ(got, expected) << bx << "," << by;
+    }
+  }
+  // Each smaller level: the rounded mean of the four texels above it, channel by channel.
+  for (int level = 1; level < gfx::kPageLevels; ++level) {
+    const int upper = kPageSize >> (level - 1), size = kPageSize >> level;
+    for (int j = 0; j < blockHeight >> level; ++j) {
+      for (int i = 0; i < blockWidth >> level; ++i) {
+        const int x = (left >> level) + i, y = (top >> level) + j;
+        std::uint32_t expected = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          std::uint32_t sum = 2;
+          for (int k = 0; k < 4; ++k) {
+            const std::size_t at = static_cast<std::size_t>(2 * y + k / 2) * upper + 2 * x + k % 2;
+            sum += page.Level(level - 1)[at] >> shift & 0xff;
+          }
+          expected |= (sum / 4) << shift;
+        }
+        ASSERT_EQ(page.Level(level)[static_cast<std::size_t>(y) * size + x], expected)
+            << "level " << level << " at " << i << "," << j;
+      }
     }
   }
 }
