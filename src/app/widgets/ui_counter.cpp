@@ -23,7 +23,7 @@ void TUICounter::UpdateUI() {
 }
 
 void TUICounter::OnDraw() {
-  DrawState(0, CentredTop());
+  DrawState(kNormal, CentredTop());
 }
 
 std::shared_ptr<TUICounter> CreateUICounter(int value, const TTextBox& box) {

@@ -51,7 +51,7 @@ void TUIText::SetAlign(int align) {
 }
 
 int TUIText::CentredTop() const {
-  return Int(y + static_cast<float>(h / 2) - static_cast<float>(TxtHeight[0]) * 0.5f);
+  return Int(y + static_cast<float>(h / 2) - static_cast<float>(TxtHeight[kNormal]) * 0.5f);
 }
 
 void TUIText::DrawState(int state, int top) {
@@ -63,9 +63,9 @@ void TUIText::DrawState(int state, int top) {
 
 void TUIText::OnDraw() {
   if (vAlign == 0) {
-    DrawState(0, Int(y));
+    DrawState(kNormal, Int(y));
   } else if (vAlign == 1) {
-    DrawState(0, CentredTop());
+    DrawState(kNormal, CentredTop());
   }
 }
 
@@ -81,13 +81,13 @@ void TUIText::LoadTypeData(const TBlockFileRef& block) {
 
 void ApplyTextBoxLook(TUIText& widget, const TTextBox& box) {
   if (box.style) {
-    widget.SetClass(box.style, 0);
+    widget.SetClass(box.style, TUIText::kNormal);
   } else if (box.font) {
-    widget.SetFont(box.font, 0);
+    widget.SetFont(box.font, TUIText::kNormal);
   }
-  if (box.color) widget.SetCol(box.color, 0);
-  if (box.outline) widget.SetOutline(box.outline, 0);
-  if (box.shadow) widget.SetShadow(box.shadow, 0);
+  if (box.color) widget.SetCol(box.color, TUIText::kNormal);
+  if (box.outline) widget.SetOutline(box.outline, TUIText::kNormal);
+  if (box.shadow) widget.SetShadow(box.shadow, TUIText::kNormal);
 }
 
 std::shared_ptr<TUIText> CreateUIText(const String& text, const TTextBox& box, int lineSpacing) {

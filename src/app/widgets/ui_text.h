@@ -20,6 +20,9 @@ class TUIText : public TUIObject {
  public:
   TUIText();
 
+  /// The button states, which index `Class`, `TextObject` and `TxtHeight`.
+  enum : int { kNormal, kOver, kPressed, kInactive };
+
   std::array<std::shared_ptr<TTextClass>, 4> Class;
   /// Empty until the first rebuild.
   std::array<std::shared_ptr<TFormatedText>, 4> TextObject;

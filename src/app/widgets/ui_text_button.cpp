@@ -2,13 +2,13 @@
 
 void TUITextButton::UpdateUI() {
   if (!isActivated) {
-    CurrState = 3;
+    CurrState = kInactive;
   } else if (isPressed || isHolded) {
-    CurrState = 2;
+    CurrState = kPressed;
   } else if (isOver) {
-    CurrState = 1;
+    CurrState = kOver;
   } else {
-    CurrState = 0;
+    CurrState = kNormal;
   }
 }
 

@@ -10,7 +10,7 @@
 /// height that centres the normal state's text, whatever its own font.
 class TUITextButton : public TUIText {
  public:
-  int CurrState = 0;
+  int CurrState = kNormal;
 
   void OnDraw() override;
   /// Reads nothing: a "TEXTBUTTON" block sets only the common keys.

@@ -52,7 +52,7 @@ void TMainMenu::SetupPlayerPanel() {
   ButtonChange = CreateUITextButton(GetTxt(2), 310, 70, 330, 32, PlayerPanel.get(), styles);
   ProfileText->SetAlign(1);
   ButtonChange->SetAlign(1);
-  ProfileText->SetCol(CreateRGB(255, 255, 255, 1, 1), 0);
+  ProfileText->SetCol(CreateRGB(255, 255, 255, 1, 1), TUIText::kNormal);
 }
 
 void TMainMenu::SetupMenu() {
