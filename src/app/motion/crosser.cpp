@@ -26,7 +26,7 @@ void TCrosser::Setup() {
 
 void TCrosser::Reset() {
   Per = 0;
-  CrossState = 0;
+  CrossState = kClosing;
 }
 
 void TCrosser::Update() {
@@ -36,9 +36,9 @@ void TCrosser::Update() {
 }
 
 void TCrosser::CheckCrossStep() {
-  if (CrossState == 0) {
+  if (CrossState == kClosing) {
     Switch();
-  } else if (CrossState == 1) {
+  } else if (CrossState == kOpening) {
     Finish();
   }
 }
@@ -72,11 +72,11 @@ void TCrosser::Draw() {
   float alpha = 0;
   // Each screen's pictures are marked as its own, not the crossing's.
   const void* scope = SetImageDrawScope(nullptr);
-  if (CrossState == 0) {
+  if (CrossState == kClosing) {
     SetImageDrawScope(OldScreen.get());
     if (OldScreen) OldScreen->Draw();
     alpha = Sin(90 * Per);
-  } else if (CrossState == 1) {
+  } else if (CrossState == kOpening) {
     SetImageDrawScope(NewScreen.get());
     if (NewScreen) NewScreen->Draw();
     alpha = 1 - Sin(90 * Per);
@@ -90,7 +90,7 @@ void TCrosser::Draw() {
 }
 
 void TCrosser::DrawSpin() {
-  const float s = CrossState == 0 ? 1 - Per : Per;
+  const float s = CrossState == kClosing ? 1 - Per : Per;
   const float scale = kIrisScale * s;
   SetColor(255, 255, 255);
   SetBlend(kBlendAlpha);

@@ -16,8 +16,9 @@ class TCrosser : public TScreen {
  public:
   std::shared_ptr<TScreen> OldScreen;
   std::shared_ptr<TScreen> NewScreen;
-  /// 0 closing over the old screen, 1 opening on the new one.
-  int CrossState = 0;
+  /// The halves of `CrossState`: closing over the old screen, then opening on the new one.
+  enum : int { kClosing, kOpening };
+  int CrossState = kClosing;
   float CrossSpeed = 0.02f;
   float Per = 0;
   std::function<void()> AtEndFunc;

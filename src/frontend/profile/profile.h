@@ -59,8 +59,9 @@ class TProfile {
   /// Which of the ten level backgrounds the level screen builds.
   int CurrBG = 2;
   int Cash = 0;
-  /// 0 relaxed, 1 timed.
-  int Mode = 0;
+  /// The game modes of `Mode`.
+  enum : int { kRelaxed, kTimed };
+  int Mode = kRelaxed;
   int Score = 0;
   /// Stored and restored only.
   int WasAtUpgradesScreen = 0;

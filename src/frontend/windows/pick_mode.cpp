@@ -52,10 +52,10 @@ void TPickMode::Interface() {
   }
   if (!CurrProfile) return;
   if (ButtonRelaxed->isPressed) {
-    CurrProfile->Mode = 0;
+    CurrProfile->Mode = TProfile::kRelaxed;
     Go();
   } else if (ButtonTImed->isPressed) {
-    CurrProfile->Mode = 1;
+    CurrProfile->Mode = TProfile::kTimed;
     Go();
   }
 }
