@@ -142,6 +142,19 @@ TEST(OggStream, DamagedOrForeignBytesGiveSilenceOrNoDecoder) {
   EXPECT_EQ(OggDeclaredSeconds(*foreign), 0);
   EXPECT_EQ(OggDeclaredSeconds(std::vector<unsigned char>(bytes->begin(), bytes->begin() + 40)), 0);
 
+  // A chained file whose second part has another layout (the tone, then a stereo click at
+  // 44.1 kHz) stops at the join rather than play the click as noise.
+  const auto click = ReadBytes("assets/sfx/click.ogg");
+  ASSERT_NE(click, nullptr);
+  auto chained = std::make_shared<std::vector<unsigned char>>(*bytes);
+  chained->insert(chained->end(), click->begin(), click->end());
+  const TAudioLayout own = kLayouts[0];
+  const auto joined = TOggStream::Open(chained, own, false);
+  ASSERT_NE(joined, nullptr);
+  const auto joinedLevels = Levels(Play(*joined, own, kToneFrames * 2), own);
+  EXPECT_TRUE(joined->Finished());
+  EXPECT_NEAR(static_cast<double>(LastSounding(joinedLevels)), kToneFrames, 64.0);
+
   // A file whose middle pages are scrambled (the tone is a single page, so the game's own
   // 8.8 s lost-level music stands in): whatever decodes is played, the damage is skipped,
   // silence follows the end, and neither a one-shot nor a loop holds the caller.

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int kScratchBytes = 8192;
-// Damaged stretches are skipped a packet at a time; past this many in one fill the rest of
-// the fill is silent, so that a long damaged stretch cannot hold the mixing thread.
+// Damaged stretches are skipped a gap at a time; past this many gaps in a row the file counts
+// as failed and is silent from there, so that damage cannot hold the mixing thread.
 constexpr int kMaxHolesPerFill = 64;
 
 std::uint64_t ReadLittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
@@ -116,10 +116,15 @@ bool TOggStream::OpenFile(TSoundFileBytes bytes, const TAudioLayout& out, bool l
   const ov_callbacks callbacks{&TFile::Read, &TFile::Seek, nullptr, &TFile::Tell};
   if (ov_open_callbacks(file_.get(), &file_->vorbis, nullptr, 0, callbacks) != 0) return false;
   file_->open = true;
-  const vorbis_info* info = ov_info(&file_->vorbis, -1);
+  // Opening a chained file leaves the decoder in its last part: go back to the first.
+  if (ov_streams(&file_->vorbis) > 1 && ov_pcm_seek(&file_->vorbis, 0) != 0) return false;
+  // A chained file is heard in the layout of its first part.
+  const vorbis_info* info = ov_info(&file_->vorbis, 0);
   const ogg_int64_t total = ov_pcm_total(&file_->vorbis, -1);
   if (!info || info->channels <= 0 || info->rate <= 0 || total < 0) return false;
   outputFrames_ = total * out.rate / info->rate;
+  fileRate_ = info->rate;
+  fileChannels_ = info->channels;
   fileBytesPerFrame_ = 2 * info->channels;
   scratch_.resize(kScratchBytes);
   if (info->rate != out.rate || info->channels != out.channels || out.format != AUDIO_S16SYS) {
@@ -135,13 +140,8 @@ TOggStream::~TOggStream() {
   if (convert_) SDL_FreeAudioStream(convert_);
 }
 
-void TOggStream::Fail() {
-  finished_ = true;
-}
-
 long TOggStream::Decode(std::uint8_t* dst, int len) {
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  const vorbis_info* first = ov_info(&file_->vorbis, -1);
   for (int holes = 0; holes < kMaxHolesPerFill; ++holes) {
     int link = 0;
     const long got =
@@ -150,7 +150,7 @@ long TOggStream::Decode(std::uint8_t* dst, int len) {
     if (got < 0) return -1;
     // A chained file whose later part has another layout would be heard as noise.
     const vorbis_info* info = ov_info(&file_->vorbis, link);
-    if (got > 0 && (!info || info->channels != first->channels || info->rate != first->rate)) {
+    if (got > 0 && (!info || info->channels != fileChannels_ || info->rate != fileRate_)) {
       return -1;
     }
     return got;
@@ -158,18 +158,13 @@ long TOggStream::Decode(std::uint8_t* dst, int len) {
   return -1;
 }
 
-bool TOggStream::AtEnd() {
-  if (!looped_) {
-    finished_ = true;
-    return false;
-  }
+void TOggStream::AtEnd() {
   // A file that gave nothing since its start would loop on the spot forever.
-  if (framesSinceStart_ == 0 || ov_pcm_seek(&file_->vorbis, 0) != 0) {
-    Fail();
-    return false;
+  if (!looped_ || framesSinceStart_ == 0 || ov_pcm_seek(&file_->vorbis, 0) != 0) {
+    finished_ = true;
+    return;
   }
   framesSinceStart_ = 0;
-  return true;
 }
 
 void TOggStream::Fill(std::uint8_t* out, int len) {
@@ -184,7 +179,7 @@ void TOggStream::Fill(std::uint8_t* out, int len) {
         done += static_cast<int>(got);
         framesSinceStart_ += got / fileBytesPerFrame_;
       } else if (got < 0) {
-        Fail();
+        finished_ = true;
       } else {
         AtEnd();
       }
@@ -212,9 +207,10 @@ void TOggStream::Fill(std::uint8_t* out, int len) {
     const long got = Decode(scratch_.data(), static_cast<int>(scratch_.size()));
     if (got > 0) {
       framesSinceStart_ += got / fileBytesPerFrame_;
-      if (SDL_AudioStreamPut(convert_, scratch_.data(), static_cast<int>(got)) != 0) Fail();
+      if (SDL_AudioStreamPut(convert_, scratch_.data(), static_cast<int>(got)) != 0)
+        finished_ = true;
     } else if (got < 0) {
-      Fail();
+      finished_ = true;
     } else {
       AtEnd();
     }

@@ -50,9 +50,8 @@ class TOggStream {
   bool OpenFile(TSoundFileBytes bytes, const TAudioLayout& out, bool looped);
   // Decodes into `dst`; the bytes written, 0 at the file's end, or -1 on failure.
   long Decode(std::uint8_t* dst, int len);
-  // At the file's end: back to the start when looping, else finished. False when finished.
-  bool AtEnd();
-  void Fail();
+  // At the file's end: back to the start when looping, else finished.
+  void AtEnd();
 
   struct TFile;
   std::unique_ptr<TFile> file_;
@@ -65,6 +64,9 @@ class TOggStream {
   std::int64_t framesSinceStart_ = 0;
   // Converts the file's 16-bit frames to the output layout; none when they are the same.
   SDL_AudioStream* convert_ = nullptr;
+  // The layout of the file's first part; a later part of a chained file must keep it.
+  long fileRate_ = 0;
+  int fileChannels_ = 0;
   int fileBytesPerFrame_ = 0;
   std::vector<std::uint8_t> scratch_;
 };
