@@ -382,6 +382,60 @@ bool SaveBmp(const TPixmap& pixels, const std::string& path) {
   return std::fclose(out) == 0 && written;
 }
 
+TEST_F(GLPixels, PicturesLoadedToWaitComeUpWhenTheirScopeIsPreparedOrTheyAreDrawn) {
+  TPixmap sheet(80, 36);
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      sheet.WritePixel(x, y, 0xff000000u | (x * 3u) << 16 | (y * 7u) << 8 | ((x * y) & 0xffu));
+    }
+  }
+  const auto path = (std::filesystem::temp_directory_path() /
+                     ("velmora-waiting-" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bmp"))
+                        .string();
+  ASSERT_TRUE(SaveBmp(sheet, path));
+  const String file(path.c_str());
+  const auto draw = [](const TImagePtr& cells, const TImagePtr& whole) {
+    Cls();
+    DrawImage(cells, 10, 10, 1);
+    SetScale(0.5f, 0.5f);
+    DrawImage(whole, 100, 100);
+    SetScale(1, 1);
+    return GrabPixmap(0, 0, 256, 256);
+  };
+  const auto expected = draw(LoadAnimImage(file, 40, 36, 0, 2), LoadImage(file));
+
+  int scope = 0;
+  SetImageDrawScope(&scope);
+  SetLoadedImagesWait(true);
+  const auto cells = LoadAnimImage(file, 40, 36, 0, 2);
+  const auto whole = LoadImage(file);
+  const auto tooFew = LoadAnimImage(file, 40, 36, 1, 2);
+  int other = 0;
+  SetImageDrawScope(&other);
+  const auto drawnFirst = LoadImage(file);
+  SetImageDrawScope(nullptr);
+  const auto outside = LoadImage(file);
+  SetLoadedImagesWait(false);
+  ASSERT_TRUE(cells && whole && drawnFirst && outside);
+  EXPECT_FALSE(tooFew);
+  // Their sizes are known; their pixels are not on the pages. Outside a scope nothing waits.
+  EXPECT_FALSE(cells->Resident());
+  EXPECT_FALSE(whole->Resident());
+  EXPECT_TRUE(outside->Resident());
+  EXPECT_EQ(cells->Frames(), 2);
+  EXPECT_EQ(cells->Width(), 40);
+  EXPECT_EQ(whole->Width(), 80);
+  // Prepared for their scope, or drawn, they show what a plain load shows.
+  RestoreImagesOf(&scope);
+  EXPECT_TRUE(cells->Resident());
+  EXPECT_TRUE(whole->Resident());
+  EXPECT_FALSE(drawnFirst->Resident());
+  EXPECT_EQ(Differences(*expected, *draw(cells, whole)), 0);
+  EXPECT_EQ(Differences(*expected, *draw(cells, drawnFirst)), 0);
+  std::remove(path.c_str());
+}
+
 TEST_F(GLPixels, PicturesGivenBackAndLoadedAgainDrawTheSameWhileTheArrayShrinksAndGrows) {
   // A sheet of two frames with a detailed one and the mask colour in an opaque one.
   TPixmap sheet(80, 36);

@@ -6,12 +6,36 @@
 #include "app/sound/global_snd.h"
 #include "app/system/delta_time.h"
 #include "app/system/system_update.h"
+#include "platform/graphics/image.h"
 
 std::unique_ptr<TList<TScreen>> ToLoadList;
 TList<TLoader> LoadersList;
 int StartLoadingCounter = kStartLoadingCounter;
 int AreProfilesAllreadyLoaded = 0;
 std::function<void()> LoadProfilesHook;
+const TScreen* ShownAfterLoading = nullptr;
+
+namespace {
+
+/// Pictures loaded meanwhile wait off the pages, for the set-up of a screen not shown first.
+class TPicturesWait {
+ public:
+  explicit TPicturesWait(const TScreen& item)
+      : on_(ShownAfterLoading && &item != ShownAfterLoading && !item.IsLoader() &&
+            !dynamic_cast<const TPopUp*>(&item)) {
+    if (on_) SetLoadedImagesWait(true);
+  }
+  ~TPicturesWait() {
+    if (on_) SetLoadedImagesWait(false);
+  }
+  TPicturesWait(const TPicturesWait&) = delete;
+  TPicturesWait& operator=(const TPicturesWait&) = delete;
+
+ private:
+  bool on_;
+};
+
+}  // namespace
 
 void TLoader::Init(int /*id*/, const String& name, bool /*registerIt*/) {
   Name = name;
@@ -40,7 +64,10 @@ int LoadNextLoader() {
   if (ToLoadList && !ToLoadList->IsEmpty()) {
     const auto item = ToLoadList->RemoveFirst();
     PrintDebug("Setting Up '" + item->Name + "'...");
-    item->Setup();
+    {
+      const TPicturesWait wait(*item);
+      item->Setup();
+    }
     PrepareDelta();
     return 0;
   }

@@ -27,6 +27,10 @@ extern int StartLoadingCounter;
 extern int AreProfilesAllreadyLoaded;  // "already"
 /// What loads every player profile; start-up plugs it in.
 extern std::function<void()> LoadProfilesHook;
+/// The screen shown when loading ends. The pictures that other screens load as they are set
+/// up are not put on the pages yet: entering that screen would give them back before any of
+/// them is drawn, and each comes back when its screen is prepared or draws it.
+extern const TScreen* ShownAfterLoading;
 
 /// Fills the queue and sets up the loading screen.
 int InitLoader();

@@ -81,6 +81,7 @@ std::shared_ptr<TLoadingScreen> CreateLoadingScreen() {
 }
 
 void TLoadingScreen::OnSetup() {
+  ShownAfterLoading = MainMenu.get();
   Back = LoadImage(bDir + "gfx/gui/loading/back.jpg");
   BarPanel = LoadImage(bDir + "gfx/gui/loading/LoadingBarBG.png");
   Bar = LoadImage(bDir + "gfx/gui/loading/Bar.png");

@@ -41,6 +41,7 @@ std::vector<TImage*>& AllImages() {
 }
 
 const void* drawScope = nullptr;
+bool loadedImagesWait = false;
 
 }  // namespace
 
@@ -215,6 +216,10 @@ void RestoreImagesOf(const void* scope) {
   }
 }
 
+void SetLoadedImagesWait(bool wait) {
+  loadedImagesWait = wait;
+}
+
 std::vector<const TImage*> LiveImages() {
   return {AllImages().begin(), AllImages().end()};
 }
@@ -223,6 +228,17 @@ namespace {
 
 TImagePtr Sourced(TImagePtr image, const String& path, int first) {
   if (image) image->SetSource({path, first, MaskColour()});
+  return image;
+}
+
+bool Waits() {
+  return loadedImagesWait && drawScope;
+}
+
+/// An image of a file whose pixels are not put on the pages yet.
+TImagePtr Waiting(int width, int height, int count, int flags, const String& path, int first) {
+  auto image = Sourced(std::make_shared<TImage>(width, height, count, flags), path, first);
+  image->Release();
   return image;
 }
 
@@ -235,6 +251,7 @@ TImagePtr LoadImage(const TPixmap& pixmap, int flags) {
 TImagePtr LoadImage(const String& path, int flags) {
   const auto pixmap = LoadPixmap(path);
   if (!pixmap) return nullptr;
+  if (Waits()) return Waiting(pixmap->Width(), pixmap->Height(), 1, flags, path, 0);
   return Sourced(LoadImage(*pixmap, flags), path, 0);
 }
 
@@ -262,6 +279,13 @@ TImagePtr LoadAnimImage(const String& path, int cellWidth, int cellHeight, int f
                         int flags) {
   const auto pixmap = LoadPixmap(path);
   if (!pixmap) return nullptr;
+  if (Waits()) {
+    if (cellWidth <= 0 || cellHeight <= 0 || count <= 0 || first < 0) return nullptr;
+    if (first + count > (pixmap->Width() / cellWidth) * (pixmap->Height() / cellHeight)) {
+      return nullptr;
+    }
+    return Waiting(cellWidth, cellHeight, count, flags, path, first);
+  }
   return Sourced(LoadAnimImage(*pixmap, cellWidth, cellHeight, first, count, flags), path, first);
 }
 

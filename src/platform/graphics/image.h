@@ -140,6 +140,10 @@ void ReleaseImagesOutside(const std::vector<const void*>& keep);
 void GiveBackImagePages();
 /// Puts back the pixels of every released image that a draw in that scope has marked.
 void RestoreImagesOf(const void* scope);
+/// While on, a picture loaded from a file inside a drawing scope (a screen being set up) is
+/// made released: its size and cells are read, and its pixels go onto the pages only when its
+/// screen is prepared or it is drawn, as for any image given back.
+void SetLoadedImagesWait(bool wait);
 /// Every image alive, to measure what is resident.
 std::vector<const TImage*> LiveImages();
 
