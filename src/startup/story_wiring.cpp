@@ -4,7 +4,6 @@
 #include "app/system/markers.h"
 #include "app/tunables/global_vars.h"
 #include "frontend/menu/credits.h"
-#include "frontend/menu/main_menu.h"
 #include "frontend/profile/game_links.h"
 #include "frontend/profile/profile.h"
 #include "level/powerups/power_up_obj.h"
@@ -44,11 +43,7 @@ void LinkStoryToProfile() {
   StoryLinks::CurrentPlayer = []() -> TStoryPlayer* {
     return CurrProfile ? &currentStoryPlayer : nullptr;
   };
-  StoryLinks::ShowCreditsAfterGame = [] {
-    Credits->ScreenToGo = MainMenu;
-    Credits->WasTheGameEnd = 1;
-    CrossToScreen(Credits, nullptr);
-  };
+  StoryLinks::ShowCreditsAfterGame = ShowCreditsAfterGame;
   GameLinks::Intro = Intro;
   GameLinks::Outro = Outro;
   GameLinks::AllTipIds = [] {
