@@ -126,14 +126,7 @@ int TAppSound::update() {
     Destroy();
     return 0;
   }
-  if (Vol < dVol) {
-    Vol += volSpeed * delta;
-    if (Vol > dVol) Vol = dVol;
-  }
-  if (Vol > dVol) {
-    Vol -= volSpeed * delta;
-    if (Vol < dVol) Vol = dVol;
-  }
+  StepTowards(Vol, dVol, volSpeed);
   chn->SetVolume(EffectVolume());
   if (Vol == 0 && dVol == 0) {
     chn->Stop();

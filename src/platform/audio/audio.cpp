@@ -280,7 +280,8 @@ class TMixerAudio : public TAudioBackend {
       Mix_HaltChannel(channel);
       return nullptr;
     }
-    decoder.release();  // the effect's done callback frees it
+    // The effect is on: its done callback owns the decoder from here and frees it.
+    static_cast<void>(decoder.release());
     Mix_Volume(channel, MIX_MAX_VOLUME);
     return std::make_shared<TMixerChannel>(sound.sample, device, channel, device->Claim(channel));
   }

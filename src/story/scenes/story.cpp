@@ -143,11 +143,10 @@ void TStory::KeepNearScenes() {
   const void* scope = SetImageDrawScope(this);
   for (const auto& scene : Scenes) {
     ForEachLayer(scene, [&](const auto& layer) {
-      if (scene == CurrScene) {
-        layer->LoadPicture();
-      } else if (scene == next && preparing_) {
-        // The texture room is fitted once the screen is prepared: fitted to the first scene
-        // alone, it would grow again, copied whole, as the second comes in.
+      // While the screen is prepared the next scene comes in at once too: the texture room
+      // is fitted once the screen is prepared, and fitted to the first scene alone it would
+      // grow again, copied whole, as the second comes in.
+      if (scene == CurrScene || (scene == next && preparing_)) {
         layer->LoadPicture();
       } else if (scene == next) {
         if (layer->PictureWanted()) toLoad_.push_back(layer);
