@@ -7,6 +7,7 @@
 #include "app/system/delta_time.h"
 #include "app/system/language.h"
 #include "framework/core/data_folder.h"
+#include "framework/core/letterbox.h"
 #include "framework/values/timing.h"
 #include "frontend/menu/main_menu.h"
 #include "platform/graphics/decode_pool.h"
@@ -99,7 +100,7 @@ void TLoadingScreen::OnDraw() {
     PrepareDelta();
     ByloStart = 1;
   }
-  if (Back) DrawImage(Back, -171, 0);
+  if (Back) DrawImage(Back, -kLayoutXOnCanvas, 0);
   if (BarPanel) DrawImage(BarPanel, 512, static_cast<float>(768 - ImageHeight(BarPanel) / 2));
   if (Bar) {
     const float width = LoaderPer() * static_cast<float>(ImageWidth(Bar));
@@ -111,7 +112,7 @@ void TLoadingScreen::OnDraw() {
   SetBlend(Blend::Alpha);
   SetRotation(0);
   SetScale(1, 1);
-  DrawRect(-171, 0, 1366, 768);
+  DrawRect(-kLayoutXOnCanvas, 0, 1366, 768);
   SetColor(255, 255, 255);
   SetAlpha(1);
   Fade = MoveTowards(Fade, 0, kFadeStep, -1);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kSplashCount = 5;
-constexpr float kLayoutShift = 171;
 
 }  // namespace
 
@@ -86,7 +85,7 @@ void TSplash::Mainloop() {
     Cls();
     Update();
     Draw();
-    SetAspectOrigin(isSpecialGraphicsOpen ? kLayoutShift : 0, 0);
+    SetAspectOrigin(isSpecialGraphicsOpen ? static_cast<float>(kLayoutXOnCanvas) : 0.0f, 0);
     Flip();
     // Once the first picture is up, the pictures that the loading list reads are decoded
     // on worker threads while the splash shows.

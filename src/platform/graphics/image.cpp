@@ -203,6 +203,7 @@ void RestoreImagesOf(const void* scope) {
                    [](const TImage* a, const TImage* b) { return a->Height() > b->Height(); });
   // The files are decoded side by side meanwhile.
   std::vector<String> files;
+  files.reserve(restored.size());
   for (const TImage* image : restored) files.push_back(image->Source()->path);
   PrefetchPixmaps(files);
   // Places for all first, so that the back end's room grows once; then the pixels, each
