@@ -29,6 +29,7 @@
 
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
+#include "game_run.h"
 #include "level/screen/main_game.h"
 #include "platform/graphics/decode_pool.h"
 #include "platform/graphics/draw_backend.h"
@@ -41,70 +42,13 @@
 
 namespace {
 
-using Wall = std::chrono::steady_clock;
-
-double StatusMiB(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(key) + ":";
-  while (std::getline(status, line)) {
-    if (line.rfind(prefix, 0) == 0) return std::atof(line.c_str() + prefix.size()) / 1024.0;
-  }
-  return 0;
-}
+using game_run::StatusMiB;
+using game_run::TMeteredBackend;
+using game_run::Wall;
 
 double PoolMiB() {
   return static_cast<double>(DecodedPixmapBytes()) / (1024.0 * 1024.0);
 }
-
-/// The OpenGL back end, timing when each picture is really shown: one pixel read back waits
-/// for the software renderer's work.
-class TTimedBackend : public TDrawBackend {
- public:
-  explicit TTimedBackend(std::unique_ptr<TDrawBackend> inner) : inner_(std::move(inner)) {}
-  Wall::time_point lastPresentEnd{};
-
-  bool OpenMode(int width, int height, bool fullScreen, int& outWidth, int& outHeight,
-                String& cause) override {
-    if (fullScreen) {
-      width = 1366;
-      height = 768;
-    }
-    return inner_->OpenMode(width, height, false, outWidth, outHeight, cause);
-  }
-  void CloseMode() override { inner_->CloseMode(); }
-  void SetTitle(const String& title) override { inner_->SetTitle(title); }
-  void Clear(const gfx::TPixelRect& area, float red, float green, float blue) override {
-    inner_->Clear(area, red, green, blue);
-  }
-  void DrawQuads(gfx::TPageSet& pages, const gfx::TVertex* vertices, int quads,
-                 const gfx::TPixelRect& clip, bool shade) override {
-    inner_->DrawQuads(pages, vertices, quads, clip, shade);
-  }
-  void FitPages(gfx::TPageSet& pages) override { inner_->FitPages(pages); }
-  void UploadPages(gfx::TPageSet& pages) override { inner_->UploadPages(pages); }
-  void Present() override {
-    TPixmap pixel(1, 1);
-    inner_->ReadPixels({0, 0, 1, 1}, pixel);
-    inner_->Present();
-    lastPresentEnd = Wall::now();
-  }
-  bool ReadPixels(const gfx::TPixelRect& area, TPixmap& out) override {
-    return inner_->ReadPixels(area, out);
-  }
-  bool WantsQuads() const override { return inner_->WantsQuads(); }
-  void PumpEvents() override { inner_->PumpEvents(); }
-  void WarpPointer(int x, int y) override { inner_->WarpPointer(x, y); }
-  void SetPointerVisible(bool visible) override { inner_->SetPointerVisible(visible); }
-  bool DesktopSize(int& width, int& height) override {
-    width = 1366;
-    height = 768;
-    return true;
-  }
-
- private:
-  std::unique_ptr<TDrawBackend> inner_;
-};
 
 struct TFrame {
   int scene = 0;  // 0 before the intro's first scene, -1 after its last
@@ -119,7 +63,7 @@ struct TMemory {
 
 class TTrace {
  public:
-  TTrace(TTimedBackend& meter, int skipAfter) : meter_(meter), skipAfter_(skipAfter) {}
+  TTrace(TMeteredBackend& meter, int skipAfter) : meter_(meter), skipAfter_(skipAfter) {}
   void OnFrame(TRig& rig, int frame);
   void Print(const char* framesOut) const;
 
@@ -128,7 +72,7 @@ class TTrace {
   void Click(TRig& rig, int x, int y, int frame);
   void Remember(const char* where) { memory_.push_back({where, StatusMiB("VmRSS"), PoolMiB()}); }
 
-  TTimedBackend& meter_;
+  TMeteredBackend& meter_;
   int skipAfter_;
   Step step_ = Step::Loading;
   int stepFrame_ = 0;
@@ -313,19 +257,13 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   TempFolder home;
   TEnvGuard env{"HOME", home.Root().string()};
-  home.Write("Library/Preferences/.Velmora/Data/Settings.txt",
-             "SoundVolume = 0.0\nMusicVolume = 0.0\nFullScreen = 1\nMusicOn = 0\nSoundOn = 0\n"
-             "TutorialOn = 0\n");
-  home.Write("Library/Preferences/.Velmora/Profiles/Profiles.txt",
-             "CurrProfile = \"84-69-83-84-69-82\"\nProfile{\n\tName = \"TESTER\"\n}\n");
-  home.Write("Library/Preferences/.Velmora/Profiles/84-69-83-84-69-82.txt",
-             "Data{\n\tName = \"TESTER\"\n}\n");
+  game_run::WriteTesterHome(home);
   SetMessageBoxBackend(std::make_unique<TRecordedMessageBoxes>());
   static TTrace* trace = nullptr;
   TRunOutcome outcome;
   {
     TRig rig({.drawing = TRigOptions::Drawing::None, .steppedClock = false, .maxFrames = 60 * 300});
-    auto timed = std::make_unique<TTimedBackend>(MakeOpenGLDrawBackend());
+    auto timed = std::make_unique<TMeteredBackend>(MakeOpenGLDrawBackend());
     trace = new TTrace(*timed, skipAfter);
     UseDrawBackend(std::move(timed));
     outcome = rig.Run(RunVelmora, [](TRig& r, int frame) { trace->OnFrame(r, frame); });
