@@ -143,9 +143,7 @@ class TBench {
     Done
   };
   void Measure(TScene& scene, Step next, int frame);
-  void Click(TRig& rig, int x, int y, int frame);
   void ClickLayout(TRig& rig, float x, float y, int frame);
-  void StepClick(TRig& rig, int frame);
   void FireShield(TRig& rig, int frame);
   void EnterFirstLevel();
 
@@ -161,8 +159,7 @@ class TBench {
   Wall::time_point wallMark_ = Wall::now();
   bool marked_ = false;
   // A click in progress: the pointer arrives, the button goes down and up on later frames.
-  int clickAt_ = -1;
-  int clickX_ = 0, clickY_ = 0;
+  game_run::TScriptedClick click_;
 
  public:
   TScene menu{"main menu", 0.5, {}};
@@ -181,25 +178,9 @@ class TBench {
   std::vector<double> replayHeap;
 };
 
-void TBench::Click(TRig& rig, int x, int y, int frame) {
-  clickAt_ = frame;
-  clickX_ = x;
-  clickY_ = y;
-  rig.MovePointer(x, y);
-}
-
 // The level screen's layout is 1024 × 768, centred in the 1366-wide screen.
 void TBench::ClickLayout(TRig& rig, float x, float y, int frame) {
-  Click(rig, static_cast<int>(x + 171.5f), static_cast<int>(y + 0.5f), frame);
-}
-
-void TBench::StepClick(TRig& rig, int frame) {
-  if (clickAt_ < 0) return;
-  if (frame == clickAt_ + 3) rig.PressButton();
-  if (frame == clickAt_ + 5) {
-    rig.ReleaseButton();
-    clickAt_ = -1;
-  }
+  click_.Start(rig, static_cast<int>(x + 171.5f), static_cast<int>(y + 0.5f), frame);
 }
 
 void TBench::Measure(TScene& scene, Step next, int frame) {
@@ -286,7 +267,7 @@ void TBench::OnFrame(TRig& rig, int frame) {
                      ? Control::CurrScreen->ShowedPopUps.Last()->Name.ToUtf8().c_str()
                      : "-");
   }
-  StepClick(rig, frame);
+  click_.Step(rig, frame);
   since_ = frame - stepFrame_;
   const auto next = [&](Step step) {
     step_ = step;
@@ -312,12 +293,12 @@ void TBench::OnFrame(TRig& rig, int frame) {
       Measure(menu, Step::ToIntro, frame);
       break;
     case Step::ToIntro:
-      if (clickAt_ < 0 && since_ % 60 == 0) {
+      if (!click_.Pending() && since_ % 60 == 0) {
         const auto top = Control::CurrScreen ? Control::CurrScreen->ShowedPopUps.Last() : nullptr;
         if (top && top->Name == "PickMode") {
-          Click(rig, 648, 326, frame);
+          click_.Start(rig, 648, 326, frame);
         } else if (!top && Current("MainMenu")) {
-          Click(rig, 1258, 700, frame);
+          click_.Start(rig, 1258, 700, frame);
         }
       }
       if (Current("Intro")) next(Step::IntroSettle);
@@ -340,8 +321,8 @@ void TBench::OnFrame(TRig& rig, int frame) {
       break;
     case Step::LevelSettle:
       // A window over the board is clicked away; the board then comes to rest.
-      if (MainGame->ShowedPopUps.Count() > 0 && clickAt_ < 0 && since_ % 45 == 0) {
-        Click(rig, 683, 600, frame);
+      if (MainGame->ShowedPopUps.Count() > 0 && !click_.Pending() && since_ % 45 == 0) {
+        click_.Start(rig, 683, 600, frame);
       }
       if (since_ >= 180 && BoardAtRest()) next(Step::LevelRest);
       break;
@@ -349,7 +330,7 @@ void TBench::OnFrame(TRig& rig, int frame) {
       Measure(rest, Step::LevelBombs, frame);
       break;
     case Step::LevelBombs:
-      if (clickAt_ < 0 && since_ % 40 == 0) FireShield(rig, frame);
+      if (!click_.Pending() && since_ % 40 == 0) FireShield(rig, frame);
       Measure(bombs, Step::ToMap, frame);
       if (step_ == Step::ToMap) {
         peakInLevel = StatusMiB("VmHWM");
@@ -377,7 +358,7 @@ void TBench::OnFrame(TRig& rig, int frame) {
         break;
       }
       if (at == 0) EnterFirstLevel();
-      if (at > 60 && at < options_.replayFrames && Current("MainGame") && clickAt_ < 0 &&
+      if (at > 60 && at < options_.replayFrames && Current("MainGame") && !click_.Pending() &&
           at % 40 == 0) {
         FireShield(rig, frame);
       }

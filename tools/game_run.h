@@ -12,6 +12,7 @@
 
 #include "platform/graphics/draw_backend.h"
 #include "platform/graphics/pixmap.h"
+#include "support/rig.h"
 #include "support/temp_folder.h"
 
 namespace game_run {
@@ -116,6 +117,29 @@ class TMeteredBackend : public TDrawBackend {
 
  private:
   std::unique_ptr<TDrawBackend> inner_;
+};
+
+/// A click a tool's script asks for: the pointer moves at once, the button goes down three
+/// frames later and up two frames after that, so the game sees a hover, a press and a release.
+class TScriptedClick {
+ public:
+  void Start(TRig& rig, int x, int y, int frame) {
+    at_ = frame;
+    rig.MovePointer(x, y);
+  }
+  /// Presses and releases on their frames; true on the frame the click ends.
+  bool Step(TRig& rig, int frame) {
+    if (at_ < 0) return false;
+    if (frame == at_ + 3) rig.PressButton();
+    if (frame != at_ + 5) return false;
+    rig.ReleaseButton();
+    at_ = -1;
+    return true;
+  }
+  bool Pending() const { return at_ >= 0; }
+
+ private:
+  int at_ = -1;
 };
 
 /// Writes the home folder of a player called TESTER who has just been made: full screen (which

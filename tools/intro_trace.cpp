@@ -69,7 +69,6 @@ class TTrace {
 
  private:
   enum class Step { Loading, Menu, ToPick, Pick, Intro, Level, Done };
-  void Click(TRig& rig, int x, int y, int frame);
   void Remember(const char* where) { memory_.push_back({where, StatusMiB("VmRSS"), PoolMiB()}); }
 
   TMeteredBackend& meter_;
@@ -78,19 +77,12 @@ class TTrace {
   int stepFrame_ = 0;
   bool marked_ = false;
   Wall::time_point wallMark_{};
-  int clickAt_ = -1, clickX_ = 0, clickY_ = 0;
+  game_run::TScriptedClick click_;
   bool tracing_ = false;
   bool skipped_ = false;
   std::vector<TFrame> frames_;
   std::vector<TMemory> memory_;
 };
-
-void TTrace::Click(TRig& rig, int x, int y, int frame) {
-  clickAt_ = frame;
-  clickX_ = x;
-  clickY_ = y;
-  rig.MovePointer(x, y);
-}
 
 int SceneShown() {
   if (!Intro || !Control::CurrScreen || Control::CurrScreen != Intro) return 0;
@@ -108,13 +100,8 @@ void TTrace::OnFrame(TRig& rig, int frame) {
     }
     frames_.push_back({scene, ms});
   }
-  if (clickAt_ >= 0 && frame == clickAt_ + 3) rig.PressButton();
-  if (clickAt_ >= 0 && frame == clickAt_ + 5) {
-    rig.ReleaseButton();
-    clickAt_ = -1;
-    // From the release on, the frames are the entry's.
-    if (step_ == Step::Pick) tracing_ = true;
-  }
+  // From the release on, the frames are the entry's.
+  if (click_.Step(rig, frame) && step_ == Step::Pick) tracing_ = true;
   const int since = frame - stepFrame_;
   const auto next = [&](Step step) {
     step_ = step;
@@ -129,7 +116,7 @@ void TTrace::OnFrame(TRig& rig, int frame) {
     case Step::Menu:
       if (since == 240) {
         Remember("main menu");
-        Click(rig, 1258, 700, frame);
+        click_.Start(rig, 1258, 700, frame);
         next(Step::ToPick);
       }
       break;
@@ -138,9 +125,9 @@ void TTrace::OnFrame(TRig& rig, int frame) {
       break;
     case Step::Pick:
       // The pace window stays up for two seconds, as a player reads it.
-      if (since == 120 && clickAt_ < 0) {
+      if (since == 120 && !click_.Pending()) {
         Remember("pace window, before the click");
-        Click(rig, 648, 326, frame);
+        click_.Start(rig, 648, 326, frame);
       }
       if (SceneShown() > 0) next(Step::Intro);
       break;
