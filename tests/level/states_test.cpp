@@ -159,6 +159,16 @@ TEST_F(LevelStates, TheNoMoveReshuffleWaitsForPlainPlayAndComesAgainWhileNoMoveI
   EXPECT_EQ(MainGame->State, 0);
 }
 
+TEST_F(LevelStates, AGapThatNothingCanFillStillLetsABoardWithoutAMoveBeReshuffled) {
+  // The chain holds its chip above the empty cell for good: with no creator and no side
+  // falls, nothing ever fills the gap, and no swap can line up three.
+  MainGame->Game->SetSideFallAvailable(false);
+  Enter({"1r 2r 3r", "4r 5#r 6r", "1r _r 3r"});
+  ASSERT_TRUE(Play());
+  Frame();
+  EXPECT_EQ(MainGame->Mode, 5);  // the reshuffle's flights are out
+}
+
 TEST_F(LevelStates, ABoardWhoseChipsNoReshuffleReachesSaysSoOncePerCaption) {
   // Every chip lies under a chest: no swap can move one, and a reshuffle passes them all by.
   Enter({"1$r 2$r 3$r", "4$ 5$ 6$", "1$ 2$ 3$"});

@@ -37,8 +37,13 @@ bool BoardAtRest(const TM3Game& game, const TM3Level& level) {
     if (tile->isChipMoving() || (chip && chip->NextCD)) return false;
     if (!tile->td[0] || !tile->isFreeToChipFall()) continue;
     if (tile->isCreator) return false;
+    // The chip above falls into the gap only as the engine's fall pass drops it: an obstacle
+    // on its tile holds it there for good.
     const auto above = level.GetTileByPosition(tile->r - 1, tile->c);
-    if (above && above->chip && game.isChipAvailableToFall(*above->chip)) return false;
+    if (above && above->chip && !game.isTileObstacled(*above) &&
+        game.isChipAvailableToFall(*above->chip)) {
+      return false;
+    }
   }
   return true;
 }
