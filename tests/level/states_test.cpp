@@ -122,6 +122,31 @@ TEST_F(LevelStates, TheRelaxedModeNeverLosesButStillCountsTheSeconds) {
   EXPECT_GE(Level().Seconds, 5);
 }
 
+TEST_F(LevelStates, OnlyTheTimedModeShowsTheTimePanelAndRunsOut) {
+  struct TCase {
+    int mode;
+    bool panel;
+    bool lost;
+  };
+  // 2 stands for a mode that no pick makes, read from a hand-edited profile. The timed mode
+  // comes last: its panel is still sliding out when the next level begins.
+  for (const TCase& c : {TCase{0, false, false}, TCase{2, false, false}, TCase{1, true, true}}) {
+    player.Mode = c.mode;
+    Enter(kRedBoard, 2);
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(MainGame->TimePanel->isEnabled, c.panel) << c.mode;
+    Frames(60 * 4);
+    EXPECT_EQ(MainGame->State == 3, c.lost) << c.mode;
+    MainGame->OnLeave();
+    Enter(kClearBoard);
+    ASSERT_TRUE(Play());
+    Frame();
+    ASSERT_EQ(MainGame->State, 2);
+    EXPECT_EQ(MainGame->TimePanel->isMovingOut, c.panel) << c.mode;
+    MainGame->OnLeave();
+  }
+}
+
 TEST_F(LevelStates, ALevelWonOnTheLastTickIsNotLostInTheSameFrame) {
   Enter(kClearBoard, 10);
   ASSERT_TRUE(Play());

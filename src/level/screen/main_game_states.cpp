@@ -58,9 +58,11 @@ bool NoMovesCaptionUp() {
   return false;
 }
 
+/// Only the timed mode has a clock: its panel, its bar and its loss. A mode that no pick makes
+/// (a hand-edited profile) plays as the relaxed one rather than run out on a clock it never shows.
 bool TimedMode() {
   TProfile* player = CurrProfile.get();
-  return player && player->Mode != 0;
+  return player && player->Mode == TProfile::kTimed;
 }
 
 }  // namespace
