@@ -95,18 +95,17 @@ TEST(Obstacles, AHitNextToAChestBreaksItAndFreesItsChipIntoAMatch) {
   EXPECT_EQ(board.Rows(), (Rows{"_ _ _ _", "4 2 6 7", "8 9 3 4"}));
 }
 
-TEST(Obstacles, AChipUnderAChestJoinsNoLineNotEvenWhenItLandsInOne) {
+TEST(Obstacles, AChipLandingUnderAChestInALineClearsTheFreeChipsAndBreaksTheChest) {
   TestBoard board{"1 1 1$", "2 3 4"};
-  EXPECT_TRUE(board.game.GetMatchedTiles(board.Tile({0, 2}).get())->IsEmpty());
-  // The chest's chip ends a drop on its cell, beside two of its kind: nothing is matched, and
-  // the chest stays.
+  // The chest's chip ends a drop on its cell, beside two of its kind. The line is searched from
+  // there: the two free chips go, and the hit on the chest's cell breaks the chest instead.
   const auto chip = board.Chip({0, 2});
   chip->ady = -board.game.tileH;
   chip->SetState(1);
   ASSERT_TRUE(board.Settle());
-  EXPECT_EQ(board.Rows(), (Rows{"1 1 1", "2 3 4"}));
-  EXPECT_TRUE(board.Tile({0, 2})->isObstacledByChest());
-  EXPECT_EQ(board.Score(), 0);
+  EXPECT_EQ(board.Rows(), (Rows{"_ _ 1", "2 3 4"}));
+  EXPECT_FALSE(board.Tile({0, 2})->isObstacledByChest());
+  EXPECT_EQ(board.Score(), 20);
 }
 
 TEST(Obstacles, UnknownObstacleIdsAreLeftOutOfTheStack) {

@@ -105,6 +105,7 @@ TEST(Queries, TheSwapFinderReachesTenCellsStopsAtANonMatchTileAndIgnoresStates) 
       {{"1 1 1$ 1 1"}, -1, 0},                  // the chest's tile ends the run at two
       {{"1 1 1 1$ 1"}, -1, 3},
       {{"1 1 1"}, 2, 3},            // a falling chip still continues the run
+      {{"1$ 1 1"}, 0, 3},           // the centre's own chest and fall are not asked about
       {{"1 1 2", "1 2 2"}, -1, 0},  // an L of three is no line
   };
   for (const Case& test : cases) {

@@ -53,11 +53,9 @@ void SwapMatchFinder::FindMatches_Horizontal_RIGHT() {
 }
 
 std::shared_ptr<TList<TM3Tile>> SwapMatchFinder::FindMatches(TM3Game* board, const TM3Tile* at) {
-  // A chip under a non-match obstacle (a chest) joins no line, whether as a member or as the
-  // chip the search starts from.
-  if (!at || !at->chip || at->isNonMatchObstacled() || !board || !board->level) {
-    return std::make_shared<TList<TM3Tile>>();
-  }
+  // The centre itself is tested neither for obstacles nor for its chip's state: only the cells
+  // that continue its runs are.
+  if (!at || !at->chip || !board || !board->level) return std::make_shared<TList<TM3Tile>>();
   game = board;
   level = board->level.get();
   tile = at;
