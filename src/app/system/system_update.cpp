@@ -22,8 +22,7 @@ namespace {
 // hit without Alt stays for the screen that reads it, and a stray one left from long before
 // never turns a later Alt press (Alt+Tab, say) into a quit, since F4 is no longer down then.
 bool AltF4Hit() {
-  if (!KeyDown(Key::LeftAlt) && !KeyDown(Key::RightAlt)) return false;
-  return KeyDown(Key::F4) && KeyHit(Key::F4) > 0;
+  return AltKeyHeld() && KeyDown(Key::F4) && KeyHit(Key::F4) > 0;
 }
 
 void QuitOnRequest() {
@@ -45,6 +44,10 @@ void DrawCentredText(const String& text) {
 }
 
 }  // namespace
+
+bool AltKeyHeld() {
+  return KeyDown(Key::LeftAlt) || KeyDown(Key::RightAlt);
+}
 
 void QuitProgram() {
   if (SaveOnQuitHook) SaveOnQuitHook();

@@ -24,6 +24,9 @@ extern std::function<void()> SaveOnQuitHook;
 /// Saves through `SaveOnQuitHook` and ends the program from inside the frame.
 [[noreturn]] void QuitProgram();
 
+/// An Alt key is held: an F4 hit then belongs to Alt+F4, which quits, and no screen takes it.
+bool AltKeyHeld();
+
 /// The frame's system work: delta, sound manager, mouse, application clock, the pause screen
 /// while the application is inactive, and quitting on a quit request or Alt+F4.
 int UpdateSystem();

@@ -1,5 +1,6 @@
 #include "app/sound/sound_cues.h"
 #include "app/system/markers.h"
+#include "app/system/system_update.h"
 #include "app/widgets/ui_light_button.h"
 #include "effects/debris/board_effect.h"
 #include "effects/particles/particle_package.h"
@@ -321,6 +322,8 @@ void TMainGame::Interface() {
   if (KeyHit(Key::L)) LOSE();
   const Key functionKeys[6] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F6};
   for (std::size_t i = 0; i < 6; ++i) {
+    // The quit test comes at the start of the next frame: Alt+F4 must still be hit then.
+    if (functionKeys[i] == Key::F4 && AltKeyHeld()) continue;
     if (KeyHit(functionKeys[i])) PowerUp[i]->Activate();
   }
   if (KeyHit(Key::H)) ShowHint();

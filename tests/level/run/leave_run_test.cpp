@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scene/control.h"
+#include "app/system/markers.h"
 #include "app/widgets/ui_light_button.h"
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/profile.h"
@@ -212,6 +213,25 @@ TEST_F(GameLevel, QuittingWhileTheTilesFlyInEndsCleanlyAndTheNextStartContinuesT
     EXPECT_GT(MainGame->Level->Score, 0);
   });
   Run(player);
+}
+
+// With the developer keys on, F4 alone charges the shield on a level; Alt+F4 quits there as
+// everywhere.
+TEST_F(GameLevel, AltF4QuitsALevelAlsoWhileF4IsADeveloperKey) {
+  TScriptedPlayer player;
+  EnterFirstLevel(player, Pace::Relaxed);
+  player.Act("the developer keys on", [](TRig&) { CheatsMode = 1; })
+      .Act("F4", [](TRig& rig) { rig.Tap(Key::F4); })
+      .Await(
+          "the shield charged", [] { return MainGame->PowerUp[3]->isActivated; }, 10)
+      .Act("F4 again with Alt held",
+           [](TRig& rig) {
+             rig.Press(Key::LeftAlt);
+             rig.Tap(Key::F4);
+           })
+      .Await(
+          "the game ends", [] { return false; }, 120);
+  RunUntilQuit(player);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeaveAt,
