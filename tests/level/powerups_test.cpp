@@ -3,6 +3,8 @@
 #include "level/flying/fly_cash.h"
 #include "level/flying/fly_collect_chip.h"
 #include "level/flying/fly_mode_reverser.h"
+#include "level/flying/fly_tool6_effect.h"
+#include "level/screen/main_game_settings.h"
 #include "support/level_fixture.h"
 
 namespace {
@@ -163,6 +165,34 @@ TEST_F(PowerUps, ThePotionClearsTheCrossAndTheBookTheSquareLessTwoCorners) {
   MainGame->Update();
   EXPECT_EQ(player.CurrPowerUp[5], 0);
   EXPECT_EQ(MainGame->Mode, 0);
+}
+
+TEST_F(PowerUps, TheBooksOtherFormTakesEveryFreeChipOfTheHoveredKindUnderItsToolFlight) {
+  struct TBookForm {
+    TBookForm() { MainGameSettings::LastPowerUpIsBomb = 0; }
+    ~TBookForm() { MainGameSettings::LastPowerUpIsBomb = 1; }
+  } kindForm;
+  player.CurrPowerUp[5] = 3;
+  Enter({"1r 2r 1r 3r 4r", "2r 1#r 3r 2r 1r", "3r 3r 2r 3r 4r"});
+  ASSERT_TRUE(Play());
+  Frames(5);
+  MainGame->UsePowerUp(5);
+  PointAt(*Tile(0, 0));
+  Frame();
+  PointAt(*Tile(0, 0));
+  mouse->leftPressed = 1;
+  MainGame->Update();
+  EXPECT_EQ(player.CurrPowerUp[5], 0);
+  EXPECT_EQ(MainGame->Mode, 0);
+  // The free chips of kind 1 go, wherever they lie, and their tiles wear down from red; the
+  // chained one stays, and so do the other kinds around the tile.
+  for (const auto& cell : {Tile(0, 0), Tile(0, 2), Tile(1, 4)}) EXPECT_EQ(cell->td[0]->id, 1);
+  for (const auto& cell : {Tile(1, 1), Tile(0, 1), Tile(1, 0)}) EXPECT_EQ(cell->td[0]->id, 2);
+  EXPECT_EQ(Tile(1, 1)->GetMyChip()->cd->id, 1);
+  int toolFlights = 0;
+  for (const auto& flight : FlyObjectsList)
+    toolFlights += dynamic_cast<TFlyTool6Effect*>(flight.get()) ? 1 : 0;
+  EXPECT_EQ(toolFlights, 1);
 }
 
 TEST_F(PowerUps, TheShieldSendsFiveBombsAndTheCrystalReshufflesUntilEveryFlightHasLanded) {

@@ -8,8 +8,8 @@
 class TParticlePackage;
 
 /// The book power-up's other form: an image that spins, grows and fades over 2000 ms while
-/// streaming orbiting particles. Only a branch of the book that the game never takes makes
-/// one.
+/// streaming orbiting particles. The book makes one where it takes every chip of a kind, which
+/// it does only while `MainGameSettings::LastPowerUpIsBomb` is 0.
 class TFlyTool6Effect : public TAdvFlyObject {
  public:
   static inline std::shared_ptr<TParticlePackage> ToolPackage;

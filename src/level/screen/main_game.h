@@ -147,7 +147,8 @@ class TMainGame : public MainGameSettings, public TM3Host {
   virtual void Update_MODE_Hammer();
   virtual void Update_MODE_Potion();
   virtual void Update_MODE_Shuffle();
-  /// The book's aim.
+  /// The book's aim: a bomb on the hovered tile or, while `LastPowerUpIsBomb` is 0, every chip
+  /// of the hovered kind.
   virtual void Update_MODE_DeletePicked();
   virtual void DrawCursor();
   /// Lands the hammer's hit once per slam.
@@ -155,6 +156,10 @@ class TMainGame : public MainGameSettings, public TM3Host {
   /// A tool being aimed goes back on a right click, which flies it home, or on a click on its
   /// own button; true when the aim has ended so.
   bool CancelAim();
+  /// The book's other form, on the hovered tile.
+  void Update_MODE_DeleteKind(TM3Tile& tile);
+  /// The book is used: play goes on and its charge is spent.
+  void SpendBook();
 
   // States, timers and scoring (main_game_states.cpp).
   void AddScore(int x, int y, int points) override;

@@ -11,6 +11,7 @@
 #include "level/flying/fly_bomb.h"
 #include "level/flying/fly_mode_reverser.h"
 #include "level/flying/fly_object.h"
+#include "level/flying/fly_tool6_effect.h"
 #include "level/powerups/power_up_obj.h"
 #include "level/screen/level_hooks.h"
 #include "level/screen/main_game.h"
@@ -256,6 +257,10 @@ void TMainGame::Update_MODE_Shuffle() {
 void TMainGame::Update_MODE_DeletePicked() {
   const auto tile = Game->oTile;
   if (!tile) return;
+  if (!LastPowerUpIsBomb) {
+    Update_MODE_DeleteKind(*tile);
+    return;
+  }
   for (int dr = -3; dr <= 3; ++dr) {
     for (int dc = -3; dc <= 3; ++dc) {
       if ((dr == -3 && dc == -3) || (dr == 3 && dc == 3)) continue;
@@ -264,11 +269,32 @@ void TMainGame::Update_MODE_DeletePicked() {
     }
   }
   if (!mouse->leftPressed) return;
+  SpendBook();
+  Game->Bomb(*tile);
+}
+
+void TMainGame::Update_MODE_DeleteKind(TM3Tile& tile) {
+  const auto picked = tile.GetMyChip();
+  if (!picked) return;
+  // Every chip of the hovered kind that no obstacle holds.
+  auto& kind = Game->GetAllChipsOfType(picked->cd, false);
+  for (const auto& chip : kind) chip->UpdateSpecialOver_Book();
+  if (!mouse->leftPressed) return;
+  // The list is the board's scratch list, which a cleared chip's own effects may refill.
+  std::vector<std::shared_ptr<TM3Tile>> cells;
+  for (const auto& chip : kind) {
+    if (auto at = chip->Tile()) cells.push_back(std::move(at));
+  }
+  SpendBook();
+  CreateFlyTool6Effect(Cursor[5], Int(tile.ActDrawX), Int(tile.actDrawY));
+  for (const auto& cell : cells) cell->MatchWithDestroy();
+}
+
+void TMainGame::SpendBook() {
   SetMode(kModePlay);
   SpendCharge(5);
   PowerUp[5]->Deactivate();
   PlayDeletePickedSound();
-  Game->Bomb(*tile);
 }
 
 void TMainGame::DrawCursor() {
