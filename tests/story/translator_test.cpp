@@ -58,7 +58,7 @@ TEST(DialogTranslator, SoundNamesHaveAtLeastThreeDigits) {
   EXPECT_EQ(GetSoundStringByLine(1234), "1234.ogg");
 }
 
-TEST(DialogTranslator, WritesExactlyTheSpecifiedBytes) {
+TEST(DialogTranslator, CompilesAScriptIntoTheDialogFileByteForByte) {
   TranslatorFolder env;
   env.folder.Write("local/EN/txt/DialogsInput.txt",
                    "-- first\n"
