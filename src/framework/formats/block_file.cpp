@@ -1,9 +1,6 @@
 #include "framework/formats/block_file.h"
 
-#include <cmath>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "framework/formats/block_parser.h"
 #include "framework/formats/token_creator.h"
@@ -94,22 +91,6 @@ int TBlockFile::GetSize() const {
 
 namespace {
 
-// A sign, the digits and a point: the only form in which a float reads back as a float.
-String BlockFloatText(float value) {
-  String text = String::FromFloat(value);
-  if (std::isnan(value)) return text;
-  // A number beyond the largest float reads back as infinity.
-  if (std::isinf(value)) return String((value < 0 ? "-1" : "1") + std::string(39, '0') + ".");
-  const std::size_t e = text.Units().find(u'e');
-  if (e == std::u16string::npos) return text;
-  // Magnitudes from 1e9 up are whole numbers, written exactly; below 0.0001 the nine
-  // significant digits are kept after the leading zeros.
-  const int exponent = String(text.Units().substr(e + 1)).ToInt();
-  const double wide = static_cast<double>(value);
-  if (exponent > 0) return String(fmt::format("{:.0f}.", wide));
-  return String(fmt::format("{:.{}f}", wide, 8 - exponent));
-}
-
 void AppendValue(String& out, const String& text, int kind) {
   switch (kind) {
     case TToken::kStringValue:
@@ -126,31 +107,29 @@ void AppendValue(String& out, const String& text, int kind) {
       out += String::FromInt(text.ToInt());
       break;
     case TToken::kFloatValue:
-      out += BlockFloatText(text.ToFloat());
+      out += String::FromFloat(text.ToFloat());
       break;
     case TToken::kBoolValue:
-      // A bool read from between quotes may hold blanks, which unquoted would split it or
-      // vanish; quoted it reads back as the same text, and still as a bool.
-      if (text.Trim() != text) {
-        out += "\"";
-        out += text;
-        out += "\"";
-      } else {
-        out += text;
-      }
+      out += text;
       break;
     default:
       break;
   }
 }
 
-// Only a damaged file gives a name that would not read back as one word (a separator, a
-// quote or a blank in it): such a block or entry is left out, since written as it stands it
-// would garble the file from there on.
+// A name is written as stored when it reads back as the same name: one word, or one of the
+// marks that a following "{" or "=" names without touching the token before it. Any other name
+// comes only from a damaged file and is left out with what it holds, since written as it
+// stands it would change what the lines after it read as: a "{" or "=" names the line end
+// before it, a quote flips the quoting of the rest of the file, a blank splits the name.
 bool NameReadsBack(const String& name) {
-  if (name.IsEmpty()) return false;
+  if (name.Length() == 1 &&
+      std::u16string_view(u"\n};,\\").find(name[0]) != std::u16string_view::npos) {
+    return true;
+  }
+  if (IsBlockBlank(name.Units())) return false;
   for (const char16_t c : name.Units()) {
-    if (c <= 32 || c == u'"' || IsBlockSeparator(c)) return false;
+    if (c == u'"' || c == u'\n' || IsBlockSeparator(c)) return false;
   }
   return true;
 }
@@ -292,9 +271,8 @@ std::vector<String> CutBFPath(const String& path) {
     const char16_t c = units[i];
     if (passed) {
       rest += c;
-    } else if (c == u':' && i + 1 < units.size() && units[i + 1] == u':') {
+    } else if (c == u':' && units[i - 1] == u':') {
       passed = true;
-      ++i;
     } else if (c != u':') {
       first += c;
     }
