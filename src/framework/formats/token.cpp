@@ -23,6 +23,10 @@ bool IsBlockBlank(std::u16string_view text) {
   return true;
 }
 
+bool IsDroppedToken(std::u16string_view text) {
+  return IsBlockBlank(text) && text != u"\n";
+}
+
 String TToken::ToString() const {
   return "<LINE " + String::FromInt(Line) + " CHAR " + String::FromInt(Char) +
          " TYPE = " + String::FromInt(MyType) + " > " + T;
@@ -60,7 +64,7 @@ int TToken::GetEntryType() const {
 }
 
 int TToken::FindType(TToken& previous) {
-  if (quoted || T.Length() != 1) return 0;
+  if (T.Length() != 1) return 0;
   switch (T[0]) {
     case u'{':
       MyType = kOpenBrace;

@@ -7,9 +7,11 @@
 /// The characters that end an unquoted word of a block file; all but the blanks are tokens
 /// of their own.
 bool IsBlockSeparator(char16_t c);
-/// True when no unit of the text is above the space: such a word makes no token, unless it
-/// stands between quotes.
+/// True when no unit of the text is above the space.
 bool IsBlockBlank(std::u16string_view text);
+/// A blank token is dropped, also between quotes; the line feed alone stays, as it ends an
+/// entry.
+bool IsDroppedToken(std::u16string_view text);
 
 /// One token of a block-file text: its text, where it stands (line and column, both from 1)
 /// and its kind. The kind is decided when the token is appended, and may be changed once more
@@ -37,14 +39,11 @@ class TToken : public TObject {
   int Line = 0;
   String T;
   int MyType = kWord;
-  /// Set for a word that stood between quotes: it is text, whatever it holds, and never
-  /// punctuation.
-  bool quoted = false;
 
   String ToString() const override;
   /// The value kind of the token's text: string, int, float or bool.
   int GetEntryType() const;
-  /// Gives this token its kind by its text, and names the previous token when this one is
-  /// "{" or "="; a quoted word keeps its kind and leaves the previous token as it is.
+  /// Gives this token its kind by its whole text, quoted or not, and names the previous token
+  /// when this one is "{" or "=".
   int FindType(TToken& previous);
 };

@@ -1,6 +1,6 @@
 #include "framework/formats/token_creator.h"
 
-#include "framework/formats/block_token_stream.h"
+#include "framework/formats/block_cutter.h"
 
 std::shared_ptr<TList<TToken>> TokenCreator::TokensList;
 int TokenCreator::Char = 0;
@@ -8,6 +8,28 @@ int TokenCreator::Line = 1;
 int TokenCreator::Quote = 0;
 String TokenCreator::Text;
 std::shared_ptr<TToken> TokenCreator::LastToken;
+
+namespace {
+
+// The character rules on the class values, appending to the list.
+class TListCutter final : public TBlockCutter {
+ public:
+  TListCutter()
+      : TBlockCutter(TokenCreator::Char, TokenCreator::Line, TokenCreator::Quote,
+                     TokenCreator::Text) {}
+
+ private:
+  void Emit(String text, int lastColumn, int line) override {
+    TokenCreator::AddToken(TokenCreator::CreateToken(text, lastColumn, line));
+  }
+};
+
+TListCutter& Cutter() {
+  static TListCutter cutter;
+  return cutter;
+}
+
+}  // namespace
 
 int TokenCreator::Init(const String& /*text*/) {
   TokensList = std::make_shared<TList<TToken>>();
@@ -20,7 +42,7 @@ int TokenCreator::Init(const String& /*text*/) {
 }
 
 int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
-  if (!token->quoted && IsBlockBlank(token->T.Units()) && token->T.Units() != u"\n") return 0;
+  if (IsDroppedToken(token->T.Units())) return 0;
   TokensList->AddLast(token);
   if (LastToken) token->FindType(*LastToken);
   LastToken = token;
@@ -28,66 +50,34 @@ int TokenCreator::AddToken(const std::shared_ptr<TToken>& token) {
 }
 
 int TokenCreator::AddText() {
-  // A blank word would be dropped by AddToken; it is not made at all, unless it stands
-  // between quotes, where it is text.
-  if (!Text.IsEmpty() && (Quote || !IsBlockBlank(Text.Units()))) {
-    auto token = CreateToken(Text, Char, Line);
-    token->quoted = Quote != 0;
-    AddToken(token);
-  }
-  Text = String();
+  Cutter().AddText();
   return 0;
 }
 
 int TokenCreator::AddSpecialToken(const String& text) {
-  ++Char;
-  AddToken(CreateToken(text, Char, Line));
+  Cutter().AddSpecialToken(text[0]);
   return 0;
 }
 
 int TokenCreator::AddQuote() {
-  AddText();
-  AddSpecialToken(String(u"\""));
-  Quote = Quote ? 0 : 1;
+  Cutter().AddQuote();
   return 0;
 }
 
 int TokenCreator::AddChar(const String& character) {
-  AddUnit(character[0]);
+  Cutter().AddChar(character[0]);
   return 0;
 }
 
-void TokenCreator::AddUnit(char16_t c) {
-  if (Quote || !IsBlockSeparator(c)) {
-    Text += c;
-    ++Char;
-  } else {
-    AddText();
-    if (c == u' ' || c == u'\t') {
-      ++Char;  // a blank separator stands for itself but makes no token
-    } else {
-      AddSpecialToken(String(std::u16string(1, c)));
-    }
-  }
-}
-
 int TokenCreator::AddLine() {
-  AddSpecialToken(String(u"\n"));
-  ++Line;
-  Char = 0;
+  Cutter().AddLine();
   return 0;
 }
 
 std::shared_ptr<TList<TToken>> TokenCreator::CreateTokens(const String& text) {
   Init(text);
-  TBlockTokenStream stream(text);
-  while (const TToken* token = stream.Front()) {
-    AddToken(std::make_shared<TToken>(*token));
-    stream.Pop();
-  }
-  Char = stream.Char();
-  Line = stream.Line();
-  Quote = stream.Quote();
+  for (const char16_t c : text.Units()) Cutter().Cut(c);
+  Cutter().AddText();
   return TokensList;
 }
 
@@ -95,6 +85,6 @@ std::shared_ptr<TToken> TokenCreator::CreateToken(const String& text, int column
   auto token = std::make_shared<TToken>();
   token->T = text;
   token->Line = line;
-  token->Char = column - (text.Length() - 1);
+  token->Char = TokenStart(text, column);
   return token;
 }

@@ -5,11 +5,9 @@
 #include "framework/formats/token.h"
 #include "platform/core/list.h"
 
-/// Cuts a block-file text into tokens. It is never instantiated: its state lives in class
-/// values that `Init` resets at the start of each text, so one text is cut at a time.
-/// Outside double quotes the space, comma, tab, "=", "{", "}", backslash and ";" end a word
-/// and stand for themselves; a line feed and a double quote do so everywhere. Blank tokens are
-/// dropped, except the line feed, which ends an entry.
+/// Cuts a block-file text into a list of tokens by the character rules of `TBlockCutter`. It
+/// is never instantiated: its state lives in class values that `Init` resets at the start of
+/// each text, so one text is cut at a time.
 class TokenCreator : public TObject {
  public:
   /// The tokens made so far; every text gets a new list, so a list handed out earlier keeps
@@ -30,8 +28,6 @@ class TokenCreator : public TObject {
   static int AddSpecialToken(const String& text);
   static int AddQuote();
   static int AddChar(const String& character);
-  /// `AddChar` of one code unit.
-  static void AddUnit(char16_t c);
   static int AddLine();
   static std::shared_ptr<TList<TToken>> CreateTokens(const String& text);
   /// A token whose column is that of its first character, given the column of its last.

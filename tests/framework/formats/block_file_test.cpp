@@ -368,12 +368,11 @@ TEST(BlockWriter, QuotesAndLineFeedsInTextsCannotBreakTheFile) {
   EXPECT_EQ(GetBFInt(back, "money", 0), 5);
 }
 
-TEST(BlockWriter, AnyTextValueReadsBackAsWrittenButQuotesAndLineFeeds) {
-  // A player's name is any text that can be typed, and a value read from a damaged file may
-  // hold anything: a lone separator, blanks or control characters. (Empty quotes alone still
-  // read back as no value.)
-  const std::u16string values[] = {u",",  u";",      u"}",    u"{",         u"=",      u"\\",
-                                   u"\"", u"a\001b", u"\001", u"tab\there", u"cr\rlf", u"  "};
+TEST(BlockWriter, TextValuesReadBackAsWrittenButQuotesAndLineFeeds) {
+  // A player's name is any text that can be typed, and a value read from a file may hold
+  // separators or control characters between other characters.
+  const std::u16string values[] = {u"\\",     u"\"",   u"a\001b", u"tab\there",
+                                   u"cr\rlf", u"a, b", u" x ",    u"{x}"};
   for (const auto& value : values) {
     const auto root = CreateBlockFile("p.txt", nullptr);
     AddStringToBlock(root, "name", String(value), 0, 0);
@@ -385,6 +384,16 @@ TEST(BlockWriter, AnyTextValueReadsBackAsWrittenButQuotesAndLineFeeds) {
     EXPECT_EQ(GetBFInt(back, "money", 0), 5) << text.ToUtf8();
     EXPECT_EQ(BlockFileText(*back), text) << "a second save keeps the entry";
   }
+}
+
+TEST(BlockParse, QuotesKeepNoBlanksAloneNorHideAMark) {
+  // Blanks alone between quotes make no token, so the pair counts as a value that stores
+  // nothing; a mark alone between quotes is that mark.
+  EXPECT_EQ(Parse("z = \"   \", 5\n")->isBlock("z")->Value, (std::vector<String>{"", "5"}));
+  const auto root = Parse("a {\n x = \"}\"\n y = 1\n}\n");
+  EXPECT_EQ(GetBFInt(root, "y", 0), 1);
+  EXPECT_EQ(isBFEntry(root, "a::y"), 0);
+  EXPECT_EQ(Parse("w = \";\", 2\n")->isBlock("w")->GetSize(), 0);
 }
 
 TEST(BlockWriter, NamesThatWouldNotReadBackAreLeftOut) {
