@@ -3,11 +3,11 @@
 
 namespace {
 
-// The folder part of a path without its trailing "/" ("" when there is none), and its file
-// name without the extension.
+// The folder part of a path without its trailing "/", and its file name without the extension.
+// A bare name stands in the current folder, never at the root of the file system.
 void SplitPath(const String& path, String& folder, String& name) {
   const int slash = std::max(path.FindLast("/"), path.FindLast("\\"));
-  folder = slash == String::kNotFound ? String() : path.Left(slash);
+  folder = slash == String::kNotFound ? String(".") : path.Left(slash);
   const String file = path.Mid(slash + 1);
   const int dot = file.FindLast(".");
   name = dot == String::kNotFound ? file : file.Left(dot);
@@ -19,8 +19,6 @@ void SaveAVO(TAppVectorObj& object, const String& path) {
   String dir;
   String name;
   SplitPath(path, dir, name);
-  // A bare name saves beside the current folder, never at the root of the file system.
-  if (dir.IsEmpty()) dir = ".";
   const String folder = dir + "/" + name + "/";
   const auto vectors = CreateBlockFile(folder + "Vectors.avo", nullptr);
   if (FileType(dir + "/" + name) != FileKind::Folder) CreateDir(dir + "/" + name);

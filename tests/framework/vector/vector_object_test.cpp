@@ -6,6 +6,7 @@
 #include "framework/vector/vector_anim_draw.h"
 #include "framework/vector/vector_obj.h"
 #include "platform/graphics/pixmap.h"
+#include "support/guards.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -216,6 +217,15 @@ TEST_F(VectorObjects, SavesAFolderAndLoadsItBack) {
   EXPECT_EQ(LoadAVO(folder_.Path("robot.zip"), 1), nullptr);
   EXPECT_EQ(LoadAVO(folder_.Path("robot.AVOBJ"), 1), nullptr);
   EXPECT_EQ(LoadAVO(folder_.Path("robot.png"), 1), nullptr);
+}
+
+TEST_F(VectorObjects, ABareNodeFileNameLoadsTheWorkingFolder) {
+  Puppet p;
+  SaveAVO(*p.object, folder_.Path("robot"));
+  TWorkingFolderGuard inRobot(folder_.Root() / "robot");
+  const auto back = LoadAVO("Vectors.avo", 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back->GetVector("hand"), nullptr);
 }
 
 TEST_F(VectorObjects, GarbledFilesLoadWhatTheyCanAndDrawSafely) {
