@@ -31,7 +31,8 @@ using TAVOImagePtr = std::shared_ptr<TAVOImage>;
 /// An image that fails to load measures 0 × 0 and draws nothing. With `keep` it also holds
 /// the pixels and the file name.
 TAVOImagePtr LoadAVOImage(const String& path, int keep);
-/// Writes the kept pixels as PNG; a failed write is reported on the console.
+/// Writes the kept pixels as PNG; a failed write is reported on the console with its path, and
+/// the program goes on.
 void SaveAVOImagePNG(const TAVOImage& image, const String& path);
 void MidHandleAVOImage(TAVOImage& image);
 void SetAVOImageHandle(TAVOImage& image, int hx, int hy);

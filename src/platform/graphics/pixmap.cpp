@@ -2,8 +2,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <string>
+#include <vector>
 
 #include "platform/gfx/renderer.h"
 #include "platform/graphics/decode_pool.h"
@@ -97,45 +101,55 @@ TPixmapPtr LoadPixmap(const String& path) {
 
 namespace {
 
-Sint64 GrowSize(SDL_RWops* stream) {
-  return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+constexpr int kPngCompression = 5;  // zlib's scale of 0 to 9
+
+void AppendPng(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
 }
-Sint64 GrowSeek(SDL_RWops* stream, Sint64, int) {
-  return GrowSize(stream);
-}
-size_t GrowWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)
-      ->append(static_cast<const char*>(data), size * count);
-  return count;
-}
-int GrowClose(SDL_RWops* stream) {
-  SDL_FreeRW(stream);
-  return 0;
+
+// libpng reports an error by a long jump back here, so this frame holds nothing that needs a
+// destructor: the rows and the output are the caller's.
+bool EncodePng(png_bytepp rows, int width, int height, std::string* out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, AppendPng, nullptr);
+  png_set_compression_level(png, kPngCompression);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
 
 bool SavePixmapPNG(const TPixmap& pixmap, const String& path) {
-  if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
-  TPixmap copy = pixmap;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(copy.Pixels().data(), copy.Width(), copy.Height(), 32,
-                                         copy.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return false;
+  const int width = pixmap.Width();
+  const int height = pixmap.Height();
+  if (width == 0 || height == 0) return false;
+  std::vector<png_byte> rgba(static_cast<std::size_t>(width) * height * 4);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    png_bytep row = rgba.data() + static_cast<std::size_t>(y) * width * 4;
+    rows[static_cast<std::size_t>(y)] = row;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t argb = pixmap.ReadPixel(x, y);
+      *row++ = static_cast<png_byte>(argb >> 16);
+      *row++ = static_cast<png_byte>(argb >> 8);
+      *row++ = static_cast<png_byte>(argb);
+      *row++ = static_cast<png_byte>(argb >> 24);
+    }
+  }
   std::string bytes;
-  SDL_RWops* stream = SDL_AllocRW();
-  stream->size = GrowSize;
-  stream->seek = GrowSeek;
-  stream->write = GrowWrite;
-  stream->read = nullptr;
-  stream->close = GrowClose;
-  stream->hidden.unknown.data1 = &bytes;
-  const bool encoded = IMG_SavePNG_RW(surface, stream, 1) == 0;
-  SDL_FreeSurface(surface);
-  if (!encoded) return false;
-  // The files layer writes it by way of a synced temporary file, one byte per character.
-  SaveString(String::FromLatin1(bytes), path);
-  return true;
+  return EncodePng(rows.data(), width, height, &bytes) && TrySaveBytes(bytes, path);
 }
 
 TPixmapPtr GrabPixmap(int x, int y, int width, int height) {

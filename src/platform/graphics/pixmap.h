@@ -44,7 +44,8 @@ TPixmapPtr CreatePixmap(int width, int height);
 TPixmapPtr LoadPixmap(const String& path);
 /// Decodes a picture held in memory.
 TPixmapPtr LoadPixmapFromMemory(const void* data, std::size_t size);
-/// Writes the pixmap as a PNG file; false when it cannot be written.
+/// Writes the pixmap as a PNG file at compression level 5; false, with the file as it was, when
+/// it cannot be written.
 bool SavePixmapPNG(const TPixmap& pixmap, const String& path);
 /// Reads back a rectangle of the frame being drawn, in pixels of the graphics area; an empty
 /// pixmap of that size where the back end draws nothing.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -165,7 +166,8 @@ void RemoveStaleTemps(const std::string& folder, const std::string& name) {
 // Writes a temporary file in the target's folder, syncs it and renames it over the target,
 // then syncs the folder so that the rename itself survives a power cut. The temporary file
 // stays locked until it is renamed, which tells it apart from one whose writer was killed.
-void WriteBytesAtomically(const String& path, const std::string& bytes) {
+// Gives the reason when the file could not be written, and leaves the old one in place.
+std::optional<std::string> TryWriteBytesAtomically(const String& path, const std::string& bytes) {
   const std::string target = Resolve(path.ToUtf8());
   const std::string folder = FolderOf(target);
   const auto slash = target.rfind('/');
@@ -173,21 +175,28 @@ void WriteBytesAtomically(const String& path, const std::string& bytes) {
   RemoveStaleTemps(folder, name);
   std::string temp = folder + "/." + name + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) Fail("cannot write the file '" + path + "': " + String(Reason()));
+  if (fd < 0) return Reason();
   flock(fd, LOCK_EX);
   struct stat old;
   const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0 &&
             rename(temp.c_str(), target.c_str()) == 0;
-  const String reason(ok ? "" : Reason());
+  const std::string reason = ok ? "" : Reason();
   if (!ok) unlink(temp.c_str());
   // The bytes are synced before the rename, so closing, which frees the lock, loses nothing.
   close(fd);
-  if (!ok) Fail("cannot write the file '" + path + "': " + reason);
+  if (!ok) return reason;
   const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     fsync(dirFd);
     close(dirFd);
+  }
+  return std::nullopt;
+}
+
+void WriteBytesAtomically(const String& path, const std::string& bytes) {
+  if (const auto reason = TryWriteBytesAtomically(path, bytes)) {
+    Fail("cannot write the file '" + path + "': " + String(*reason));
   }
 }
 
@@ -284,6 +293,10 @@ String LoadString(const String& path) {
 
 void SaveString(const String& text, const String& path) {
   WriteBytesAtomically(path, text.IsLatin1() ? text.ToLatin1() : EncodeText(text));
+}
+
+bool TrySaveBytes(const std::string& bytes, const String& path) {
+  return !TryWriteBytesAtomically(path, bytes);
 }
 
 String AppFile() {

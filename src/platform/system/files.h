@@ -9,7 +9,8 @@
 /// for reading and for writing alike, because the data files name their folders in mixed
 /// case; a component that exists exactly as written is taken first, otherwise the first
 /// entry in name order that matches ignoring case. Whatever cannot be read or written ends
-/// the program with one line naming the file and the reason. Every save writes a temporary
+/// the program with one line naming the file and the reason, unless a function here says
+/// otherwise. Every save writes a temporary
 /// file beside the target, syncs it and renames it into place, so the file on disk is always
 /// either the old one or the new one whole.
 ///
@@ -49,6 +50,9 @@ String LoadString(const String& path);
 /// One byte per character. A character that does not fit one byte would be lost, so such
 /// text is saved as SaveText saves it, which LoadText reads back unchanged.
 void SaveString(const String& text, const String& path);
+/// The bytes as the whole file, as every save writes it, but a write that fails leaves the old
+/// file in place and gives false, where every other save ends the program.
+bool TrySaveBytes(const std::string& bytes, const String& path);
 
 /// Text from a file's bytes by its mark, and bytes for saving text, as described above.
 String DecodeText(const std::string& bytes);

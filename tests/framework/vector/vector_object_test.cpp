@@ -228,6 +228,22 @@ TEST_F(VectorObjects, ABareNodeFileNameLoadsTheWorkingFolder) {
   EXPECT_NE(back->GetVector("hand"), nullptr);
 }
 
+TEST_F(VectorObjects, ImagesAreWrittenAtLevelFiveAndAFailedWriteIsOnlyReported) {
+  const auto image = Image("arm.png", 16, 8);
+  SaveAVOImagePNG(*image, folder_.Path("copy.png"));
+  const std::string png = folder_.Read("copy.png");
+  // The zlib stream opens the first data chunk; its level field is 1 for levels 2 to 5.
+  const auto idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  EXPECT_EQ(static_cast<unsigned char>(png[idat + 5]) >> 6, 1);
+  EXPECT_EQ(LoadAVOImage(folder_.Path("copy.png"), 1)->_EdPixMap->ReadPixel(3, 2), 0xFF3080C0);
+
+  testing::internal::CaptureStdout();
+  SaveAVOImagePNG(*image, folder_.Path("no/such/folder/arm.png"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Cannot write the image " + folder_.Path("no/such/folder/arm.png").ToUtf8() + "\n");
+}
+
 TEST_F(VectorObjects, GarbledFilesLoadWhatTheyCanAndDrawSafely) {
   folder_.Write("odd/gfxs.avo", "GFX {\n gfxs = 2\n Img0 = missing.png\n}\n");
   folder_.Write("odd/vectors.avo",
