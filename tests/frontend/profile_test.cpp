@@ -176,7 +176,7 @@ TEST_F(ProfileTest, SavingAndLoadingRestoresEveryField) {
 TEST_F(ProfileTest, DamagedValuesReadSafely) {
   folder.Write("docs/Profiles/67.txt",
                "Data{\n\tCurrScreen = \"mapscreen\"\n\tMoney = 12.9\n\tScore = -3.7\n"
-               "\tCurrBG = 14\n\tBoughtUpgrades = \"3  5 \"\n}\n");
+               "\tCurrBG = 14\n\tBoughtUpgrades = \"3  5  \"\n}\n");
   TProfile profile;
   profile.Name = "C";
   ASSERT_TRUE(profile.Load());
@@ -187,7 +187,8 @@ TEST_F(ProfileTest, DamagedValuesReadSafely) {
   EXPECT_EQ(profile.HitPoints, 0);  // a missing entry reads as 0
   std::vector<int> bought;
   for (const auto& record : profile.BoughtUpgrades) bought.push_back(record->id);
-  EXPECT_EQ(bought, (std::vector<int>{3, 0, 5}));
+  // Each doubled space is an empty part, read as id 0; only the last single space adds none.
+  EXPECT_EQ(bought, (std::vector<int>{3, 0, 5, 0}));
   EXPECT_TRUE(profile.Tips.empty());
 }
 

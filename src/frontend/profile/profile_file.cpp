@@ -22,13 +22,10 @@ String JoinIds(const std::vector<int>& ids) {
 }
 
 // The parts between single spaces as ints: a space at the end adds nothing, two spaces in a
-// row give an empty part, which reads as 0.
+// row give an empty part, which reads as 0, at the end as anywhere else.
 std::vector<int> SplitIds(const String& text) {
   std::vector<int> out;
-  if (text.IsEmpty()) return out;
-  std::vector<String> parts = ExplodeText(text, " ", "", "");
-  if (!parts.empty() && parts.back().IsEmpty()) parts.pop_back();
-  for (const auto& part : parts) out.push_back(part.ToInt());
+  for (const auto& part : ExplodeText(text, " ", "", "")) out.push_back(part.ToInt());
   return out;
 }
 
