@@ -35,4 +35,5 @@ void MakeProgramObjects() {
   ReadLanguage();
   // The window shows the title from when it opens; a line break at its end is not shown.
   SetAppTitle(AppTitle.Trim());
+  SetAppIcon(bDir + "gfx/icon/Icon128.png");
 }

@@ -3,7 +3,9 @@
 folder of their own and run under a virtual X server with an empty home folder. The first
 start goes from the main menu through the pace choice and the intro into the first level,
 makes a swap that scores (worked out from the level file's dealt chips) and is ended by
-SIGTERM; the second start's Play continues at the level where the first one stopped.
+SIGTERM; its window carries the data folder's icon. The second start, with the icon file taken
+away, has a window without an icon, and its Play continues at the level where the first one
+stopped.
 
 Usage: real_window.py BUILD_DIR (the folder holding the executable and _Game/)."""
 
@@ -28,6 +30,7 @@ FIRST_TILE = (553, 281)
 # The score box of the level's top bar.
 SCORE_BOX = (985, 24, 80, 26)
 LEVEL_FILE = "Data/levels/stage-1/Level-1.txt"
+ICON_FILE = "gfx/icon/Icon128.png"
 
 
 class Failure(Exception):
@@ -107,6 +110,20 @@ class Window:
             time.sleep(0.1)
         raise Failure(f"no {name} screen within {timeout} s; screens: {self.screens()}")
 
+    def icon(self):
+        """The window's icon as X holds it: (width, height, ARGB pixels), or None."""
+        found = subprocess.run(["xdotool", "search", "--pid", str(self.game.pid)], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        if not found:
+            raise Failure("the game's window is not on the display")
+        said = subprocess.run(["xprop", "-id", found[-1], "-f", "_NET_WM_ICON", "32c", "=$0+",
+                               "_NET_WM_ICON"], env=self.env, check=True, capture_output=True,
+                              text=True).stdout
+        if "=" not in said:
+            return None
+        values = [int(v) for v in said.split("=", 1)[1].split(",")]
+        return values[0], values[1], values[2:2 + values[0] * values[1]]
+
     def click(self, at):
         subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1"],
                        env=self.env, check=True)
@@ -143,6 +160,17 @@ class Window:
         return status
 
 
+def icon_pixels(path):
+    """A picture file's width, height and ARGB pixels, read through ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True, capture_output=True,
+                          text=True).stdout.split()
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                         capture_output=True).stdout
+    pixels = [raw[i + 3] << 24 | raw[i] << 16 | raw[i + 1] << 8 | raw[i + 2]
+              for i in range(0, len(raw), 4)]
+    return int(size[0]), int(size[1]), pixels
+
+
 def tile_centre(cell):
     return (FIRST_TILE[0] + TILE * cell[1], FIRST_TILE[1] + TILE * cell[0])
 
@@ -173,6 +201,12 @@ def run(build, work):
         # First start: Play, Relaxed, skip the intro, then swap on the first level.
         window.start("first")
         window.wait_for_screen("MainMenu")
+        icon_file = os.path.join(folder, "_Game", ICON_FILE)
+        shown = window.icon()
+        if shown is None:
+            raise Failure("the window has no icon")
+        if shown != icon_pixels(icon_file):
+            raise Failure(f"the window's {shown[0]}x{shown[1]} icon is not {ICON_FILE}")
         # The menu takes input once it has faded in: the clicks are repeated until they take.
         for attempt in range(5):
             time.sleep(2.0)
@@ -224,9 +258,13 @@ def run(build, work):
             if 'CurrScreen = "MainGame"' not in f.read():
                 raise Failure("the profile saved on quit is not at the level")
 
-        # Second start: Play continues at the level, without the pace choice or the intro.
+        # Second start, without the icon file: Play continues at the level, without the pace
+        # choice or the intro.
+        os.remove(icon_file)
         window.start("second")
         window.wait_for_screen("MainMenu")
+        if window.icon() is not None:
+            raise Failure("the window has an icon with no icon file")
         for attempt in range(5):
             time.sleep(2.0)
             window.click(PLAY)

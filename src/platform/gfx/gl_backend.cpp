@@ -196,6 +196,18 @@ class TOpenGLBackend : public TDrawBackend {
     if (window_) SDL_SetWindowTitle(window_, title.ToUtf8().c_str());
   }
 
+  void SetIcon(const TPixmap& icon) override {
+    if (!window_) return;
+    // SDL copies the pixels, so the surface may borrow them for the call.
+    TPixmap pixels = icon;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.Pixels().data(), pixels.Width(), pixels.Height(),
+                                           32, pixels.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
   void Clear(const TPixelRect& area, float red, float green, float blue) override {
     const TDriverCall guard;
     if (!context_) return;

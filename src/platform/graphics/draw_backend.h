@@ -65,6 +65,7 @@ class TDrawBackend {
                         String& cause) = 0;
   virtual void CloseMode() = 0;
   virtual void SetTitle(const String&) {}
+  virtual void SetIcon(const TPixmap&) {}
   virtual void Clear(const gfx::TPixelRect& area, float red, float green, float blue) = 0;
   /// Draws quads (four vertices each) clipped to the area, with the shade blend or not.
   virtual void DrawQuads(gfx::TPageSet& pages, const gfx::TVertex* vertices, int quads,

@@ -9,6 +9,7 @@
 #include "platform/core/failure.h"
 #include "platform/gfx/input_state.h"
 #include "platform/gfx/renderer.h"
+#include "platform/graphics/pixmap.h"
 #include "platform/input/input_events.h"
 
 using gfx::Renderer;
@@ -39,6 +40,11 @@ void Pace(int hertz) {
   }
   if (now < next) std::this_thread::sleep_until(next);
   next += period;
+}
+
+TPixmapPtr& Icon() {
+  static TPixmapPtr icon;
+  return icon;
 }
 
 int& Hertz() {
@@ -90,6 +96,8 @@ void Graphics(const TGraphicsModeRequest& request) {
     Fail(cause);
   }
   renderer.Backend().SetTitle(Title());
+  // A new mode may be a new window, which has no icon of its own.
+  if (Icon()) renderer.Backend().SetIcon(*Icon());
   renderer.open = true;
   renderer.pixelWidth = width;
   renderer.pixelHeight = height;
@@ -138,6 +146,11 @@ int DesktopHeight() {
 void SetAppTitle(const String& title) {
   Title() = title;
   if (Renderer().open) Renderer().Backend().SetTitle(title);
+}
+
+void SetAppIcon(const String& path) {
+  Icon() = LoadPixmap(path);
+  if (Icon() && Renderer().open) Renderer().Backend().SetIcon(*Icon());
 }
 
 void Flip() {

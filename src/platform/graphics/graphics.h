@@ -33,6 +33,9 @@ int DesktopHeight();
 
 /// The title of the window.
 void SetAppTitle(const String& title);
+/// The window's icon, read from a picture file now and shown by every window opened after;
+/// a missing or unreadable file leaves the window without one and changes nothing else.
+void SetAppIcon(const String& path);
 
 /// Shows the frame and paces to at most 60 frames a second.
 void Flip();
