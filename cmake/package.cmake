@@ -1,8 +1,9 @@
 # The game's archive: `cpack` in a build folder (or scripts/package) makes one .tar.gz that
 # holds the executable, its data folder _Game/ with the dialogs compiled and the two fonts,
-# and the fonts' licences. The game finds _Game/ in its working folder, so it is started from
-# the unpacked folder; it writes only to the per-user folder, so that folder may be
-# read-only.
+# the fonts' licences, and for the desktop a desktop entry, a metainfo file and the icon in
+# share/, with install-desktop-entry to put them in the user's menu. The game finds _Game/
+# in its working folder, so it is started from the unpacked folder; it writes only to the
+# per-user folder, so that folder may be read-only.
 
 # Compiles a data folder's dialogs as the game's first start would.
 add_executable(velmora_compile_dialogs "${CMAKE_SOURCE_DIR}/tools/compile_dialogs.cpp")
@@ -30,6 +31,16 @@ foreach(entry IN LISTS VELMORA_FONT_LICENCES)
   list(GET pair 1 to)
   install(FILES "${from}" DESTINATION "Font licences" RENAME "${to}")
 endforeach()
+# The desktop's files, named by the game's desktop id; the icons are the data folder's.
+set(VELMORA_DESKTOP_ID invalid.velmora.Velmora)
+set(desktop "${CMAKE_SOURCE_DIR}/cmake/desktop")
+install(FILES "${desktop}/${VELMORA_DESKTOP_ID}.desktop" DESTINATION share/applications)
+install(FILES "${desktop}/${VELMORA_DESKTOP_ID}.metainfo.xml" DESTINATION share/metainfo)
+foreach(size 48 64 128 256)
+  install(FILES "${CMAKE_SOURCE_DIR}/assets/gfx/icon/Icon${size}.png"
+          DESTINATION "share/icons/hicolor/${size}x${size}/apps" RENAME "${VELMORA_DESKTOP_ID}.png")
+endforeach()
+install(PROGRAMS "${desktop}/install-desktop-entry" DESTINATION .)
 # Runs after the data folder is laid out, in the staging folder that is archived.
 install(CODE "
   set(game \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/_Game\")
