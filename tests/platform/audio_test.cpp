@@ -1,28 +1,31 @@
 #include "platform/audio/audio.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/core/clock.h"
+#include "support/guards.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit WAV file of `ms` milliseconds of a quiet tone.
-fs::path WriteWav(const fs::path& path, int ms, int rate = 22050) {
-  const std::uint32_t frames =
-      static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
+// A 16-bit WAV file of the samples, `channels` of them to a frame.
+fs::path WriteWav(const fs::path& path, const std::vector<std::int16_t>& samples, int rate,
+                  int channels) {
   std::string data;
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const std::int16_t v = static_cast<std::int16_t>((i % 50) * 20);
+  for (const std::int16_t v : samples) {
     data += static_cast<char>(v & 0xFF);
     data += static_cast<char>((v >> 8) & 0xFF);
   }
@@ -34,11 +37,23 @@ fs::path WriteWav(const fs::path& path, int ms, int rate = 22050) {
     return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
   };
   std::ofstream out(path, std::ios::binary);
+  const auto frameBytes = static_cast<std::uint16_t>(2 * channels);
   out << "RIFF" << u32(36 + static_cast<std::uint32_t>(data.size())) << "WAVE"
-      << "fmt " << u32(16) << u16(1) << u16(1) << u32(static_cast<std::uint32_t>(rate))
-      << u32(static_cast<std::uint32_t>(rate) * 2) << u16(2) << u16(16) << "data"
-      << u32(static_cast<std::uint32_t>(data.size())) << data;
+      << "fmt " << u32(16) << u16(1) << u16(static_cast<std::uint16_t>(channels))
+      << u32(static_cast<std::uint32_t>(rate)) << u32(static_cast<std::uint32_t>(rate) * frameBytes)
+      << u16(frameBytes) << u16(16) << "data" << u32(static_cast<std::uint32_t>(data.size()))
+      << data;
   return path;
+}
+
+// A mono 16-bit WAV file of `ms` milliseconds of a quiet tone.
+fs::path WriteWav(const fs::path& path, int ms, int rate = 22050) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(rate) * static_cast<std::size_t>(ms) /
+                                    1000);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<std::int16_t>((i % 50) * 20);
+  }
+  return WriteWav(path, samples, rate, 1);
 }
 
 class Audio : public ::testing::Test {
@@ -66,7 +81,18 @@ bool WaitUntil(const std::function<bool()>& condition, int ms) {
   return condition();
 }
 
+// The mixing thread may run between any two calls into the mixer that do not hold it off.
+// While this is set, pausing a channel first gives the output the time of two buffers, as
+// the thread may take it just before a pause.
+bool mixBeforeEachPause = false;
+
 }  // namespace
+
+extern "C" void Mix_Pause(int channel) {
+  static const auto pause = reinterpret_cast<void (*)(int)>(dlsym(RTLD_NEXT, "Mix_Pause"));
+  if (mixBeforeEachPause) std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  pause(channel);
+}
 
 TEST_F(Audio, ASampleReportsItsLengthAndMissingOrForeignFilesGiveNone) {
   WriteWav(root_ / "Voice.wav", 500);
@@ -192,6 +218,40 @@ TEST_F(Audio, ACuedChannelWaitsPausedAndPlaysToItsEnd) {
   EXPECT_TRUE(WaitUntil([&] { return !channel->Playing(); }, 2000));
   channel->Resume();  // an ended channel stays ended
   EXPECT_FALSE(channel->Playing());
+}
+
+TEST_F(Audio, ACuedSoundSoundsFromItsFirstFrameOnceResumedWhereverTheMixerRan) {
+  // SDL's disk output writes what the mixer mixes to a file. Frame i of the sound holds i + 1
+  // in both channels, in the output's own layout, so the file shows which frames sounded.
+  const fs::path output = root_ / "mixed.raw";
+  std::vector<std::int16_t> ramp;
+  for (int frame = 1; frame <= 4410; ++frame) {
+    ramp.insert(ramp.end(), 2, static_cast<std::int16_t>(frame));
+  }
+  {
+    TEnvGuard driver("SDL_AUDIODRIVER", "disk");
+    TEnvGuard file("SDL_DISKAUDIOFILE", output.string());
+    const auto sample =
+        LoadAudioSample(String(WriteWav(root_ / "ramp.wav", ramp, 44100, 2).string()));
+    ASSERT_NE(sample, nullptr);
+    ASSERT_EQ(sample->Rate(), 44100);
+    mixBeforeEachPause = true;
+    const auto channel = CueSound(LoadSound(sample, false));
+    mixBeforeEachPause = false;
+    ASSERT_NE(channel, nullptr);
+    channel->Resume();
+    ASSERT_TRUE(WaitUntil([&] { return !channel->Playing(); }, 2000));
+  }
+  CloseAudio();  // the file is whole once the output has closed
+  std::ifstream in(output, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::int16_t> mixed(bytes.size() / 2);
+  std::memcpy(mixed.data(), bytes.data(), mixed.size() * 2);
+  const auto heard = std::find_if(mixed.begin(), mixed.end(), [](auto v) { return v != 0; });
+  ASSERT_NE(heard, mixed.end()) << "nothing of the sound was mixed";
+  EXPECT_EQ(*heard, 1) << "the first frame that sounded";
+  ASSERT_GE(mixed.end() - heard, static_cast<std::ptrdiff_t>(ramp.size()));
+  EXPECT_TRUE(std::equal(ramp.begin(), ramp.end(), heard)) << "every frame once, in order";
 }
 
 TEST_F(Audio, AtLeast64ChannelsPlayAtOnceAndOldHandlesLeaveNewPlaybacksAlone) {

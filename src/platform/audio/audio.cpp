@@ -35,6 +35,10 @@ class TMixerDevice {
   const TAudioLayout& Layout() const { return layout_; }
   /// A free channel number, growing the mixer's channels when all are busy.
   int FreeChannel();
+  /// Starts the chunk on the channel at full volume and pauses it before the mixing thread
+  /// can mix any of it, so that once resumed it sounds from its first frame. False when the
+  /// mixer refuses it.
+  bool StartPaused(int channel, Mix_Chunk* chunk, int loops);
   std::uint64_t Claim(int channel) { return ++generation_[static_cast<std::size_t>(channel)]; }
   bool Owns(int channel, std::uint64_t generation) const {
     return generation_[static_cast<std::size_t>(channel)] == generation;
@@ -42,9 +46,31 @@ class TMixerDevice {
 
  private:
   bool opened_ = false;
+  // The output device that the mixer opened, which the mixing thread locks while it mixes.
+  SDL_AudioDeviceID output_ = 0;
   TAudioLayout layout_;
   std::vector<std::uint64_t> generation_;
 };
+
+// SDL keeps at most this many audio devices open, numbered from 1.
+constexpr SDL_AudioDeviceID kMaxAudioDevices = 16;
+
+std::vector<bool> OpenAudioDevices() {
+  std::vector<bool> open(kMaxAudioDevices + 1, false);
+  for (SDL_AudioDeviceID id = 1; id <= kMaxAudioDevices; ++id) {
+    open[id] = SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED;
+  }
+  return open;
+}
+
+// The mixer does not say which device it opened: it is the one that opening it added.
+SDL_AudioDeviceID AddedAudioDevice(const std::vector<bool>& before) {
+  const std::vector<bool> after = OpenAudioDevices();
+  for (SDL_AudioDeviceID id = 1; id <= kMaxAudioDevices; ++id) {
+    if (after[id] && !before[id]) return id;
+  }
+  return 0;
+}
 
 std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
   // One output at a time: samples loaded before the back end was let go still hold it.
@@ -52,6 +78,7 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
   if (auto device = live.lock()) return device;
   auto device = std::make_shared<TMixerDevice>();
   live = device;
+  const std::vector<bool> openBefore = OpenAudioDevices();
   bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
               Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) == 0;
   if (!open) {
@@ -68,6 +95,7 @@ std::shared_ptr<TMixerDevice> TMixerDevice::Open() {
     }
   }
   device->opened_ = true;
+  device->output_ = AddedAudioDevice(openBefore);
   Mix_Init(MIX_INIT_OGG);
   // The mixer marks a paused channel with the tick count at which it paused, so a pause in
   // SDL's very first millisecond would not hold. Let that millisecond pass.
@@ -100,6 +128,17 @@ int TMixerDevice::FreeChannel() {
   generation_.resize(generation_.size() + kChannelBlock, 0);
   Mix_AllocateChannels(static_cast<int>(generation_.size()));
   return count;
+}
+
+bool TMixerDevice::StartPaused(int channel, Mix_Chunk* chunk, int loops) {
+  // The mixing thread mixes with the device locked; the lock nests, so the mixer's own
+  // calls take it again inside.
+  SDL_LockAudioDevice(output_);
+  Mix_Volume(channel, MIX_MAX_VOLUME);
+  const bool started = Mix_PlayChannel(channel, chunk, loops) >= 0;
+  if (started) Mix_Pause(channel);
+  SDL_UnlockAudioDevice(output_);
+  return started;
 }
 
 class TMixerSample : public TAudioSample {
@@ -238,11 +277,7 @@ class TMixerAudio : public TAudioBackend {
     if (!sample) return nullptr;
     const auto& device = sample->Device();
     const int channel = device->FreeChannel();
-    // Silent until paused, so that nothing of the sound is heard before it is resumed.
-    Mix_Volume(channel, 0);
-    if (Mix_PlayChannel(channel, sample->Chunk(), sound.looped ? -1 : 0) < 0) return nullptr;
-    Mix_Pause(channel);
-    Mix_Volume(channel, MIX_MAX_VOLUME);
+    if (!device->StartPaused(channel, sample->Chunk(), sound.looped ? -1 : 0)) return nullptr;
     return std::make_shared<TMixerChannel>(sound.sample, device, channel, device->Claim(channel));
   }
 
@@ -268,21 +303,18 @@ class TMixerAudio : public TAudioBackend {
     if (!decoder) return nullptr;
     const auto& device = sample.Device();
     const int channel = device->FreeChannel();
-    // A one-shot's chunk plays until the sound's length is covered, with one play to spare for
-    // the frames mixed before the effect is on; so its channel ends within two chunks (about
-    // 0.1 s) after the sound's last frame, and is no longer playing from then on.
+    // A one-shot's chunk plays until the sound's length is covered, with one play to spare;
+    // so its channel ends within two chunks (about 0.1 s) after the sound's last frame, and
+    // is no longer playing from then on.
     const int loops = sound.looped ? -1 : sample.Frames() / kStreamChunkFrames + 1;
-    Mix_Volume(channel, 0);
-    if (Mix_PlayChannel(channel, sample.Chunk(), loops) < 0) return nullptr;
     // Paused before the effect is on, so the decoder starts with the sound's first frame.
-    Mix_Pause(channel);
+    if (!device->StartPaused(channel, sample.Chunk(), loops)) return nullptr;
     if (Mix_RegisterEffect(channel, StreamEffect, StreamDone, decoder.get()) == 0) {
       Mix_HaltChannel(channel);
       return nullptr;
     }
     // The effect is on: its done callback owns the decoder from here and frees it.
     static_cast<void>(decoder.release());
-    Mix_Volume(channel, MIX_MAX_VOLUME);
     return std::make_shared<TMixerChannel>(sound.sample, device, channel, device->Claim(channel));
   }
 
