@@ -1,5 +1,6 @@
 #include "platform/core/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,6 +27,22 @@ int TRealClock::MilliSecs() {
 
 void TRealClock::Delay(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void TFramePacer::Wait(TClock& clock, int hertz) {
+  hertz = std::max(hertz, 1);
+  const int now = clock.MilliSecs();
+  const int next = static_cast<int>(startMs_ + (ticks_ + 1) * 1000 / hertz);
+  const int period = (1000 + hertz - 1) / hertz;
+  if (!started_ || hertz != hertz_ || now > next || next - now > period) {
+    started_ = true;
+    hertz_ = hertz;
+    startMs_ = now;
+    ticks_ = 0;
+    return;
+  }
+  clock.Delay(next - now);
+  ++ticks_;
 }
 
 void SetClock(std::unique_ptr<TClock> clock) {

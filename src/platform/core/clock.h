@@ -45,6 +45,22 @@ class TSteppedClock : public TClock {
   long long delayedMs_ = 0;
 };
 
+/// Paces frames to a rate on a clock: each Wait waits for the next tick of a schedule of
+/// whole milliseconds (at 60 a second the ticks are 16 or 17 apart). A Wait that comes after
+/// its tick does not wait and starts the schedule again from the present, so a late frame is
+/// followed by a whole period and not by a short one. The first Wait starts the schedule, and
+/// so does one whose tick lies more than a period ahead (the clock was replaced).
+class TFramePacer {
+ public:
+  void Wait(TClock& clock, int hertz);
+
+ private:
+  bool started_ = false;
+  int hertz_ = 0;
+  int startMs_ = 0;
+  long long ticks_ = 0;
+};
+
 /// Puts a clock in place of the current one; none restores the real clock.
 void SetClock(std::unique_ptr<TClock> clock);
 TClock& CurrentClock();

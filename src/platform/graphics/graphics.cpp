@@ -1,9 +1,7 @@
 #include "platform/graphics/graphics.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/core/clock.h"
 #include "platform/core/failure.h"
@@ -26,20 +24,9 @@ String& Title() {
   return title;
 }
 
-/// Waits for the next tick of a 1000/60 ms schedule. A frame that comes late starts the
-/// schedule again from now, so a slow frame is not followed by a burst of fast ones.
-void Pace(int hertz) {
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point next{};
-  const auto period = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double, std::milli>(1000.0 / std::max(hertz, 1)));
-  const auto now = Clock::now();
-  if (next == Clock::time_point{} || now > next + period) {
-    next = now + period;
-    return;
-  }
-  if (now < next) std::this_thread::sleep_until(next);
-  next += period;
+TFramePacer& Pacer() {
+  static TFramePacer pacer;
+  return pacer;
 }
 
 TPixmapPtr& Icon() {
@@ -163,7 +150,7 @@ void Flip() {
     renderer.Backend().Record(call);
     renderer.Backend().Present();
   }
-  if (!CurrentClock().IsStepped()) Pace(Hertz());
+  if (auto& clock = CurrentClock(); !clock.IsStepped()) Pacer().Wait(clock, Hertz());
   ClockFlip();
   // The frame boundary: taps of the last frame are let go, then the script and the window
   // bring this frame's events.
