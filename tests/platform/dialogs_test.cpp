@@ -7,22 +7,28 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/graphics/graphics.h"
 #include "platform/system/file_dialog.h"
 #include "platform/system/message_box.h"
 
 namespace fs = std::filesystem;
 
-TEST(MessageBox, TheTextIsRecordedAndAlsoGoesToTheConsole) {
+TEST(MessageBox, TheTextIsShownUnderTheWindowsTitleAndAlsoGoesToTheConsole) {
   auto backend = std::make_unique<TRecordedMessageBoxes>();
   const TRecordedMessageBoxes& boxes = *backend;
   SetMessageBoxBackend(std::move(backend));
+  const String title = GetAppTitle();
   testing::internal::CaptureStdout();
+  SetAppTitle("The City of Velmora");
   Notify("No Sound file: 'sfx/x.ogg'");
+  SetAppTitle("Żółw");
   Notify("TEXTURE FILE NOT FOUND: gfx/Ł.png", true);
+  SetAppTitle(title);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "No Sound file: 'sfx/x.ogg'\nTEXTURE FILE NOT FOUND: gfx/Ł.png\n");
   EXPECT_EQ(boxes.Texts(), (std::vector<String>{"No Sound file: 'sfx/x.ogg'",
                                                 "TEXTURE FILE NOT FOUND: gfx/Ł.png"}));
+  EXPECT_EQ(boxes.Titles(), (std::vector<String>{"The City of Velmora", "Żółw"}));
   SetMessageBoxBackend(nullptr);
 }
 

@@ -135,6 +135,10 @@ void SetAppTitle(const String& title) {
   if (Renderer().open) Renderer().Backend().SetTitle(title);
 }
 
+const String& GetAppTitle() {
+  return Title();
+}
+
 void SetAppIcon(const String& path) {
   Icon() = LoadPixmap(path);
   if (Icon() && Renderer().open) Renderer().Backend().SetIcon(*Icon());

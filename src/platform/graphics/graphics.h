@@ -31,8 +31,9 @@ int GraphicsHeight();
 int DesktopWidth();
 int DesktopHeight();
 
-/// The title of the window.
+/// The title of the window and of the message boxes.
 void SetAppTitle(const String& title);
+const String& GetAppTitle();
 /// The window's icon, read from a picture file now and shown by every window opened after;
 /// a missing or unreadable file leaves the window without one and changes nothing else.
 void SetAppIcon(const String& path);
