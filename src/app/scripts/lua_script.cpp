@@ -75,19 +75,19 @@ std::unique_ptr<TLuaScript> TLuaScript::Run(const String& text, const String& ch
   const std::string bytes = text.ToLatin1();
   const std::string name = chunkName.ToLatin1();
   if (luaL_loadbuffer(L, bytes.data(), bytes.size(), name.c_str()) != 0) {
-    Print("Error loading script :\n" + PopMessage(L) + "\n");
+    PrintWithoutLineEnd("Error loading script :\n" + PopMessage(L) + "\n");
     return nullptr;
   }
   int reference = LUA_NOREF;
   if (lua_cpcall(L, MakeEnvironment, &reference) != 0) {
-    Print("ERROR\n" + PopMessage(L));
+    PrintWithoutLineEnd("ERROR\n" + PopMessage(L));
     lua_pop(L, 1);
     return nullptr;
   }
   std::unique_ptr<TLuaScript> script(new TLuaScript(reference));
   lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
   lua_setfenv(L, -2);
-  if (lua_pcall(L, 0, 0, 0) != 0) Print("ERROR\n" + PopMessage(L));
+  if (lua_pcall(L, 0, 0, 0) != 0) PrintWithoutLineEnd("ERROR\n" + PopMessage(L));
   return script;
 }
 
@@ -101,7 +101,7 @@ void TLuaScript::CallStart() {
     return;
   }
   if (lua_pcall(L, 0, 1, 0) != 0) {
-    Print("ERROR\n" + PopMessage(L));
+    PrintWithoutLineEnd("ERROR\n" + PopMessage(L));
     return;
   }
   lua_pop(L, 1);

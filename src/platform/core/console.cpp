@@ -3,7 +3,11 @@
 #include <cstdio>
 
 void Print(const String& text) {
-  const std::string line = text.ToUtf8() + "\n";
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  PrintWithoutLineEnd(text + "\n");
+}
+
+void PrintWithoutLineEnd(const String& text) {
+  const std::string bytes = text.ToUtf8();
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
 }

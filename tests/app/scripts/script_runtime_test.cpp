@@ -1,3 +1,4 @@
+#include <regex>
 #include <vector>
 
 #include "app/scripts/property_steps.h"
@@ -270,9 +271,14 @@ TEST_F(ScriptRuntime, LuaHookRunsInItsOwnEnvironmentAndErrorsArePrinted) {
                          folder_.Path("hook.lua").ToUtf8() + " \nOBJECT end {\n}\n");
   TGuiPtr gui;
   const std::string printed = Printed([&] { gui = LoadGui(script, 0); });
-  EXPECT_NE(printed.find("Error loading script :\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("ERROR\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("boom"), std::string::npos) << printed;
+  // A compile error's message ends its line; a run-time error's message does not, so what is
+  // printed next continues it.
+  EXPECT_TRUE(std::regex_match(printed, std::regex(R"(Error loading script :\n[^\n]*broken\.lua)"
+                                                   R"(.*:1: '<name>' expected near '\('\n)"
+                                                   R"(ERROR\n[^\n]*fails\.lua.*:2: attempt to )"
+                                                   R"(perform arithmetic on a nil value)"
+                                                   R"(ERROR\n[^\n]*fails\.lua.*:1: boom)")))
+      << printed;
   ASSERT_NE(gui->luaObject, nullptr);
   EXPECT_EQ(gui->luaObject->GetString("started"), String("HELLO!"));
   // The script's globals stay in its own table.
