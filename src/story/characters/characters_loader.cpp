@@ -21,6 +21,6 @@ void TCharactersLoader::OnSetup() {
 
 std::shared_ptr<TCharactersLoader> CreateCharactersLoader() {
   auto loader = std::make_shared<TCharactersLoader>();
-  loader->Init(-1, "CharactersLoader", false);
+  loader->Init(-1, "CharactersLoader", true);
   return loader;
 }
