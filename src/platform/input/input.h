@@ -3,8 +3,8 @@
 /// Polled input. A hit is counted when a key or button goes down and stays counted until it
 /// is read (reading returns the count and clears it) or flushed. A key or button that went
 /// down and up again inside one frame still reads as down until the next frame's events are
-/// taken, so a quick tap is never missed. Flushing drops the counts, the typed characters and
-/// the held state too: a key held through a flush reads as up until it is pressed again.
+/// taken, so a quick tap is never missed. Flushing drops the counts and the typed characters;
+/// flushing the mouse drops the buttons' held state too, while a held key stays down.
 /// Events are taken from the platform once per frame, at the flip, or by PollSystem.
 ///
 /// Keys carry the numbers of the common virtual-key codes (Escape 27, Return 13, A 65).
@@ -130,7 +130,8 @@ int MouseY();
 /// The wheel's position: +1 for each step away from the user.
 int MouseZ();
 /// Drops the pending button hits and the held state: a button held now reads as up until it
-/// is pressed again, so the press that a flush answered cannot act on its release.
+/// is pressed again, so the press that opened a window or entered a screen cannot click
+/// whatever of the new one lies under the pointer at its release.
 void FlushMouse();
 
 /// Takes the platform's pending events into the input state.

@@ -4,6 +4,7 @@
 #include "app/scene/control.h"
 #include "app/scene/probes.h"
 #include "app/scene/scene_fixture.h"
+#include "platform/input/input.h"
 
 using probes::IsClear;
 using probes::Log;
@@ -100,6 +101,43 @@ TEST_F(ScreenStack, ShowingClearsTheWindowsButtons) {
   popup->Show();
   EXPECT_TRUE(IsClear(*button));
   EXPECT_EQ(log, (Log{"Window:show"}));
+}
+
+TEST_F(ScreenStack, ThePressThatOpensAWindowCannotClickItsButtonOnRelease) {
+  auto popup = MakePopUp("Window", &log);
+  auto button = std::make_shared<TUIObject>();
+  button->SetXY(100, 50);
+  button->w = 40;
+  button->h = 20;
+  button->isAvailableForClicking = true;
+  popup->AddObject(button, true);
+  popup->Calculate();
+  int clicks = 0;
+  const auto frame = [&] {
+    InputEvents::BeginInputFrame();
+    mouse->update();
+    screen->Update();
+    clicks += button->isPressed ? 1 : 0;
+  };
+  // A press over where the window's button will lie opens the window, as a buy slot does.
+  InputEvents::MovePointer(120, 60);
+  InputEvents::PressButton(kMouseLeft);
+  mouse->update();
+  ASSERT_EQ(mouse->leftPressed, 1);
+  popup->Show();
+  frame();
+  frame();
+  InputEvents::ReleaseButton(kMouseLeft);
+  frame();
+  EXPECT_EQ(clicks, 0) << "the release of the press that opened the window";
+  EXPECT_FALSE(button->isHolded);
+  // A click of the player's own on the open window counts.
+  InputEvents::PressButton(kMouseLeft);
+  frame();
+  InputEvents::ReleaseButton(kMouseLeft);
+  frame();
+  frame();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScreenStack, HidingAWindowNeverShownOnlyDisablesIt) {
