@@ -174,8 +174,8 @@ TEST(PowerUps, LightningClearsItsRowAcrossHolesWithTwoBolts) {
 TEST(PowerUps, ThePotionAndTheSmallBombHitTiles) {
   TestBoard board{"1 2 3", "4 5r 6", "7 8 9"};
   board.Tile({1, 1})->FireSmallBombHere();
-  // The blast's ring has 20 particles.
-  EXPECT_EQ(360 / board.host.effects.lastRingStep, 20);
+  // The blast's ring has 18 rays, 20 degrees apart.
+  EXPECT_EQ(board.host.effects.lastRingStep, 20);
   ASSERT_TRUE(board.Settle());
   // The four neighbours go after 500 ms; the centre keeps its chip but its tile is worn.
   EXPECT_EQ(board.game.CountAllChips(), 5);

@@ -292,9 +292,9 @@ void TM3Tile::FireSmallBombHere() {
     if (tile.get() == this) {
       held->MyPower = 1;
       if (myM3Game->host) {
-        // A ring of 20 particles, one every 18 degrees.
+        // A ring of 18 rays, one every 20 degrees.
         myM3Game->host->Effects().EmitExplosionRingStaggered(M3Int(ActDrawX), M3Int(actDrawY), 64,
-                                                             0, 750, 18, 255, 255, 0, 0.25f);
+                                                             0, 750, 20, 255, 255, 0, 0.25f);
       }
       MatchAtMe();
     } else {
