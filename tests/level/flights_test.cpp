@@ -1,3 +1,5 @@
+#include "effects/particles/particle_package.h"
+#include "level/flying/fly_attack_chip.h"
 #include "level/flying/fly_bomb.h"
 #include "level/flying/fly_cash.h"
 #include "level/flying/fly_collect_chip.h"
@@ -156,6 +158,39 @@ TEST_F(Flights, AFallingChipEndsBelowTheScreenAndAFlyingBoardChipGivesItsChipBac
   EXPECT_TRUE(FlyObjectsList.IsEmpty());
   EXPECT_GT(fall->y, TFlyOdpadChip::kBottom);
   EXPECT_EQ(chip->myM3FlyingChip, nullptr);
+}
+
+TEST_F(Flights, AnAttackChipBurstsIntoACyanRingOfFourteenShortRaysOverTheScreen) {
+  Enter({"1 2 3", "2 3 1", "3 1 2"});
+  ASSERT_TRUE(Play());
+  MainGame->MainPackage->Clear();
+  MainGame->SecondPackage->Clear();
+  CreateFlyAttackChip(*GetChipData(*MainGame->Game, 1), 0, 0, 300, 200, 0);
+  DrawPass();
+  DrawPass();
+  ASSERT_TRUE(FlyObjectsList.IsEmpty());
+  const auto inUse = [](const TParticlePackage& package) {
+    std::vector<TParticle*> found;
+    for (const auto& particle : package.lightBlend_particles) {
+      if (particle->isOnUse) found.push_back(particle.get());
+    }
+    return found;
+  };
+  EXPECT_TRUE(inUse(*MainGame->MainPackage).empty()) << "the ring goes over the board";
+  const auto rays = inUse(*MainGame->SecondPackage);
+  ASSERT_EQ(rays.size(), 14u) << "one ray every 25 degrees";
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    const TParticle& ray = *rays[i];
+    EXPECT_EQ(ray.posRotX1, 25.0f * static_cast<float>(i));
+    EXPECT_EQ(ray.ox, 300);
+    EXPECT_EQ(ray.oy, 200);
+    EXPECT_EQ(ray.w2, 1);
+    EXPECT_EQ((std::array{ray.r1, ray.g1, ray.b1}), (std::array{0.0f, 255.0f, 255.0f}));
+    EXPECT_EQ(ray.sy2, 6);
+    EXPECT_EQ(ray.lifeTime, 500);
+    EXPECT_GE(ray.startTime, Now());
+    EXPECT_LE(ray.startTime, Now() + 500 / 3);
+  }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ void TFlyAttackChip::OnDraw() {
 }
 
 void TFlyAttackChip::OnDestroy() {
-  EmitExplosionRingStaggered(Int(x), Int(y), 64, 0, 500, 10, 255, 255, 255, 0.5f,
-                             MainGame ? MainGame->MainPackage.get() : nullptr);
+  EmitExplosionRingStaggered(Int(x), Int(y), 1, 0, 500, 25, 0, 255, 255, 1,
+                             MainGame ? MainGame->SecondPackage.get() : nullptr);
 }
 
 std::shared_ptr<TFlyAttackChip> CreateFlyAttackChip(TM3ChipData& chip, int x1, int y1, int x2,
