@@ -1,4 +1,7 @@
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -11,6 +14,21 @@
 #include "platform/core/math.h"
 
 namespace {
+
+/// A seeded source that keeps every value it gives, so that a test can draw the same values
+/// again in the order that a recipe must take them.
+class TRecordingRandom : public TRandomSource {
+ public:
+  TRecordingRandom(std::uint64_t seed, std::vector<double>& drawn) : seeded_(seed), drawn_(drawn) {}
+  double NextUnit() override {
+    drawn_.push_back(seeded_.NextUnit());
+    return drawn_.back();
+  }
+
+ private:
+  TSeededRandom seeded_;
+  std::vector<double>& drawn_;
+};
 
 class Recipes : public EffectsTest {
  protected:
@@ -30,6 +48,20 @@ class Recipes : public EffectsTest {
     return found;
   }
   std::vector<TParticle*> Lights() const { return InUse(kParticleLight); }
+
+  /// Runs `recipe` on a seeded source and returns every value that it drew.
+  static std::vector<double> Recorded(std::uint64_t seed, const std::function<void()>& recipe) {
+    std::vector<double> drawn;
+    SetRandomSource(std::make_unique<TRecordingRandom>(seed, drawn));
+    recipe();
+    SetRandomSource(nullptr);
+    return drawn;
+  }
+  /// From here on the random numbers are `drawn` again, from its value `first` on.
+  static void Replay(const std::vector<double>& drawn, std::size_t first = 0) {
+    const auto from = drawn.begin() + static_cast<std::ptrdiff_t>(first);
+    SetRandomSource(std::make_unique<TScriptedRandom>(std::vector<double>(from, drawn.end())));
+  }
 
   void FillPool(int blend) {
     while (EmitRouteParticle({.blend = blend, .life = 100000, .package = package.get()})) {
@@ -283,6 +315,96 @@ TEST_F(Recipes, BlastsAndShowersKeepTheirBounds) {
   EmitSmokeImplosion(0, 0, package.get());
   ASSERT_EQ(InUse(kParticleAlpha).size(), 81u);
   EXPECT_EQ(InUse(kParticleAlpha)[3]->isAlphaBack, 1);
+}
+
+// A seeded flash draws its point's offset first, then its core, then the two delays.
+TEST_F(Recipes, AFlashMovesItsPointBeforeItPicksItsCore) {
+  int oddCores = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    for (const bool magenta : {true, false}) {
+      package->Clear();
+      const auto drawn = Recorded(seed, [&] {
+        if (magenta) {
+          EmitMagentaGlowFlash(100, 200, package.get());
+        } else {
+          EmitCyanGlowFlash(100, 200, package.get());
+        }
+      });
+      Replay(drawn);
+      const int x = 100 + Rand(-2, 4);
+      const int y = 200 + Rand(-2, 4);
+      std::array<int, 6> core{};
+      std::size_t draws = 5;
+      if (Rand(0, 5) == 0) {
+        ++oddCores;
+        if (magenta) {
+          const int startGreen = Rand(0, 150);
+          const int endGreen = Rand(0, 150);
+          core = {255, startGreen, 255, 255, endGreen, 255};
+          draws += 2;
+        } else {
+          const int c = Rand(200, 255);
+          core = {0, c, c, 0, c, c};
+          draws += 1;
+        }
+      } else {
+        core =
+            magenta ? std::array{255, 0, 255, 255, 0, 255} : std::array{0, 255, 255, 0, 255, 255};
+      }
+      const int glowDelay = Rand(0, 50);
+      const int coreDelay = Rand(0, 50);
+      SetRandomSource(nullptr);
+      ASSERT_EQ(drawn.size(), draws);
+      const auto pair = Lights();
+      ASSERT_EQ(pair.size(), 2u);
+      for (TParticle* p : pair) {
+        EXPECT_EQ(p->x1, x);
+        EXPECT_EQ(p->y1, y);
+      }
+      EXPECT_EQ(pair[0]->startTime, Now() + glowDelay);
+      EXPECT_EQ(pair[1]->startTime, Now() + coreDelay);
+      const TParticle& c = *pair[1];
+      EXPECT_EQ((std::array{Int(c.r1), Int(c.g1), Int(c.b1), Int(c.r2), Int(c.g2), Int(c.b2)}),
+                core);
+    }
+  }
+  EXPECT_GT(oddCores, 0);
+}
+
+// A seeded smoke puff draws its reach, its picture, its grey and its turn, in this order; the
+// blast's puffs come after its fireball rings.
+TEST_F(Recipes, ASmokePuffTakesItsPictureBeforeItsGrey) {
+  for (const bool implosion : {false, true}) {
+    package->Clear();
+    const auto drawn = Recorded(7, [&] {
+      if (implosion) {
+        EmitSmokeImplosion(500, 400, package.get());
+      } else {
+        EmitSmokeExplosion(500, 400, package.get());
+      }
+    });
+    const auto puffs = InUse(kParticleAlpha);
+    ASSERT_EQ(puffs.size(), implosion ? 81u : 161u);
+    ASSERT_GE(drawn.size(), 6 * puffs.size());
+    Replay(drawn, drawn.size() - 6 * puffs.size());
+    for (TParticle* puff : puffs) {
+      const auto rx = static_cast<float>(Rand(0, 320));
+      const auto ry = static_cast<float>(Rand(0, 400));
+      const auto a = static_cast<float>(Rand(0, 359));
+      const int image = Rand(8, 9);
+      const int grey = Rand(150, 200);
+      const int turn = 90 * Rand(-2, 2);
+      const float farX = implosion ? puff->x1 : puff->x2;
+      const float farY = implosion ? puff->y1 : puff->y2;
+      EXPECT_EQ(farX, Int(500 + Cos(a) * rx));
+      EXPECT_EQ(farY, Int(400 + Sin(a) * ry));
+      EXPECT_EQ(puff->n, image);
+      const auto g = static_cast<float>(grey);
+      EXPECT_EQ((std::array{puff->r1, puff->g1, puff->b1}), (std::array{g, g, g}));
+      EXPECT_EQ(puff->rot2, turn);
+    }
+    SetRandomSource(nullptr);
+  }
 }
 
 TEST_F(Recipes, FlamesSwayUpAndCrossFireShootsAlong) {

@@ -50,10 +50,12 @@ void EmitImplosion(int x, int y, int r, int g, int b, float reach, TSpan stretch
   }
 }
 
-// A grey puff through the one-colour emitter; the colour key lives on the stack.
-TParticle* EmitGreyPuff(TPixel start, TPixel end, int grey, float a1, float a2, float s1, float s2,
-                        int delay, int life, TParticlePackage* package) {
+// A grey puff through the one-colour emitter; the colour key lives on the stack. Its picture,
+// its grey and its turn are picked in this order.
+TParticle* EmitGreyPuff(TPixel start, TPixel end, float a1, float a2, float s1, float s2, int delay,
+                        int life, TParticlePackage* package) {
   const int image = Rand(8, 9);
+  const int grey = Rand(150, 200);
   const float spin = static_cast<float>(90 * Rand(-2, 2));
   TRGB colour;
   colour.SetData(grey, grey, grey, 1, 1);
@@ -72,8 +74,7 @@ TPixel SmokeReach(int x, int y) {
 void EmitSmoke(int x, int y, int delayStep, int life, TParticlePackage* package) {
   for (int i = 0; i <= 160; ++i) {
     const TPixel end = SmokeReach(x, y);
-    const int grey = Rand(150, 200);
-    EmitGreyPuff({x, y}, end, grey, 1, 0, 0.5f, 3, delayStep * i, life, package);
+    EmitGreyPuff({x, y}, end, 1, 0, 0.5f, 3, delayStep * i, life, package);
   }
 }
 
@@ -177,8 +178,7 @@ void EmitSmokeExplosionShort(int x, int y, TParticlePackage* package) {
 void EmitSmokeImplosion(int x, int y, TParticlePackage* package) {
   for (int i = 0; i <= 80; ++i) {
     const TPixel start = SmokeReach(x, y);
-    const int grey = Rand(150, 200);
-    TParticle* puff = EmitGreyPuff(start, {x, y}, grey, 0, 0.5f, 3, 0.5f, 5 * i, 4000, package);
+    TParticle* puff = EmitGreyPuff(start, {x, y}, 0, 0.5f, 3, 0.5f, 5 * i, 4000, package);
     if (puff) puff->isAlphaBack = 1;
   }
 }

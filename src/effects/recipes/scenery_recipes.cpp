@@ -57,9 +57,12 @@ void EmitGlowRise(int x, int y, const TGlowRise& look, TParticlePackage* package
 }
 
 // A glow pair that flashes in place for 300 ms; each particle waits up to 50 ms.
-void EmitGlowFlash(int x, int y, TColour glow, const TColourSpan& core, TParticlePackage* package) {
+// The point is moved first, then `pickCore` picks the core's colours.
+void EmitGlowFlash(int x, int y, TColour glow, TColourSpan (*pickCore)(),
+                   TParticlePackage* package) {
   const int px = x + Rand(-2, 4);
   const int py = y + Rand(-2, 4);
+  const TColourSpan core = pickCore();
   MarkBack(EmitRouteParticle({.image = kGlowImage,
                               .route = StillRoute({px, py}),
                               .colour = glow,
@@ -136,22 +139,26 @@ void EmitLargeYellowGlowRise(int x, int y, int delay, TParticlePackage* package)
 }
 
 void EmitMagentaGlowFlash(int x, int y, TParticlePackage* package) {
-  TColourSpan core = TColour{255, 0, 255};
-  if (Rand(0, 5) == 0) {
-    const int startGreen = Rand(0, 150);
-    const int endGreen = Rand(0, 150);
-    core = {{255, startGreen, 255}, {255, endGreen, 255}};
-  }
-  EmitGlowFlash(x, y, {66, 15, 66}, core, package);
+  EmitGlowFlash(
+      x, y, {66, 15, 66},
+      []() -> TColourSpan {
+        if (Rand(0, 5) != 0) return TColour{255, 0, 255};
+        const int startGreen = Rand(0, 150);
+        const int endGreen = Rand(0, 150);
+        return {{255, startGreen, 255}, {255, endGreen, 255}};
+      },
+      package);
 }
 
 void EmitCyanGlowFlash(int x, int y, TParticlePackage* package) {
-  TColourSpan core = kCyan;
-  if (Rand(0, 5) == 0) {
-    const int c = Rand(200, 255);
-    core = TColour{0, c, c};
-  }
-  EmitGlowFlash(x, y, {0, 150, 150}, core, package);
+  EmitGlowFlash(
+      x, y, {0, 150, 150},
+      []() -> TColourSpan {
+        if (Rand(0, 5) != 0) return kCyan;
+        const int c = Rand(200, 255);
+        return TColour{0, c, c};
+      },
+      package);
 }
 
 TParticle* EmitFountainDrop(int x, int y, float height, float radius, float drop, int delay,
