@@ -140,6 +140,49 @@ TEST_F(PurchaseTest, AChapterCheckTakenOverElsewhereFreesTheSlots) {
   EXPECT_EQ(MapScreen->CheckTimeWait, 0);
 }
 
+// The bought object hides another one, whose fade-out ends, and brings the slots back, two
+// seconds before the bought object's own end starts the build dialog: the slots take no click
+// until that dialog starts.
+TEST_F(PurchaseTest, ASlotTakesNoClickFromAPurchaseUntilItsBuildDialogStarts) {
+  SetUpScreen(PictureObject("BuildObject", 1, " HideObjects = \"2\"\n") +
+              PictureObject("MapObject", 2) + PictureObject("MapObject", 3));
+  const auto hidden = FindMapObjectById(2);
+  MapScreen->Map->Objects.AddLast(hidden);
+  hidden->ShowNow();
+  MapScreen->BuyQueue[0] = {1, 3, 3, 3};
+  MapScreen->BuyButtonsCheckShow();
+  Run(200);
+  // The fourth slot is locked, so a click that it takes shows its message.
+  int clicksTaken = 0;
+  MapLinks::ShowMessage = [&clicksTaken](const String&) { ++clicksTaken; };
+  bool dialogStarted = false;
+  bool slotsBackBeforeTheDialog = false;
+  MapLinks::isDialogAfterBuild = [](int id) { return id == 1; };
+  MapLinks::CheckDialogs_Build = [&](int id) {
+    if (id != 1) return;
+    dialogStarted = true;
+    // The dialog player clears the expectation as the dialog starts.
+    MapScreen->ThereWillBeDialog = 0;
+  };
+  MapScreen->Buy(FindMapObjectById(1));
+  mouse->x = 672 + 64;
+  mouse->y = 650 + 48;
+  mouse->leftPressed = 1;
+  int clicksBeforeTheDialog = 0;
+  for (int frame = 0; frame < 700 && !dialogStarted; ++frame) {
+    Run(1);
+    if (dialogStarted) break;
+    clicksBeforeTheDialog = clicksTaken;
+    if (!MapScreen->Map->Objects.Contains(hidden) && SlotsAreIn()) slotsBackBeforeTheDialog = true;
+  }
+  EXPECT_TRUE(dialogStarted);
+  EXPECT_TRUE(slotsBackBeforeTheDialog);
+  EXPECT_EQ(clicksBeforeTheDialog, 0);
+  // With no dialog window over the map here, the slot answers from then on.
+  Run(1);
+  EXPECT_GT(clicksTaken, 0);
+}
+
 /// A quit at any moment of a purchase: the profile was saved right after the purchase, so
 /// the next start loads the saved map and the purchase list, and finishes the last purchase.
 TEST_F(PurchaseTest, AQuitAtAnyMomentOfAPurchaseNeitherLosesNorRepeatsIt) {

@@ -20,9 +20,11 @@ namespace {
 /// The time between the end of a fade-in and its report.
 constexpr int kShowReportDelay = 2000;
 
-/// A bought object's end that starts no dialog lets the slots and Play take clicks again.
-void ClearExpectedDialog() {
-  if (MapScreen) MapScreen->ThereWillBeDialog = 0;
+/// The bought object's end that starts no dialog lets the slots and Play take clicks again.
+/// The ends of the objects that its purchase hides or adds come earlier and leave the
+/// expected build dialog waiting.
+void ClearExpectedDialog(const TMapObject& ended) {
+  if (MapScreen && MapScreen->BoughtObject.lock().get() == &ended) MapScreen->ThereWillBeDialog = 0;
 }
 }  // namespace
 
@@ -211,7 +213,7 @@ void TMapObject::ResetShow() {
 void TMapObject::FinishHide() {
   for (const auto& drawObject : DrawObjects) drawObject->FinishHide();
   if (MapLinks::CheckDialogs_Build) MapLinks::CheckDialogs_Build(id);
-  ClearExpectedDialog();
+  ClearExpectedDialog(*this);
   if (MapScreen) MapScreen->ShowUI();
   auto self = shared_from_this();
   if (MapScreen) {
@@ -231,7 +233,7 @@ void TMapObject::FinishShow() {
     MapLinks::ShowDialogShow(id);
   } else {
     if (!opensWindow && MapLinks::CheckDialogs_Build) MapLinks::CheckDialogs_Build(id);
-    ClearExpectedDialog();
+    ClearExpectedDialog(*this);
   }
   if (MapScreen) MapScreen->ShowUI();
 }

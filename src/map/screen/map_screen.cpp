@@ -301,6 +301,7 @@ void TMapScreen::Buy(const std::shared_ptr<TMapObject>& object) {
   object->ResetShow();
   if (player) player->AddBought(object->id);
   ThereWillBeDialog = 0;
+  BoughtObject = object;
   if (MapLinks::isDialogAfterBuild && MapLinks::isDialogAfterBuild(object->id))
     ThereWillBeDialog = 1;
   if (object->isExistReversed) {

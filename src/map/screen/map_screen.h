@@ -38,6 +38,9 @@ class TMapScreen : public TMapEditor {
   float ProgressPer = 0;
   float dProgressPer = 0;
   int ThereWillBeDialog = 0;
+  /// The object of the latest purchase: only its end clears `ThereWillBeDialog` when that end
+  /// starts no dialog.
+  std::weak_ptr<TMapObject> BoughtObject;
   int CheckNextChapterDialog = 0;
   int CheckTimeWait = 0;
 

@@ -5,6 +5,7 @@
 #include "app/motion/crosser.h"
 #include "app/scene/control.h"
 #include "app/scene/pop_up.h"
+#include "app/system/app_clock.h"
 #include "app/text/text_styles.h"
 #include "app/widgets/ui_image.h"
 #include "app/widgets/ui_light_button.h"
@@ -12,6 +13,7 @@
 #include "framework/text/formated_text.h"
 #include "framework/text/text_class.h"
 #include "framework/values/rgb.h"
+#include "frontend/profile/profile.h"
 #include "map/links/map_links.h"
 #include "map/model/map.h"
 #include "map/objects/map_object.h"
@@ -21,6 +23,8 @@
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
 #include "story/dialog_show/dialog_show.h"
+#include "story/dialogs/dialog.h"
+#include "story/player/dialogs_pop_up.h"
 #include "support/guards.h"
 #include "support/rig.h"
 #include "support/temp_folder.h"
@@ -43,14 +47,16 @@ class MapRun : public ::testing::Test {
   }
   void TearDown() override { SetMessageBoxBackend(nullptr); }
 
-  /// The player's file: at the city map's first chapter with `money` coins.
-  void WritePlayer(int money) {
+  /// The player's file: at the city map's chapter `etap` + 1 (the first by default) with
+  /// `money` coins.
+  void WritePlayer(int money, int etap = 0) {
     home.Write(
         std::string(kProfiles) + kPlayerFile,
         "Data{\n\tName = \"TESTER\"\n\tCurrScreen = \"MapScreen\"\n\tLevel = 2\n\tStage = 1\n"
         "\tMoney = " +
             std::to_string(money) +
-            "\n\tBoughtUpgrades = \"\"\n}\nMap{\n\tEtap = 0\n\tObjects = \"514 515 1001 1002 "
+            "\n\tBoughtUpgrades = \"\"\n}\nMap{\n\tEtap = " + std::to_string(etap) +
+            "\n\tObjects = \"514 515 1001 1002 "
             "1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 1013 1014 1015 1016 1017 1018 "
             "1019 1020 31 4 11 24 14 9 1021 81 82 83 84\"\n}\n");
   }
@@ -111,10 +117,14 @@ class MapRun : public ::testing::Test {
   }
 
   /// Buys slot `slot` with real clicks, then runs `after` on each later frame with the frames
-  /// since Buy was clicked.
-  TRunOutcome BuySlot(int slot, const std::function<void(TRig&, int)>& after) {
+  /// since Buy was clicked; `onEntry`, when given, runs on the map's first frame.
+  TRunOutcome BuySlot(int slot, const std::function<void(TRig&, int)>& after,
+                      const std::function<void()>& onEntry = nullptr) {
     TClicker clicker;
+    bool entered = false;
     return RunOnTheMap([&, slot](TRig& r, int since) {
+      if (!entered && onEntry) onEntry();
+      entered = true;
       clicker.Step(r, since);
       // The slots have risen after 200 frames; the buy window fades in over 20.
       if (since == 200) clicker.Start(r, since, kCanvas + 222 + 150 * slot + 64, 700);
@@ -127,6 +137,13 @@ class MapRun : public ::testing::Test {
   }
 
   void QuitDuringPurchase(int quitAt);
+
+  /// Starts a click at the middle of the Play button.
+  static void ClickPlay(TClicker& clicker, TRig& rig, int frame) {
+    const auto& play = *MapScreen->ButtonPlay;
+    clicker.Start(rig, frame, kCanvas + static_cast<int>(play.x) - play.HandleX + play.w / 2,
+                  static_cast<int>(play.y) - play.HandleY + play.h / 2);
+  }
 
   TempFolder home;
   TEnvGuard env{"HOME", home.Root().string()};
@@ -266,6 +283,77 @@ TEST_F(MapRun, PlayRightAfterAPurchaseShowsItsBackgroundFirstAndNeverOverTheTran
   EXPECT_GE(showOnMap, 0) << "the background show opens over the map";
   EXPECT_TRUE(leftForLevel);
   EXPECT_FALSE(windowOverTransition);
+}
+
+// Object 23 is bought while its build dialog is still to be shown. The two objects that it
+// hides end their fade-outs and bring the interface back two seconds before its own end
+// starts that dialog: until the dialog shows, clicks on a slot or on Play do nothing.
+TEST_F(MapRun, NeitherASlotNorPlayTakesAClickFromAPurchaseUntilItsBuildDialogShows) {
+  const auto onlyItsBuildDialogUnseen = [] {
+    TDialogsPopUp::NoDialog = 0;
+    auto& seen = CurrProfile->DialogsShowed;
+    seen.clear();
+    for (const auto& dialog : DialogsList) {
+      const bool its = dialog->ShowCondition == static_cast<int>(DialogCondition::Build) &&
+                       dialog->ShowConditionData[0] == 23;
+      if (!its) seen.push_back(dialog->id);
+    }
+  };
+  for (const bool play : {false, true}) {
+    SCOPED_TRACE(play ? "Play" : "a slot");
+    // Chapter 3 offers object 23 in its first slot.
+    WritePlayer(500, 2);
+    TClicker clicker;
+    int dialogAt = -1;
+    int reportDue = 0;
+    bool expected = false;
+    bool targetBack = false;
+    bool buyWindowOpened = false;
+    bool leftTheMap = false;
+    bool dialogOnTime = false;
+    BuySlot(
+        0,
+        [&](TRig& r, int since) {
+          clicker.Step(r, since);
+          if (since == 5) expected = MapScreen->ThereWillBeDialog == 1;
+          if (!OnTheMap()) leftTheMap = true;
+          if (leftTheMap) {
+            r.RequestQuit();
+            return;
+          }
+          const int due = FindMapObjectById(23)->WaitForShowTime;
+          if (due != 0) reportDue = due;
+          if (dialogAt < 0 && MapScreen->ShowedPopUps.Contains(Dialogs)) {
+            dialogAt = since;
+            dialogOnTime = reportDue != 0 && AppMilliSecs() > reportDue;
+          }
+          if (dialogAt >= 0) {
+            if (since > dialogAt + 10) r.RequestQuit();
+            return;
+          }
+          const auto& slot = *MapScreen->ButtonMap[1];
+          if (since > 60 &&
+              (play ? !MapScreen->PlayPanel->isMoving() : slot.dMovePer == 0 && slot.MovePer == 0))
+            targetBack = true;
+          // The buy window of the purchase has faded out by then.
+          if (since > 40 && MapScreen->BuyWindow->dShowPer > 0) buyWindowOpened = true;
+          if (since % 5 == 0) {
+            if (play) {
+              ClickPlay(clicker, r, since);
+            } else {
+              clicker.Start(r, since, kCanvas + 222 + 150 + 64, 700);
+            }
+          }
+          if (since > 1500) r.RequestQuit();
+        },
+        onlyItsBuildDialogUnseen);
+    EXPECT_TRUE(expected) << "the purchase expects the build dialog";
+    EXPECT_TRUE(targetBack) << "the interface came back before the dialog";
+    EXPECT_GE(dialogAt, 0) << "the build dialog shows";
+    EXPECT_TRUE(dialogOnTime) << "the dialog comes at the object's end";
+    EXPECT_FALSE(buyWindowOpened);
+    EXPECT_FALSE(leftTheMap);
+  }
 }
 
 // Quit while the lamps fade in, wait or rise back: the file holds the purchase and the money
