@@ -244,11 +244,10 @@ void TMapObject::FinishBuilding() {
   } else if (isShowing()) {
     FinishShow();
   } else if (WaitForShowTime != 0) {
-    // Faded in, its end not yet reported: it is reported now, before the map is left, since
-    // a report made while the transition still draws the map would open its window over the
-    // transition, where it never ends.
+    // Faded in, its end not yet reported: that report is dropped now, as leaving the map
+    // drops it. Made while the transition still draws the map, it would open its window over
+    // the transition, where that window never ends.
     WaitForShowTime = 0;
-    FinishShow();
   }
 }
 

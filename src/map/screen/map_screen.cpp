@@ -206,8 +206,8 @@ void TMapScreen::Interface() {
     return;
   }
   if (Map) Map->FinishBuilding();
-  // Finishing may have opened a window over the map (the new background with its dialog):
-  // that comes first, and the next Play leaves.
+  // Finishing an object that was still fading may have opened a window over the map (the new
+  // background, a dialog): that comes first, and the next Play leaves.
   if (!ShowedPopUps.IsEmpty()) return;
   player->FLOW_PlayFromMap();
 }

@@ -29,6 +29,7 @@
 #include "level/screen/main_game.h"
 #include "level/windows/lose_pop_up.h"
 #include "level/windows/summary.h"
+#include "map/model/map.h"
 #include "map/objects/map_object.h"
 #include "map/screen/map_buy_button.h"
 #include "map/screen/map_buy_window.h"
@@ -371,6 +372,11 @@ void TCampaign::OnWindow(TRig& rig, int frame, TPopUp& window) {
 void TCampaign::OnMap(int frame) {
   auto& map = *MapScreen;
   if (map.ThereWillBeDialog || map.CheckNextChapterDialog || map.isSomethingBuildNow()) return;
+  // The player watches each bought object to its end: a Play before it would drop the end's
+  // report, and with it the background show or the dialog that follows.
+  for (const auto& object : map.Map->Objects) {
+    if (object->WaitForShowTime != 0) return;
+  }
   if (!map.PlayPanel || map.PlayPanel->isMoving() || map.ButtonPlay->isMoving()) return;
   for (const auto& slot : map.ButtonMap) {
     if (!slot) continue;

@@ -22,7 +22,6 @@
 #include "map/screen/map_screen.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
-#include "story/dialog_show/dialog_show.h"
 #include "story/dialogs/dialog.h"
 #include "story/player/dialogs_pop_up.h"
 #include "support/guards.h"
@@ -249,39 +248,37 @@ TEST_F(MapRun, BuyIsOfferedFromExactlyThePriceAndTakesNoPressDuringTheFade) {
   }
 }
 
-// Play clicked as soon as the interface is back after the lamps, whose end is reported two
-// seconds after their fade: the report is made at once, its background show opens over the
-// map, which stays; the next Play leaves. No window is ever left over the transition.
-TEST_F(MapRun, PlayRightAfterAPurchaseShowsItsBackgroundFirstAndNeverOverTheTransition) {
+// Play clicked as soon as the interface is back after the lamps, two seconds before their
+// end is reported: one click starts the level, that report is dropped, and no window opens,
+// neither over the map nor over the transition.
+TEST_F(MapRun, OnePlayRightAfterAPurchaseStartsTheLevelAndNoWindowOpensOverTheTransition) {
   TClicker clicker;
   int playClicks = 0;
-  int showOnMap = -1;
-  bool leftForLevel = false;
+  int clickedAt = -1;
+  int leftAt = -1;
+  bool windowOnMap = false;
   bool windowOverTransition = false;
-  const auto clickPlay = [&](TRig& r, int since) {
-    const auto& play = *MapScreen->ButtonPlay;
-    clicker.Start(r, since, kCanvas + static_cast<int>(play.x) - play.HandleX + play.w / 2,
-                  static_cast<int>(play.y) - play.HandleY + play.h / 2);
-    ++playClicks;
-  };
   BuySlot(1, [&](TRig& r, int since) {
     clicker.Step(r, since);
     if (Crosser && !Crosser->ShowedPopUps.IsEmpty()) windowOverTransition = true;
-    if (playClicks == 0 && since > 5 && InterfaceIsBack()) clickPlay(r, since);
-    if (playClicks == 1 && showOnMap < 0 && MapScreen->ShowedPopUps.Contains(DialogShow))
-      showOnMap = since;
-    if (playClicks == 1 && showOnMap >= 0 && OnTheMap() && MapScreen->ShowedPopUps.IsEmpty() &&
-        InterfaceIsBack())
-      clickPlay(r, since);
-    if (Control::CurrScreen && Control::CurrScreen->Name == "MainGame") {
-      leftForLevel = true;
-      r.RequestQuit();
+    if (!MapScreen->ShowedPopUps.IsEmpty()) windowOnMap = true;
+    if (playClicks == 0 && since > 5 && InterfaceIsBack()) {
+      ClickPlay(clicker, r, since);
+      ++playClicks;
+      clickedAt = since;
+      EXPECT_NE(FindMapObjectById(3)->WaitForShowTime, 0) << "the lamps' end is still to come";
     }
+    if (leftAt < 0 && Control::CurrScreen && Control::CurrScreen->Name == "MainGame") {
+      leftAt = since;
+    }
+    // Well past the two seconds that the report would have waited.
+    if (leftAt >= 0 && since > leftAt + 150) r.RequestQuit();
     if (since > 3000) r.RequestQuit();
   });
-  EXPECT_EQ(playClicks, 2);
-  EXPECT_GE(showOnMap, 0) << "the background show opens over the map";
-  EXPECT_TRUE(leftForLevel);
+  EXPECT_EQ(playClicks, 1);
+  EXPECT_GE(leftAt, 0) << "the level starts";
+  EXPECT_LT(leftAt - clickedAt, 120) << "within one transition of the click";
+  EXPECT_FALSE(windowOnMap);
   EXPECT_FALSE(windowOverTransition);
 }
 
