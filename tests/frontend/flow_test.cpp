@@ -7,6 +7,7 @@
 #include "frontend/menu/main_menu.h"
 #include "frontend/profile/game_links.h"
 #include "frontend/profile/profile.h"
+#include "frontend/windows/pick_mode.h"
 #include "frontend/windows/profiles.h"
 
 namespace {
@@ -182,6 +183,39 @@ TEST_F(ProfilesWindowTest, ATakenAutomaticNameBecomesCurrent) {
   RequestNewProfile();
   EXPECT_EQ(CurrProfile, taken);
   EXPECT_EQ(Profiles->ProfilesList.Count(), 2);
+}
+
+// Without the story wired in, a new game crosses to the level screen; in the crossing's middle
+// the profile starts afresh and its first level is loaded through the game flow, which turns
+// to the main menu when that level has no file.
+TEST_F(FlowTest, ANewGameWithoutTheStoryLoadsItsFirstLevelThroughTheFlow) {
+  class TRecordingProfile : public TProfile {
+   public:
+    int restarts = 0;
+    void FLOW_RestartLevel() override {
+      ++restarts;
+      TProfile::FLOW_RestartLevel();
+    }
+  };
+  const auto player = std::make_shared<TRecordingProfile>();
+  player->CurrStageID = 3;
+  player->CurrLevelId = 7;
+  player->Cash = 50;
+  CurrProfile = player;
+  PickMode = std::make_shared<TPickMode>();
+  Control::CurrScreen = menu;
+  PickMode->Go();
+  EXPECT_EQ(Target(), level);
+  EXPECT_EQ(player->CurrStageID, 3) << "nothing changes before the crossing's middle";
+  ASSERT_TRUE(Crosser->AtEndFunc);
+  Crosser->AtEndFunc();
+  EXPECT_EQ(player->restarts, 1);
+  EXPECT_EQ(player->CurrStageID, 1);
+  EXPECT_EQ(player->CurrLevelId, 1);
+  EXPECT_EQ(player->Cash, 0);
+  ASSERT_NE(player->CurrLevel, nullptr);
+  EXPECT_EQ(Target(), menu) << "no level files here";
+  PickMode = nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "frontend/windows/pick_mode.h"
 
 #include "app/motion/crosser.h"
-#include "app/scene/control.h"
 #include "app/system/language.h"
 #include "app/text/text_styles.h"
 #include "app/widgets/ui_image.h"
@@ -67,11 +66,11 @@ void TPickMode::Go() {
     return;
   }
   if (!GameLinks::LevelScreen) return;
-  // Without the story the new game begins at its first level, as it does after the intro.
+  // Without the story the new game crosses straight to its first level. The game flow loads
+  // that level in the crossing's middle, as it does for a restart, and turns the crossing to
+  // the main menu when there is none to play.
   CrossToScreen(GameLinks::LevelScreen, [] {
     StartNewGame();
-    if (!CurrProfile) return;
-    CurrProfile->LoadCurrLevel();
-    if (!CurrProfile->HasPlayableLevel() && Crosser) Crosser->NewScreen = GetScreen("MainMenu");
+    if (CurrProfile) CurrProfile->FLOW_RestartLevel();
   });
 }
