@@ -8,6 +8,7 @@
 #include "match3/support/m3_canvas.h"
 #include "match3/support/m3_env.h"
 #include "platform/core/random.h"
+#include "support/m3_null_canvas.h"
 
 /// A drawing surface that records what is drawn, with the drawing state of each draw.
 class TRecordingCanvas : public TM3NullCanvas {
