@@ -5,15 +5,22 @@
 /// multiplied by it.
 extern float delta;
 
-/// Moves the value towards the target by the per-frame speed times `delta`, stopping on the
-/// target rather than passing it.
-inline void StepTowards(float& value, float target, float speed) {
+/// Moves the value towards the target by `up` per frame while it lies below and `down` per
+/// frame while it lies above, times `frames` (a frame delta), stopping on the target rather
+/// than passing it.
+inline void StepTowards(float& value, float target, float up, float down, float frames) {
   if (value < target) {
-    value += speed * delta;
+    value += up * frames;
     if (value > target) value = target;
   }
   if (value > target) {
-    value -= speed * delta;
+    value -= down * frames;
     if (value < target) value = target;
   }
+}
+
+/// Moves the value towards the target by the per-frame speed times `delta`, stopping on the
+/// target rather than passing it.
+inline void StepTowards(float& value, float target, float speed) {
+  StepTowards(value, target, speed, speed, delta);
 }

@@ -8,7 +8,11 @@ void TPulsar::TurnAtEnd() {
 }
 
 float TPulsar::Update() {
-  StepTowards(p, dp, speed);
+  return UpdateBy(delta);
+}
+
+float TPulsar::UpdateBy(float frames) {
+  StepTowards(p, dp, speed, speed, frames);
   TurnAtEnd();
   return p;
 }

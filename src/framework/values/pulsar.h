@@ -13,6 +13,8 @@ class TPulsar : public TObject {
   float speed = 0;
 
   virtual float Update();
+  /// The swing of `Update` over `frames` frame deltas, for an owner that keeps its own clock.
+  float UpdateBy(float frames);
 
  protected:
   /// Once `p` has reached the end it heads for, heads for the other end.

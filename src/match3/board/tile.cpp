@@ -1,5 +1,6 @@
 #include "match3/board/tile.h"
 
+#include "framework/text/string_helpers.h"
 #include "match3/board/chip.h"
 #include "match3/data/chip_data.h"
 #include "match3/data/obstacle.h"
@@ -144,7 +145,7 @@ void TM3Tile::SetTileData(TM3TileData* type, int layer) {
 }
 
 void TM3Tile::SetTilesData(const String& text) {
-  const auto parts = M3Split(text, "|");
+  const auto parts = rozbijTekst(text, "|", "", "");
   // A tile has two layers; further ids are ignored.
   for (std::size_t k = 0; k < parts.size() && k < 2; ++k) {
     td[k] = myM3Game ? myM3Game->GetTileDataById(parts[k].ToInt()) : nullptr;
@@ -161,7 +162,7 @@ void TM3Tile::SetChip(const std::shared_ptr<TM3Chip>& newChip) {
 
 void TM3Tile::SetObstaclesFromString(const String& text) {
   std::vector<TM3Obstacle*> stack;
-  for (const auto& part : M3Split(text, "|")) {
+  for (const auto& part : rozbijTekst(text, "|", "", "")) {
     const int id = part.Trim().ToInt();
     if (id == 0 || !myM3Game) continue;
     // An id that the catalogue lacks is left out of the stack.
@@ -171,7 +172,7 @@ void TM3Tile::SetObstaclesFromString(const String& text) {
 }
 
 void TM3Tile::SetDataFromString(const String& text) {
-  const auto fields = M3Split(text, " ");
+  const auto fields = rozbijTekst(text, " ", "", "");
   if (!fields.empty()) SetTilesData(fields[0]);
   if (fields.size() > 1 && myM3Game) {
     const auto newChip = myM3Game->CreateChipById(fields[1].ToInt());

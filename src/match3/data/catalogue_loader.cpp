@@ -1,5 +1,6 @@
 #include "match3/data/catalogue_loader.h"
 
+#include "framework/text/string_helpers.h"
 #include "match3/data/character_data.h"
 #include "match3/data/chip_data.h"
 #include "match3/data/obstacle.h"
@@ -77,7 +78,7 @@ std::shared_ptr<TM3TileData> LoadM3TileData(const TM3DataFile& file, int i, TM3G
                                             bool queued, bool lazy) {
   const String key = "tiles::tile" + String::FromInt(i);
   const int id = M3Int(file.getFloat(key + "::id", 0));
-  const String spec = M3ReplaceURLStuff(file.getString(key + "::gfx", 0));
+  const String spec = ReplaceURLStuff(file.getString(key + "::gfx", 0));
   const int younger = M3Int(file.getFloat(key + "::YoungerTile", 0));
   const int older = M3Int(file.getFloat(key + "::OlderTile", 0));
   const int hx = M3Int(file.getFloat(key + "::handle", 0));
@@ -132,7 +133,7 @@ std::shared_ptr<TM3ChipData> LoadM3ChipData(const TM3DataFile& file, int i, TM3G
   const String spec = file.getString(key + "::gfx", 0);
   if (!spec.IsEmpty()) {
     const String shadow = file.getString(key + "::gfxShadow", 0);
-    return CreateM3ChipData(id, M3ReplaceURLStuff(spec), M3ReplaceURLStuff(shadow), r, g, b, res,
+    return CreateM3ChipData(id, ReplaceURLStuff(spec), ReplaceURLStuff(shadow), r, g, b, res,
                             resQuantity, game, queued, lazy);
   }
   if (M3Int(file.getFloat(key + "::Anims::i", 0)) == 0) {
@@ -204,8 +205,8 @@ std::vector<std::shared_ptr<TM3Img>> LoadM3ChipFrames(const TM3DataFile& file, i
   const int count = M3Count(file.getFloat(key + "i", 0), kMaxFrames);
   std::vector<std::shared_ptr<TM3Img>> frames;
   for (int k = 1; k <= count; ++k) {
-    auto img = M3LoadImg2(M3ReplaceURLStuff(file.getString(key + "Frame" + String::FromInt(k), 0)),
-                          6, queued, lazy);
+    auto img = M3LoadImg2(ReplaceURLStuff(file.getString(key + "Frame" + String::FromInt(k), 0)), 6,
+                          queued, lazy);
     if (img) M3MidHandleImg(*img);
     frames.push_back(img);
   }
@@ -224,8 +225,8 @@ std::vector<std::shared_ptr<TM3Img>> LoadM3ChipShadowFrames(const TM3DataFile& f
   // Shadow frames beyond the frame slots are ignored.
   for (int k = 1; k <= count && k <= slots; ++k) {
     auto img = M3LoadImg2(
-        M3ReplaceURLStuff(file.getString(key + "allShadowFrames::Frame" + String::FromInt(k), 0)),
-        6, queued, lazy);
+        ReplaceURLStuff(file.getString(key + "allShadowFrames::Frame" + String::FromInt(k), 0)), 6,
+        queued, lazy);
     if (img) M3MidHandleImg(*img);
     shadows[static_cast<std::size_t>(k - 1)] = img;
   }
@@ -253,7 +254,7 @@ void TM3Game::LoadM3Characters(const String& path, bool queued, bool lazy) {
   const int count = M3Count(file->getFloat("characters::i", 0), kMaxEntries);
   for (int i = 1; i <= count; ++i) {
     const String charPath =
-        M3ReplaceURLStuff(file->getString("characters::char" + String::FromInt(i), 0));
+        ReplaceURLStuff(file->getString("characters::char" + String::FromInt(i), 0));
     if (auto type = LoadM3CharacterData(charPath, this, queued, lazy)) charsList.AddLast(type);
   }
 }

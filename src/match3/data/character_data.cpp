@@ -1,5 +1,6 @@
 #include "match3/data/character_data.h"
 
+#include "framework/text/string_helpers.h"
 #include "match3/game/game.h"
 #include "match3/support/m3_canvas.h"
 #include "match3/support/m3_data_file.h"
@@ -26,7 +27,7 @@ std::shared_ptr<TM3CharacterData> LoadM3CharacterDataFrom(const TM3DataFile& fil
 
 void LoadM3CharacterGfx(TM3CharacterData& cd, const TM3DataFile& file, bool queueLoad,
                         bool deferLoad) {
-  const String start = M3ReplaceURLStuff(file.getString("character::charPath", 0));
+  const String start = ReplaceURLStuff(file.getString("character::charPath", 0));
   const String end = file.getString("character::charEnd", 0);
   const int anims = M3Count(file.getFloat("character::anims", 0), kMaxAnims);
   for (int a = 1; a <= anims; ++a) {

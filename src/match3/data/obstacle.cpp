@@ -1,5 +1,6 @@
 #include "match3/data/obstacle.h"
 
+#include "framework/text/string_helpers.h"
 #include "match3/game/game.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
@@ -17,7 +18,7 @@ std::shared_ptr<TM3Obstacle> LoadM3ObstacleEntry(const TM3DataFile& file, int n,
   const int higher = M3Int(file.getFloat(key + "::HigherObstacle", 0));
   const int typ = M3Int(file.getFloat(key + "::type", 0));
   const bool nonMatch = M3Int(file.getFloat(key + "::isNonMatch", 0)) != 0;
-  return CreateM3Obstacle(M3ReplaceURLStuff(gfx), id, typ, lower, higher, game, nonMatch, queueLoad,
+  return CreateM3Obstacle(ReplaceURLStuff(gfx), id, typ, lower, higher, game, nonMatch, queueLoad,
                           deferLoad);
 }
 

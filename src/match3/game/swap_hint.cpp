@@ -8,15 +8,7 @@
 
 std::shared_ptr<TM3Img> TSwapHint::arrow;
 
-float TM3Pulsar::Update() {
-  M3StepTowards(p, dp, speed, speed);
-  if (p == dp) dp = dp == 0 ? 1.0f : 0.0f;
-  return p;
-}
-
 TSwapHint::TSwapHint() {
-  p1 = TM3Pulsar{1, 0, 0.025f};
-  p2 = TM3Pulsar{1, 0, 0.025f};
   Time = M3Env().AppMilliSecs() + 3000;
 }
 
@@ -69,15 +61,16 @@ bool TSwapHint::Draw() {
     bx2 = static_cast<float>(x2);
     by2 = static_cast<float>(y2 - 16);
   }
-  const auto drawArrow = [&](TM3Pulsar& pulsar, int rot, float bx, float by) {
-    const float vy = pulsar.Update();
-    const float vx = pulsar.Update();
+  const float frames = M3Env().Delta();
+  const auto drawArrow = [&](TPulsar& pulsar, int rot, float bx, float by) {
+    const float vy = pulsar.UpdateBy(frames);
+    const float vx = pulsar.UpdateBy(frames);
     const float y = by + Sin(static_cast<float>(rot)) * Sin(90 * vy) * Dist;
     const float x = bx + Cos(static_cast<float>(rot)) * Sin(90 * vx) * Dist;
     canvas.SetRotation(static_cast<float>(rot));
     if (arrow) canvas.DrawImage(*arrow, x, y);
   };
-  drawArrow(p1, rot1, bx1, by1);
-  drawArrow(p2, rot2, bx2, by2);
+  drawArrow(*p1, rot1, bx1, by1);
+  drawArrow(*p2, rot2, bx2, by2);
   return done;
 }

@@ -2,16 +2,10 @@
 
 #include <memory>
 
+#include "framework/values/pulsar.h"
+
 class TM3Chip;
 struct TM3Img;
-
-/// A swing value that runs between 0 and 1 and back, one step per call.
-struct TM3Pulsar {
-  float p = 0;
-  float dp = 1;
-  float speed = 0;
-  float Update();
-};
 
 /// One suggested swap: two arrows that pulse between the two chips, fade in, and fade out
 /// 3000 ms after they were made, at the next left click or when sent away. The host holds,
@@ -31,8 +25,9 @@ class TSwapHint {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int rot1 = 0;
   int rot2 = 0;
-  TM3Pulsar p1;
-  TM3Pulsar p2;
+  /// The arrows' swings, each from 1 towards 0 first.
+  std::shared_ptr<TPulsar> p1 = CreatePulsar(0.025f, 1);
+  std::shared_ptr<TPulsar> p2 = CreatePulsar(0.025f, 1);
   int Time = 0;
   float Alpha = 0;
   float dAlpha = 1;

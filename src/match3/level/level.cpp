@@ -1,5 +1,6 @@
 #include "match3/level/level.h"
 
+#include "framework/text/string_helpers.h"
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
 #include "match3/data/chip_data.h"
@@ -61,7 +62,7 @@ void TM3Level::LoadFrom(const TM3DataFile& file) {
 
 void TM3Level::_loadData(const TM3DataFile& file) {
   const String ids = file.getString("level::data::availableChips", 0);
-  for (const auto& piece : M3Split(ids, " ")) {
+  for (const auto& piece : rozbijTekst(ids, " ", "", "")) {
     // An id that names no chip kind is left out of the list.
     TM3ChipData* kind = myM3Game ? myM3Game->GetChipDataById(piece.ToInt()) : nullptr;
     if (kind) availableChips.AddLast(kind->shared_from_this());

@@ -1,5 +1,6 @@
 #include "match3/random/chip_randomizer.h"
 
+#include "framework/text/string_helpers.h"
 #include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
 
@@ -17,7 +18,7 @@ std::vector<std::vector<int>> M3ChipRandomizer::RandomizeArray(int newRows, int 
   rows = newRows < 0 ? 0 : newRows;
   cols = newCols < 0 ? 0 : newCols;
   tile.assign(static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(cols), 0));
-  availables = M3Split(ids, " ");
+  availables = rozbijTekst(ids, " ", "", "");
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       tile[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = PutRandomChip(r, c);

@@ -25,13 +25,5 @@ int M3Int(float value);
 /// ask for an absurd amount of memory or time.
 int M3Count(float value, int cap = 100000);
 
-/// The text split at every occurrence of the separator: each separator ends the piece before
-/// it, even an empty one; the piece after the last separator is kept only when it is not
-/// empty; an empty text gives no pieces.
-std::vector<String> M3Split(const String& text, const String& separator);
-
-/// The text with every data-folder marker "[BDIR]" replaced by the data folder.
-String M3ReplaceURLStuff(const String& text);
-
 /// A data file read from its text, in the engine's brace format.
 std::unique_ptr<TM3DataFile> M3DataFileFromText(const String& text);

@@ -14,17 +14,6 @@ TM3Env& M3Env() {
   return game;
 }
 
-void M3StepTowards(float& value, float target, float up, float down) {
-  const float delta = M3Env().Delta();
-  if (value < target) {
-    value += up * delta;
-    if (value > target) value = target;
-  } else if (value > target) {
-    value -= down * delta;
-    if (value < target) value = target;
-  }
-}
-
 TM3Env* SetM3Env(TM3Env* env) {
   TM3Env* previous = installed;
   installed = env;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/core/frame_delta.h"
 #include "platform/core/string.h"
 
 #include "match3/support/m3_canvas.h"
@@ -65,8 +66,6 @@ class TM3Env {
   virtual int GraphicsWidth() = 0;
   virtual int GraphicsHeight() = 0;
   virtual void PlayCue(M3Cue cue) = 0;
-  /// The data folder's path, ending in a separator.
-  virtual String DataFolder() = 0;
   virtual TM3Canvas& Canvas() = 0;
 };
 
@@ -75,7 +74,7 @@ TM3Env& M3Env();
 /// Installs an environment (none restores the game's own); returns the one it replaces.
 TM3Env* SetM3Env(TM3Env* env);
 
-/// Moves the value towards the target by a step per frame, scaled by the frame delta: `up`
-/// while it lies below, `down` while it lies above, stopping on the target rather than passing
-/// it.
-void M3StepTowards(float& value, float target, float up, float down);
+/// `StepTowards` on the board's clock: the frame delta is the environment's.
+inline void M3StepTowards(float& value, float target, float up, float down) {
+  StepTowards(value, target, up, down, M3Env().Delta());
+}

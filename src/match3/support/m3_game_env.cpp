@@ -182,9 +182,6 @@ int TM3GameEnv::GraphicsWidth() {
 int TM3GameEnv::GraphicsHeight() {
   return ::GraphicsHeight();
 }
-String TM3GameEnv::DataFolder() {
-  return bDir;
-}
 
 void TM3GameEnv::PlayCue(M3Cue cue) {
   switch (cue) {

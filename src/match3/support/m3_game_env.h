@@ -26,6 +26,5 @@ class TM3GameEnv : public TM3Env {
   int GraphicsWidth() override;
   int GraphicsHeight() override;
   void PlayCue(M3Cue cue) override;
-  String DataFolder() override;
   TM3Canvas& Canvas() override;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/core/data_folder.h"
 #include "match3/host/m3_host.h"
 #include "match3/pieces/drop.h"
 #include "match3/support/m3_canvas.h"
@@ -40,7 +41,8 @@ class TRecordingCanvas : public TM3NullCanvas {
 };
 
 /// A world for a board inside a test: clocks that advance only when told, a seeded generator,
-/// a scripted pointer and keys, and records of the console, message boxes and cues.
+/// a scripted pointer and keys, records of the console, message boxes and cues, and the data
+/// folder "/data/".
 class TTestEnv : public TM3Env {
  public:
   int appMs = 1000;
@@ -61,8 +63,13 @@ class TTestEnv : public TM3Env {
   explicit TTestEnv(std::uint64_t seed = 1) {
     SeedRnd(seed);
     previous_ = SetM3Env(this);
+    previousFolder_ = bDir;
+    bDir = "/data/";
   }
-  ~TTestEnv() override { SetM3Env(previous_); }
+  ~TTestEnv() override {
+    SetM3Env(previous_);
+    bDir = previousFolder_;
+  }
 
   /// Moves both clocks on by one frame of the current delta.
   void Step() {
@@ -97,7 +104,6 @@ class TTestEnv : public TM3Env {
   int GraphicsWidth() override { return graphicsWidth; }
   int GraphicsHeight() override { return graphicsHeight; }
   void PlayCue(M3Cue cue) override { cues.push_back(cue); }
-  String DataFolder() override { return "/data/"; }
   TM3Canvas& Canvas() override { return *canvas; }
 
   int CueCount(M3Cue cue) const {
@@ -108,6 +114,7 @@ class TTestEnv : public TM3Env {
 
  private:
   TM3Env* previous_ = nullptr;
+  String previousFolder_;
 };
 
 /// Counts of the effects a board asked for.
