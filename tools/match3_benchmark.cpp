@@ -9,47 +9,71 @@
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "match3/random/chip_randomizer.h"
-#include "match3/support/m3_data_file.h"
+#include "support/rcm_text.h"
 
 namespace {
 
 constexpr int kRows = 12;
 constexpr int kCols = 14;
 
-const char* kCatalogue = R"(
-settings { size = 52, 52 matchType = 0 MinMove = 16, 16 speedFallChip = 8 speedLandAcc = 0.5
-  isSideFallAvailable = 1 }
-tiles { i = 2 tile1 { id = 1 YoungerTile = 0 } tile2 { id = 2 YoungerTile = 1 } }
-chips { i = 9 chip1 { id = 1 } chip2 { id = 2 } chip3 { id = 3 } chip4 { id = 4 } chip5 { id = 5 }
-  chip6 { id = 6 } chip7 { id = 7 } chip8 { id = 8 } chip9 { id = 9 } }
+// Tile types 1 and 2 (a red tile that wears to 1) and chip kinds 1 to 9, without pictures.
+std::string CatalogueText() {
+  std::string text = R"(settings {
+ size = 52, 52
+ matchType = 0
+ MinMove = 16, 16
+ speedFallChip = 8
+ speedLandAcc = 0.5
+ isSideFallAvailable = 1
+}
+tiles {
+ i = 2
+ tile1 {
+  id = 1
+  YoungerTile = 0
+ }
+ tile2 {
+  id = 2
+  YoungerTile = 1
+ }
+}
+chips {
+ i = 9
 )";
+  for (int kind = 1; kind <= 9; ++kind) {
+    const std::string n = std::to_string(kind);
+    text += " chip" + n + " {\n  id = " + n + "\n }\n";
+  }
+  return text + "}\n";
+}
 
 // The level text of a board whose cell (r, c) holds the kind `kind(r, c)` on a red tile, with a
 // creator on every cell of the top row.
 template <typename Kind>
 std::string LevelText(Kind kind) {
   std::string text =
-      "level { data { availableChips = \"1 2 3 4 5\" size = " + std::to_string(kRows) + ", " +
-      std::to_string(kCols) + " } tile {";
+      "level {\n data {\n  availableChips = \"1 2 3 4 5\"\n  size = " + std::to_string(kRows) +
+      ", " + std::to_string(kCols) + "\n }\n tile {\n";
   for (int r = 0; r < kRows; ++r) {
-    text += " row" + std::to_string(r) + " =";
+    text += "  row" + std::to_string(r) + " =";
     for (int c = 0; c < kCols; ++c) {
       text += (c ? ", \"2 " : " \"2 ") + std::to_string(kind(r, c)) + "\"";
     }
+    text += "\n";
   }
-  text += " } creators { i = " + std::to_string(kCols);
+  text += " }\n creators {\n  i = " + std::to_string(kCols) + "\n";
   for (int c = 0; c < kCols; ++c)
-    text += " c" + std::to_string(c + 1) + " = 0, " + std::to_string(c);
-  return text + " } }";
+    text += "  c" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
+  return text + " }\n}\n";
 }
 
 void RunFrames(benchmark::State& state, const std::string& levelText) {
   TM3Game game;
-  const auto catalogue = M3DataFileFromText(kCatalogue);
+  const auto catalogue = RCMFileFromText(CatalogueText());
   game.LoadM3SettingsFrom(*catalogue);
   game.LoadM3TilesFrom(*catalogue, false, true);
   game.LoadM3ChipsFrom(*catalogue, false, true);
-  const auto level = CreateM3LevelFrom(*M3DataFileFromText(String(levelText)), &game, 1);
+  const auto level = CreateM3LevelFrom(*RCMFileFromText(String(levelText)), &game, 1);
   game.SetLevel(level);
   bool move = false;
   for (auto _ : state) {

@@ -11,21 +11,29 @@
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
 #include "match3/support/m3_canvas.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/test_env.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/draw_backend.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/pixmap.h"
+#include "support/rcm_text.h"
 
 namespace {
 
-const char* kPictureLevel = R"(level { data { availableChips = "1 2 3 4 5 6" size = 5, 6 }
- tile { row0 = "0", "1 1", "1 2", "1 3", "1 4", "0"
+const char* kPictureLevel = R"(level {
+ data {
+  availableChips = "1 2 3 4 5 6"
+  size = 5, 6
+ }
+ tile {
+  row0 = "0", "1 1", "1 2", "1 3", "1 4", "0"
   row1 = "1 5", "3 6 1", "2 1", "3 2 3", "1 3", "1 4"
   row2 = "1 6", "2 101", "1 102 2", "2 103", "1 5", "2 6"
   row3 = "1 1", "1 2", "0", "1 3", "3 4", "1 5"
-  row4 = "2 6", "1 1", "1 2", "1 3", "1 4", "1 5" } })";
+  row4 = "2 6", "1 1", "1 2", "1 3", "1 4", "1 5"
+ }
+}
+)";
 
 }  // namespace
 
@@ -48,7 +56,7 @@ TEST(BoardPixels, TheShippedPicturesDrawTheBoard) {
   game.LoadM3Obstacles(folder + "obstacles.txt", false, true);
   TM3Game::Frame = M3LoadAnimImg(bDir + "gfx/Match3/BoardBorder.png", 72, 72, 24);
   M3MidHandleImg(*TM3Game::Frame);
-  const auto level = CreateM3LevelFrom(*M3DataFileFromText(kPictureLevel), &game, 1);
+  const auto level = CreateM3LevelFrom(*RCMFileFromText(kPictureLevel), &game, 1);
   game.SetLevel(level);
   game.MoveLevelCenterToPosition(210, 170);
   game.draw();

@@ -24,8 +24,16 @@ TEST(BoardSafety, ATileDropsItsChipFromItsPlaceOnScreen) {
 
 TEST(BoardSafety, ARouteWithADeadEndStopsWhereItEnds) {
   TestBoard board{"1"};
-  const auto level = CreateM3LevelFrom(*M3DataFileFromText(R"(level { data { size = 2, 3 } tile {
-      row0 = "1 0 0 2", "1 0 0 1", "1"  row1 = "1", "1", "1 0 0 3" } })"),
+  const auto level = CreateM3LevelFrom(*RCMFileFromText(R"(level {
+ data {
+  size = 2, 3
+ }
+ tile {
+  row0 = "1 0 0 2", "1 0 0 1", "1"
+  row1 = "1", "1", "1 0 0 3"
+ }
+}
+)"),
                                        &board.game, 1);
   EXPECT_EQ(level->At(0, 0)->traceN, 1);
   EXPECT_EQ(level->At(0, 1)->traceN, 2);

@@ -14,15 +14,41 @@ String SourceDir() {
   return dir ? String(dir) : String(".");
 }
 
-const char* kLevel = R"(level { data { availableChips = "1 2 3 4 5" size = 4, 4 position = 10, 10
-  seconds = 300 }
- tile { row0 = "1 1 0 0 0", "2 2 1 0 0", "3 3 3 0 0", "1* 4 0 0 0"
+const char* kLevel = R"(level {
+ data {
+  availableChips = "1 2 3 4 5"
+  size = 4, 4
+  position = 10, 10
+  seconds = 300
+ }
+ tile {
+  row0 = "1 1 0 0 0", "2 2 1 0 0", "3 3 3 0 0", "1* 4 0 0 0"
   row1 = "1 2", "1 3 1|3 0 0", "3|1 4", "1 5 0 2 0"
   row2 = "1 1", "1 2", "0 0 0 0 0", "1 1 0 1 0"
-  row3 = "1 3", "1 4", "1 5 0 0 1", "1 2 0 3 0" }
- creators { i = 3 c1 = 0, 0 c2 = 0, 1 c3 = 99, -4 }
- characters { i = 2 char1 { id = 1 charData = 7 position = 0, 0 isPlayer = 1 }
-  char2 { id = 2 charData = 8 position = 40, 40 } } })";
+  row3 = "1 3", "1 4", "1 5 0 0 1", "1 2 0 3 0"
+ }
+ creators {
+  i = 3
+  c1 = 0, 0
+  c2 = 0, 1
+  c3 = 99, -4
+ }
+ characters {
+  i = 2
+  char1 {
+   id = 1
+   charData = 7
+   position = 0, 0
+   isPlayer = 1
+  }
+  char2 {
+   id = 2
+   charData = 8
+   position = 40, 40
+  }
+ }
+}
+)";
 
 }  // namespace
 
@@ -39,7 +65,7 @@ TEST(DamagedFiles, TheShippedCatalogueAndALevelLoad) {
   EXPECT_GE(game.chipsList.Count(), 9);
   ASSERT_TRUE(game.GetChipDataById(101));
   EXPECT_EQ(game.GetObstacleById(3)->Typ, 2);
-  const auto level = CreateM3LevelFrom(*M3DataFileFromText(kLevel), &game, 1);
+  const auto level = CreateM3LevelFrom(*RCMFileFromText(kLevel), &game, 1);
   EXPECT_EQ(level->MaxSeconds, 300);
   EXPECT_EQ(level->rows, 4);
   EXPECT_EQ(level->At(1, 1)->obstacles.size(), 2u);
@@ -78,23 +104,20 @@ TEST(DamagedFiles, MangledCataloguesAndLevelsNeverCrashOrHang) {
     TestBoard board{"1"};
     TM3Game game;
     game.host = &board.host;
-    // Through the game's own reader from disk, and through the engine's reader from text.
     SaveString(String(text), path);
-    for (const bool fromDisk : {true, false}) {
-      const auto file = fromDisk ? LoadM3DataFile(path) : M3DataFileFromText(String(text));
-      game.LoadM3SettingsFrom(*file);
-      game.LoadM3TilesFrom(*file, false, true);
-      game.LoadM3ChipsFrom(*file, false, true);
-      game.LoadM3ObstaclesFrom(*file, false, true);
-      const auto level = CreateM3LevelFrom(*file, &game, 1);
-      game.SetLevel(level);
-      for (int frame = 0; frame < 30; ++frame) {
-        game.update();
-        game.isAnyMoveAvailable_SWAP();
-        game.draw();
-        board.env.Step();
-      }
-      level->Free();
+    const auto file = loadRCMFile(path);
+    game.LoadM3SettingsFrom(*file);
+    game.LoadM3TilesFrom(*file, false, true);
+    game.LoadM3ChipsFrom(*file, false, true);
+    game.LoadM3ObstaclesFrom(*file, false, true);
+    const auto level = CreateM3LevelFrom(*file, &game, 1);
+    game.SetLevel(level);
+    for (int frame = 0; frame < 30; ++frame) {
+      game.update();
+      game.isAnyMoveAvailable_SWAP();
+      game.draw();
+      board.env.Step();
     }
+    level->Free();
   }
 }

@@ -39,8 +39,17 @@ TEST(GameObject, LinkIdZeroMeansNoLowerFormEvenBesideAnEntryOfIdZero) {
   TTestEnv env;
   TM3Game game;
   // Entry 2 is missing: it makes a type of id 0.
-  game.LoadM3ObstaclesFrom(*M3DataFileFromText(R"(obstacles { i = 3
-      obst1 { id = 5 LowerObstacle = 6 } obst3 { id = 6 } })"),
+  game.LoadM3ObstaclesFrom(*RCMFileFromText(R"(obstacles {
+ i = 3
+ obst1 {
+  id = 5
+  LowerObstacle = 6
+ }
+ obst3 {
+  id = 6
+ }
+}
+)"),
                            false, true);
   ASSERT_EQ(game.obstaclesList.Count(), 3);
   EXPECT_EQ(game.GetObstacleById(5)->LowerObstacle, game.GetObstacleById(6));

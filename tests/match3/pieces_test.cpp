@@ -80,7 +80,7 @@ TEST(Drops, ADropBouncesBelowTheScreenFadesAndFreesItsChip) {
   TM3Game game;
   TTestHost host;
   game.host = &host;
-  game.LoadM3ChipsFrom(*M3DataFileFromText(kTestCatalogue), false, true);
+  game.LoadM3ChipsFrom(*RCMFileFromText(kTestCatalogue), false, true);
   const auto chip = game.CreateChipById(1);
   const auto drop = CreateM3Drop(chip, 100, 700, &game, &host.drops);
   ASSERT_TRUE(drop);
@@ -104,7 +104,7 @@ TEST(Drops, AFadeThatLandsExactlyOnZeroEndsTheDrop) {
   TTestEnv env;
   TM3Game game;
   TTestHost host;
-  game.LoadM3ChipsFrom(*M3DataFileFromText(kTestCatalogue), false, true);
+  game.LoadM3ChipsFrom(*RCMFileFromText(kTestCatalogue), false, true);
   for (const float delta : {2.5f, 5.0f, 10.0f}) {
     env.delta = delta;
     const auto drop = CreateM3Drop(game.CreateChipById(1), 0, 0, &game, &host.drops);
@@ -117,7 +117,7 @@ TEST(Drops, AFadeThatLandsExactlyOnZeroEndsTheDrop) {
 TEST(Fantoms, AFantomTurnsOnceAroundItsCentreAndEnds) {
   TTestEnv env;
   TM3Game game;
-  game.LoadM3ChipsFrom(*M3DataFileFromText(kTestCatalogue), false, true);
+  game.LoadM3ChipsFrom(*RCMFileFromText(kTestCatalogue), false, true);
   ChipFantomsList.Clear();
   const auto chip = game.CreateChipById(1);
   const auto fantom = CreateM3ChipFantom(chip, 152, 100, 100, 100, 0.025f);

@@ -76,10 +76,27 @@ TEST(LevelRandomizer, OutlinesAreCarvedByWalksAndCreatorsCrownThem) {
 
 TEST(WalkerData, FramesAndAnimationsAreCountedInFileOrder) {
   TTestEnv env;
-  const auto file = M3DataFileFromText(R"(character { id = 4 MoveTime = 500 standardAnim = 9
-      charPath = "[BDIR]walker/" charEnd = ".png" anims = 2
-      anim1 { name = walk frames = 3 dir1 { frame0 = a handle0 = 3, 4 } }
-      anim2 { name = Stand frames = 2 } })");
+  const auto file = RCMFileFromText(R"(character {
+ id = 4
+ MoveTime = 500
+ standardAnim = 9
+ charPath = "[BDIR]walker/"
+ charEnd = ".png"
+ anims = 2
+ anim1 {
+  name = "walk"
+  frames = 3
+  dir1 {
+   frame0 = "a"
+   handle0 = 3, 4
+  }
+ }
+ anim2 {
+  name = "Stand"
+  frames = 2
+ }
+}
+)");
   const auto cd = LoadM3CharacterDataFrom(*file, nullptr, false, true);
   EXPECT_EQ(cd->gfx.size(), 20u);
   EXPECT_EQ(cd->gfx[0]->spec, "/data/walker/a.png");
@@ -95,14 +112,41 @@ TEST(WalkerData, FramesAndAnimationsAreCountedInFileOrder) {
 
 TEST(Walkers, ThePlayerWalksTheRouteStepByStepAndWaitsAtABlockedTile) {
   TestBoard board{"1"};
-  auto cd = LoadM3CharacterDataFrom(*M3DataFileFromText(R"(character { id = 4 MoveTime = 500
-      standardAnim = 1 anims = 1 anim1 { name = walk frames = 2 } })"),
+  auto cd = LoadM3CharacterDataFrom(*RCMFileFromText(R"(character {
+ id = 4
+ MoveTime = 500
+ standardAnim = 1
+ anims = 1
+ anim1 {
+  name = "walk"
+  frames = 2
+ }
+}
+)"),
                                     &board.game, false, true);
   board.game.charsList.AddLast(cd);
-  const auto level = CreateM3LevelFrom(*M3DataFileFromText(R"(level { data { size = 2, 3 }
-      tile { row0 = "1 1 0 2", "1 2 0 1", "1 3 1 3" row1 = "0", "1", "0" }
-      characters { i = 2 char1 { charData = 4 isPlayer = 1 c3 = 2 }
-        char2 { charData = 4 position = 1, 1 } } })"),
+  const auto level = CreateM3LevelFrom(*RCMFileFromText(R"(level {
+ data {
+  size = 2, 3
+ }
+ tile {
+  row0 = "1 1 0 2", "1 2 0 1", "1 3 1 3"
+  row1 = "0", "1", "0"
+ }
+ characters {
+  i = 2
+  char1 {
+   charData = 4
+   isPlayer = 1
+   c3 = 2
+  }
+  char2 {
+   charData = 4
+   position = 1, 1
+  }
+ }
+}
+)"),
                                        &board.game, 1);
   board.game.SetLevel(level);
   ASSERT_EQ(level->characters.Count(), 2);

@@ -47,9 +47,24 @@ TEST(TileWear, ObstaclesLowerInPlaceOrLeaveAndTheTopIsHitFirst) {
   TM3Game game;
   TTestHost host;
   game.host = &host;
-  game.LoadM3ObstaclesFrom(*M3DataFileFromText(R"(obstacles { i = 3
-      obst1 { id = 1 type = 1 LowerObstacle = 2 } obst2 { id = 2 type = 1 }
-      obst3 { id = 4 type = 1 LowerObstacle = 4 } })"),
+  game.LoadM3ObstaclesFrom(*RCMFileFromText(R"(obstacles {
+ i = 3
+ obst1 {
+  id = 1
+  type = 1
+  LowerObstacle = 2
+ }
+ obst2 {
+  id = 2
+  type = 1
+ }
+ obst3 {
+  id = 4
+  type = 1
+  LowerObstacle = 4
+ }
+}
+)"),
                            false, true);
   TM3Tile tile;
   tile.myM3Game = &game;
@@ -122,10 +137,24 @@ TEST(BorderPieces, EachCellGetsThePiecesOfItsNeighbourhood) {
 
 TEST(LevelFile, TheLevelReadsItsDataAndRejectsWhatNamesNothing) {
   TestBoard board{"1"};
-  const auto level = CreateM3LevelFrom(*M3DataFileFromText(R"(level {
-      data { availableChips = " 1 2  77 3 " size = 2, 3 seconds = 0 score = 12 }
-      tile { row0 = "2 1", "3 2", "1 3"  row1 = "1 4" }
-      creators { i = 2 c1 = 0, 2 c2 = 5, 5 } })"),
+  const auto level = CreateM3LevelFrom(*RCMFileFromText(R"(level {
+ data {
+  availableChips = " 1 2  77 3 "
+  size = 2, 3
+  seconds = 0
+  score = 12
+ }
+ tile {
+  row0 = "2 1", "3 2", "1 3"
+  row1 = "1 4"
+ }
+ creators {
+  i = 2
+  c1 = 0, 2
+  c2 = 5, 5
+ }
+}
+)"),
                                        &board.game, 1);
   EXPECT_EQ(level->GetAvailablesString(), "1 2 3");
   EXPECT_EQ(level->MaxSeconds, 420);
@@ -156,14 +185,21 @@ TEST(LevelFile, AMissingFileGivesAnEmptyLevelThatIsNeverWon) {
 }
 
 TEST(LevelRoute, TheRouteIsNumberedFromStartToEndAndADeadEndStops) {
-  const char* route = R"(level { data { size = 3, 3 } tile {
-      row0 = "1 0 0 2", "1 0 0 1", "1"
-      row1 = "1", "1 0 0 1", "1 0 0 1"
-      row2 = "1", "1", "1 0 0 %" } })";
+  const char* route = R"(level {
+ data {
+  size = 3, 3
+ }
+ tile {
+  row0 = "1 0 0 2", "1 0 0 1", "1"
+  row1 = "1", "1 0 0 1", "1 0 0 1"
+  row2 = "1", "1", "1 0 0 %"
+ }
+}
+)";
   for (const char* end : {"3", "1"}) {
     TestBoard board{"1"};
     const String text = String(route).Replace("%", end);
-    const auto level = CreateM3LevelFrom(*M3DataFileFromText(text), &board.game, 1);
+    const auto level = CreateM3LevelFrom(*RCMFileFromText(text), &board.game, 1);
     if (String(end) == "3") {
       EXPECT_EQ(level->At(0, 0)->traceN, 1);
       EXPECT_EQ(level->At(0, 1)->traceN, 2);
@@ -181,16 +217,67 @@ TEST(LevelRoute, TheRouteIsNumberedFromStartToEndAndADeadEndStops) {
 TEST(Catalogue, EntriesReadTheirKeysWithTheirRules) {
   TTestEnv env;
   TM3Game game;
-  const auto file = M3DataFileFromText(R"(settings { size = 70.9 }
-    tiles { i = 2 tile1 { id = 4 gfx = "a.png" handle = 0, 12 } tile2 { id = 5 handle = 5, 0 } }
-    chips { i = 4
-      chip1 { id = 1 gfx = "s.png" Anims { i = 1 } }
-      chip2 { id = 2 Anims { i = 0 } }
-      chip3 { id = 3 anims { i = 1 anim1 { frames = 3 id = 7 frame = 1, 2, 3 framesTime = 10, 20, 30 }
-        standardAnim = 7
-        allFrames { i = 2 Frame1 = "f1.png" Frame2 = "f2.png" haveGFXShadows = 1 }
-        allShadowFrames { i = 3 Frame1 = "h1.png" Frame2 = "h2.png" Frame3 = "h3.png" } } }
-      chip4 { id = 3 gfx = "dup.png" } })");
+  const auto file = RCMFileFromText(R"(settings {
+ size = 70.9
+}
+tiles {
+ i = 2
+ tile1 {
+  id = 4
+  gfx = "a.png"
+  handle = 0, 12
+ }
+ tile2 {
+  id = 5
+  handle = 5, 0
+ }
+}
+chips {
+ i = 4
+ chip1 {
+  id = 1
+  gfx = "s.png"
+  Anims {
+   i = 1
+  }
+ }
+ chip2 {
+  id = 2
+  Anims {
+   i = 0
+  }
+ }
+ chip3 {
+  id = 3
+  anims {
+   i = 1
+   standardAnim = 7
+   anim1 {
+    frames = 3
+    id = 7
+    frame = 1, 2, 3
+    framesTime = 10, 20, 30
+   }
+   allFrames {
+    i = 2
+    Frame1 = "f1.png"
+    Frame2 = "f2.png"
+    haveGFXShadows = 1
+   }
+   allShadowFrames {
+    i = 3
+    Frame1 = "h1.png"
+    Frame2 = "h2.png"
+    Frame3 = "h3.png"
+   }
+  }
+ }
+ chip4 {
+  id = 3
+  gfx = "dup.png"
+ }
+}
+)");
   game.LoadM3SettingsFrom(*file);
   EXPECT_EQ(game.tileW, 70);
   EXPECT_EQ(game.tileH, 0);

@@ -6,8 +6,8 @@
 #include "match3/host/m3_host.h"
 #include "match3/level/level.h"
 #include "match3/pieces/drop.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 #include "platform/core/math.h"
 
 const std::array<const char*, 7> ChipStateNames = {

@@ -1,5 +1,6 @@
 #include "match3/data/catalogue_loader.h"
 
+#include "framework/formats/rcm_file.h"
 #include "framework/text/string_helpers.h"
 #include "match3/data/character_data.h"
 #include "match3/data/chip_data.h"
@@ -7,8 +8,8 @@
 #include "match3/data/tile_data.h"
 #include "match3/game/game.h"
 #include "match3/level/level.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 
 namespace {
 
@@ -41,48 +42,48 @@ std::shared_ptr<TM3ChipData> NewChipKind(int id, int r, int g, int b, int res, i
 // ---- settings -------------------------------------------------------------------------------
 
 void TM3Game::LoadM3Settings(const String& path) {
-  LoadM3SettingsFrom(*LoadM3DataFile(path));
+  LoadM3SettingsFrom(*loadRCMFile(path));
 }
 
-void TM3Game::LoadM3SettingsFrom(const TM3DataFile& file) {
-  SetTileSizes(M3Int(file.getFloat("settings::size", 0)),
-               M3Int(file.getFloat("settings::size", 1)));
-  SetChipShadow(file.getFloat("settings::ChipShadowAlpha", 0),
-                file.getFloat("settings::ChipShadowAdx", 0),
-                file.getFloat("settings::ChipShadowAdy", 0));
-  SetSideFallAvailable(M3Int(file.getFloat("settings::isSideFallAvailable", 0)) != 0);
-  SetSlowFallAvailable(M3Int(file.getFloat("settings::isSlowFallAvailable", 0)) != 0);
-  SetSpeedChip(file.getFloat("settings::speedChip", 0));
-  SetSpeedFallChip(file.getFloat("settings::speedFallChip", 0));
-  SetSpeedFallAcc(file.getFloat("settings::speedFallAcc", 0));
-  SetSpeedLandAcc(file.getFloat("settings::speedLandAcc", 0));
-  SetMatchType(M3Int(file.getFloat("Settings::matchType", 0)));
-  SetMinMoves(file.getFloat("settings::MinMove", 0), file.getFloat("settings::MinMove", 1));
+void TM3Game::LoadM3SettingsFrom(const TRCMFile& file) {
+  SetTileSizes(M3Int(file.getFloat("settings::size", 0, 0)),
+               M3Int(file.getFloat("settings::size", 1, 0)));
+  SetChipShadow(file.getFloat("settings::ChipShadowAlpha", 0, 0),
+                file.getFloat("settings::ChipShadowAdx", 0, 0),
+                file.getFloat("settings::ChipShadowAdy", 0, 0));
+  SetSideFallAvailable(M3Int(file.getFloat("settings::isSideFallAvailable", 0, 0)) != 0);
+  SetSlowFallAvailable(M3Int(file.getFloat("settings::isSlowFallAvailable", 0, 0)) != 0);
+  SetSpeedChip(file.getFloat("settings::speedChip", 0, 0));
+  SetSpeedFallChip(file.getFloat("settings::speedFallChip", 0, 0));
+  SetSpeedFallAcc(file.getFloat("settings::speedFallAcc", 0, 0));
+  SetSpeedLandAcc(file.getFloat("settings::speedLandAcc", 0, 0));
+  SetMatchType(M3Int(file.getFloat("Settings::matchType", 0, 0)));
+  SetMinMoves(file.getFloat("settings::MinMove", 0, 0), file.getFloat("settings::MinMove", 1, 0));
 }
 
 // ---- tiles ----------------------------------------------------------------------------------
 
 void TM3Game::LoadM3Tiles(const String& path, bool queued, bool lazy) {
-  LoadM3TilesFrom(*LoadM3DataFile(path), queued, lazy);
+  LoadM3TilesFrom(*loadRCMFile(path), queued, lazy);
 }
 
-void TM3Game::LoadM3TilesFrom(const TM3DataFile& file, bool queued, bool lazy) {
-  const int count = M3Count(file.getFloat("tiles::i", 0), kMaxEntries);
+void TM3Game::LoadM3TilesFrom(const TRCMFile& file, bool queued, bool lazy) {
+  const int count = M3Count(file.getFloat("tiles::i", 0, 0), kMaxEntries);
   for (int i = 1; i <= count; ++i) {
     if (auto type = LoadM3TileData(file, i, this, queued, lazy)) tilesList.AddLast(type);
   }
   Init_TilesYoungerAndOlder();
 }
 
-std::shared_ptr<TM3TileData> LoadM3TileData(const TM3DataFile& file, int i, TM3Game* game,
-                                            bool queued, bool lazy) {
+std::shared_ptr<TM3TileData> LoadM3TileData(const TRCMFile& file, int i, TM3Game* game, bool queued,
+                                            bool lazy) {
   const String key = "tiles::tile" + String::FromInt(i);
-  const int id = M3Int(file.getFloat(key + "::id", 0));
+  const int id = M3Int(file.getFloat(key + "::id", 0, 0));
   const String spec = ReplaceURLStuff(file.getString(key + "::gfx", 0));
-  const int younger = M3Int(file.getFloat(key + "::YoungerTile", 0));
-  const int older = M3Int(file.getFloat(key + "::OlderTile", 0));
-  const int hx = M3Int(file.getFloat(key + "::handle", 0));
-  const int hy = M3Int(file.getFloat(key + "::handle", 1));
+  const int younger = M3Int(file.getFloat(key + "::YoungerTile", 0, 0));
+  const int older = M3Int(file.getFloat(key + "::OlderTile", 0, 0));
+  const int hx = M3Int(file.getFloat(key + "::handle", 0, 0));
+  const int hy = M3Int(file.getFloat(key + "::handle", 1, 0));
   return CreateM3TileData(spec, id, hx, hy, older, younger, game, queued, lazy);
 }
 
@@ -108,11 +109,11 @@ std::shared_ptr<TM3TileData> CreateM3TileData(const String& spec, int id, int hx
 // ---- chips ----------------------------------------------------------------------------------
 
 void TM3Game::LoadM3Chips(const String& path, bool queued, bool lazy) {
-  LoadM3ChipsFrom(*LoadM3DataFile(path), queued, lazy);
+  LoadM3ChipsFrom(*loadRCMFile(path), queued, lazy);
 }
 
-void TM3Game::LoadM3ChipsFrom(const TM3DataFile& file, bool queued, bool lazy) {
-  const int count = M3Count(file.getFloat("chips::i", 0), kMaxEntries);
+void TM3Game::LoadM3ChipsFrom(const TRCMFile& file, bool queued, bool lazy) {
+  const int count = M3Count(file.getFloat("chips::i", 0, 0), kMaxEntries);
   for (int i = 1; i <= count; ++i) {
     if (auto kind = LoadM3ChipData(file, i, this, queued, lazy)) {
       kind->myM3Game = this;
@@ -121,28 +122,28 @@ void TM3Game::LoadM3ChipsFrom(const TM3DataFile& file, bool queued, bool lazy) {
   }
 }
 
-std::shared_ptr<TM3ChipData> LoadM3ChipData(const TM3DataFile& file, int i, TM3Game* game,
-                                            bool queued, bool lazy) {
+std::shared_ptr<TM3ChipData> LoadM3ChipData(const TRCMFile& file, int i, TM3Game* game, bool queued,
+                                            bool lazy) {
   const String key = ChipKey(i);
-  const int id = M3Int(file.getFloat(key + "::id", 0));
-  const int r = M3Int(file.getFloat(key + "::rgb", 0));
-  const int g = M3Int(file.getFloat(key + "::rgb", 1));
-  const int b = M3Int(file.getFloat(key + "::rgb", 2));
-  const int res = M3Int(file.getFloat(key + "::res", 0));
-  const int resQuantity = M3Int(file.getFloat(key + "::resQuantity", 0));
+  const int id = M3Int(file.getFloat(key + "::id", 0, 0));
+  const int r = M3Int(file.getFloat(key + "::rgb", 0, 0));
+  const int g = M3Int(file.getFloat(key + "::rgb", 1, 0));
+  const int b = M3Int(file.getFloat(key + "::rgb", 2, 0));
+  const int res = M3Int(file.getFloat(key + "::res", 0, 0));
+  const int resQuantity = M3Int(file.getFloat(key + "::resQuantity", 0, 0));
   const String spec = file.getString(key + "::gfx", 0);
   if (!spec.IsEmpty()) {
     const String shadow = file.getString(key + "::gfxShadow", 0);
     return CreateM3ChipData(id, ReplaceURLStuff(spec), ReplaceURLStuff(shadow), r, g, b, res,
                             resQuantity, game, queued, lazy);
   }
-  if (M3Int(file.getFloat(key + "::Anims::i", 0)) == 0) {
+  if (M3Int(file.getFloat(key + "::Anims::i", 0, 0)) == 0) {
     return NewChipKind(id, r, g, b, res, resQuantity, game);
   }
   auto anims = LoadM3ChipAnims(file, i, queued);
   auto frames = LoadM3ChipFrames(file, i, queued, lazy);
   auto shadows = LoadM3ChipShadowFrames(file, i, queued, lazy);
-  const int standard = M3Int(file.getFloat(key + "::anims::standardAnim", 0));
+  const int standard = M3Int(file.getFloat(key + "::anims::standardAnim", 0, 0));
   return CreateM3AnimChipData(id, std::move(frames), std::move(shadows), std::move(anims), r, g, b,
                               res, resQuantity, standard, game);
 }
@@ -178,31 +179,31 @@ std::shared_ptr<TM3ChipData> CreateM3AnimChipData(int id,
   return kind;
 }
 
-std::vector<std::shared_ptr<TM3AnimData>> LoadM3ChipAnims(const TM3DataFile& file, int i, bool) {
+std::vector<std::shared_ptr<TM3AnimData>> LoadM3ChipAnims(const TRCMFile& file, int i, bool) {
   const String key = ChipKey(i) + "::anims::";
   std::vector<std::shared_ptr<TM3AnimData>> anims;
-  const int count = M3Count(file.getFloat(key + "i", 0), kMaxFrames);
+  const int count = M3Count(file.getFloat(key + "i", 0, 0), kMaxFrames);
   for (int j = 1; j <= count; ++j) {
     const String anim = key + "anim" + String::FromInt(j);
-    const int steps = M3Count(file.getFloat(anim + "::frames", 0), kMaxFrames);
+    const int steps = M3Count(file.getFloat(anim + "::frames", 0, 0), kMaxFrames);
     auto record = std::make_shared<TM3AnimData>();
-    record->id = M3Int(file.getFloat(anim + "::id", 0));
+    record->id = M3Int(file.getFloat(anim + "::id", 0, 0));
     record->frame.resize(static_cast<std::size_t>(steps));
     record->frameTime.resize(static_cast<std::size_t>(steps));
     for (int k = 0; k < steps; ++k) {
-      record->frame[static_cast<std::size_t>(k)] = M3Int(file.getFloat(anim + "::frame", k) - 1);
+      record->frame[static_cast<std::size_t>(k)] = M3Int(file.getFloat(anim + "::frame", k, 0) - 1);
       record->frameTime[static_cast<std::size_t>(k)] =
-          M3Int(file.getFloat(anim + "::framesTime", k));
+          M3Int(file.getFloat(anim + "::framesTime", k, 0));
     }
     anims.push_back(record);
   }
   return anims;
 }
 
-std::vector<std::shared_ptr<TM3Img>> LoadM3ChipFrames(const TM3DataFile& file, int i, bool queued,
+std::vector<std::shared_ptr<TM3Img>> LoadM3ChipFrames(const TRCMFile& file, int i, bool queued,
                                                       bool lazy) {
   const String key = ChipKey(i) + "::anims::allFrames::";
-  const int count = M3Count(file.getFloat(key + "i", 0), kMaxFrames);
+  const int count = M3Count(file.getFloat(key + "i", 0, 0), kMaxFrames);
   std::vector<std::shared_ptr<TM3Img>> frames;
   for (int k = 1; k <= count; ++k) {
     auto img = M3LoadImg2(ReplaceURLStuff(file.getString(key + "Frame" + String::FromInt(k), 0)), 6,
@@ -214,14 +215,14 @@ std::vector<std::shared_ptr<TM3Img>> LoadM3ChipFrames(const TM3DataFile& file, i
   return frames;
 }
 
-std::vector<std::shared_ptr<TM3Img>> LoadM3ChipShadowFrames(const TM3DataFile& file, int i,
+std::vector<std::shared_ptr<TM3Img>> LoadM3ChipShadowFrames(const TRCMFile& file, int i,
                                                             bool queued, bool lazy) {
   const String key = ChipKey(i) + "::anims::";
   std::vector<std::shared_ptr<TM3Img>> shadows;
-  if (M3Int(file.getFloat(key + "allFrames::haveGFXShadows", 0)) == 0) return shadows;
-  const int slots = M3Count(file.getFloat(key + "allFrames::i", 0), kMaxFrames);
+  if (M3Int(file.getFloat(key + "allFrames::haveGFXShadows", 0, 0)) == 0) return shadows;
+  const int slots = M3Count(file.getFloat(key + "allFrames::i", 0, 0), kMaxFrames);
   shadows.resize(static_cast<std::size_t>(slots));
-  const int count = M3Count(file.getFloat(key + "allShadowFrames::i", 0), kMaxFrames);
+  const int count = M3Count(file.getFloat(key + "allShadowFrames::i", 0, 0), kMaxFrames);
   // Shadow frames beyond the frame slots are ignored.
   for (int k = 1; k <= count && k <= slots; ++k) {
     auto img = M3LoadImg2(
@@ -236,11 +237,11 @@ std::vector<std::shared_ptr<TM3Img>> LoadM3ChipShadowFrames(const TM3DataFile& f
 // ---- obstacles and walkers ------------------------------------------------------------------
 
 void TM3Game::LoadM3Obstacles(const String& path, bool queued, bool lazy) {
-  LoadM3ObstaclesFrom(*LoadM3DataFile(path), queued, lazy);
+  LoadM3ObstaclesFrom(*loadRCMFile(path), queued, lazy);
 }
 
-void TM3Game::LoadM3ObstaclesFrom(const TM3DataFile& file, bool queued, bool lazy) {
-  const int count = M3Count(file.getFloat("obstacles::i", 0), kMaxEntries);
+void TM3Game::LoadM3ObstaclesFrom(const TRCMFile& file, bool queued, bool lazy) {
+  const int count = M3Count(file.getFloat("obstacles::i", 0, 0), kMaxEntries);
   for (int i = 1; i <= count; ++i) {
     if (auto obstacle = LoadM3ObstacleEntry(file, i, this, queued, lazy)) {
       obstaclesList.AddLast(obstacle);
@@ -250,8 +251,8 @@ void TM3Game::LoadM3ObstaclesFrom(const TM3DataFile& file, bool queued, bool laz
 }
 
 void TM3Game::LoadM3Characters(const String& path, bool queued, bool lazy) {
-  const auto file = LoadM3DataFile(path);
-  const int count = M3Count(file->getFloat("characters::i", 0), kMaxEntries);
+  const auto file = loadRCMFile(path);
+  const int count = M3Count(file->getFloat("characters::i", 0, 0), kMaxEntries);
   for (int i = 1; i <= count; ++i) {
     const String charPath =
         ReplaceURLStuff(file->getString("characters::char" + String::FromInt(i), 0));

@@ -1,9 +1,10 @@
 #include "match3/data/character_data.h"
 
+#include "framework/formats/rcm_file.h"
 #include "framework/text/string_helpers.h"
 #include "match3/game/game.h"
 #include "match3/support/m3_canvas.h"
-#include "match3/support/m3_data_file.h"
+#include "match3/support/m3_numbers.h"
 
 namespace {
 constexpr int kMaxAnims = 100;
@@ -12,10 +13,10 @@ constexpr int kMaxFrames = 100;
 
 std::shared_ptr<TM3CharacterData> LoadM3CharacterData(const String& path, TM3Game* game,
                                                       bool queueLoad, bool deferLoad) {
-  return LoadM3CharacterDataFrom(*LoadM3DataFile(path), game, queueLoad, deferLoad);
+  return LoadM3CharacterDataFrom(*loadRCMFile(path), game, queueLoad, deferLoad);
 }
 
-std::shared_ptr<TM3CharacterData> LoadM3CharacterDataFrom(const TM3DataFile& file, TM3Game* game,
+std::shared_ptr<TM3CharacterData> LoadM3CharacterDataFrom(const TRCMFile& file, TM3Game* game,
                                                           bool queueLoad, bool deferLoad) {
   auto cd = std::make_shared<TM3CharacterData>();
   cd->myM3Game = game;
@@ -25,34 +26,34 @@ std::shared_ptr<TM3CharacterData> LoadM3CharacterDataFrom(const TM3DataFile& fil
   return cd;
 }
 
-void LoadM3CharacterGfx(TM3CharacterData& cd, const TM3DataFile& file, bool queueLoad,
+void LoadM3CharacterGfx(TM3CharacterData& cd, const TRCMFile& file, bool queueLoad,
                         bool deferLoad) {
   const String start = ReplaceURLStuff(file.getString("character::charPath", 0));
   const String end = file.getString("character::charEnd", 0);
-  const int anims = M3Count(file.getFloat("character::anims", 0), kMaxAnims);
+  const int anims = M3Count(file.getFloat("character::anims", 0, 0), kMaxAnims);
   for (int a = 1; a <= anims; ++a) {
     const String anim = "character::anim" + String::FromInt(a);
-    const int frames = M3Count(file.getFloat(anim + "::frames", 0), kMaxFrames);
+    const int frames = M3Count(file.getFloat(anim + "::frames", 0, 0), kMaxFrames);
     for (int d = 1; d <= 4; ++d) {
       const String dir = anim + "::dir" + String::FromInt(d);
       for (int k = 0; k < frames; ++k) {
         auto img = M3LoadImg2(start + file.getString(dir + "::frame" + String::FromInt(k), 0) + end,
                               -1, queueLoad, deferLoad);
         const String handle = dir + "::handle" + String::FromInt(k);
-        if (img) M3SetImgHandle(*img, file.getFloat(handle, 0), file.getFloat(handle, 1));
+        if (img) M3SetImgHandle(*img, file.getFloat(handle, 0, 0), file.getFloat(handle, 1, 0));
         cd.gfx.push_back(img);
       }
     }
   }
 }
 
-void LoadM3CharacterAnims(TM3CharacterData& cd, const TM3DataFile& file) {
-  const int anims = M3Count(file.getFloat("character::anims", 0), kMaxAnims);
+void LoadM3CharacterAnims(TM3CharacterData& cd, const TRCMFile& file) {
+  const int anims = M3Count(file.getFloat("character::anims", 0, 0), kMaxAnims);
   int index = 0;
   for (int a = 1; a <= anims; ++a) {
     const String key = "character::anim" + String::FromInt(a);
     auto anim = std::make_shared<TM3CharAnim>();
-    anim->frames = M3Count(file.getFloat(key + "::frames", 0), kMaxFrames);
+    anim->frames = M3Count(file.getFloat(key + "::frames", 0, 0), kMaxFrames);
     anim->name = file.getString(key + "::name", 0).Upper();
     anim->frame.assign(4, std::vector<int>(static_cast<std::size_t>(anim->frames)));
     for (auto& row : anim->frame) {
@@ -62,10 +63,10 @@ void LoadM3CharacterAnims(TM3CharacterData& cd, const TM3DataFile& file) {
   }
 }
 
-void LoadM3CharacterHeader(TM3CharacterData& cd, const TM3DataFile& file) {
-  cd.id = M3Int(file.getFloat("character::id", 0));
-  cd.moveTime = M3Int(file.getFloat("character::MoveTime", 0));
-  const int standard = M3Int(file.getFloat("character::standardAnim", 0)) - 1;
+void LoadM3CharacterHeader(TM3CharacterData& cd, const TRCMFile& file) {
+  cd.id = M3Int(file.getFloat("character::id", 0, 0));
+  cd.moveTime = M3Int(file.getFloat("character::MoveTime", 0, 0));
+  const int standard = M3Int(file.getFloat("character::standardAnim", 0, 0)) - 1;
   // A standard animation outside the list takes the first, or none when there is none.
   if (standard >= 0 && standard < static_cast<int>(cd.charAnims.size())) {
     cd.standardAnim = cd.charAnims[static_cast<std::size_t>(standard)].get();

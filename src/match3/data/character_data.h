@@ -5,7 +5,7 @@
 
 #include "platform/core/string.h"
 
-class TM3DataFile;
+class TRCMFile;
 class TM3Game;
 struct TM3Img;
 
@@ -38,10 +38,9 @@ class TM3CharacterData : public std::enable_shared_from_this<TM3CharacterData> {
 
 std::shared_ptr<TM3CharacterData> LoadM3CharacterData(const String& path, TM3Game* game,
                                                       bool queueLoad, bool deferLoad);
-std::shared_ptr<TM3CharacterData> LoadM3CharacterDataFrom(const TM3DataFile& file, TM3Game* game,
+std::shared_ptr<TM3CharacterData> LoadM3CharacterDataFrom(const TRCMFile& file, TM3Game* game,
                                                           bool queueLoad, bool deferLoad);
-void LoadM3CharacterGfx(TM3CharacterData& cd, const TM3DataFile& file, bool queueLoad,
-                        bool deferLoad);
-void LoadM3CharacterAnims(TM3CharacterData& cd, const TM3DataFile& file);
-void LoadM3CharacterHeader(TM3CharacterData& cd, const TM3DataFile& file);
+void LoadM3CharacterGfx(TM3CharacterData& cd, const TRCMFile& file, bool queueLoad, bool deferLoad);
+void LoadM3CharacterAnims(TM3CharacterData& cd, const TRCMFile& file);
+void LoadM3CharacterHeader(TM3CharacterData& cd, const TRCMFile& file);
 TM3CharacterData* GetCharData(TM3Game* game, int id);

@@ -4,7 +4,7 @@
 
 #include "match3/support/m3_canvas.h"
 
-class TM3DataFile;
+class TRCMFile;
 class TM3Game;
 
 /// An obstacle type: a layer that lies on a tile over its chip, such as a chain or a chest. A
@@ -35,7 +35,7 @@ class TM3Obstacle : public std::enable_shared_from_this<TM3Obstacle> {
 };
 
 /// Reads entry n of the obstacles file; always a new type, also for an entry without keys.
-std::shared_ptr<TM3Obstacle> LoadM3ObstacleEntry(const TM3DataFile& file, int n, TM3Game* game,
+std::shared_ptr<TM3Obstacle> LoadM3ObstacleEntry(const TRCMFile& file, int n, TM3Game* game,
                                                  bool queueLoad, bool deferLoad);
 std::shared_ptr<TM3Obstacle> CreateM3Obstacle(const String& gfxSpec, int id, int typ, int lowerId,
                                               int higherId, TM3Game* game, bool isNonMatch,

@@ -4,8 +4,8 @@
 #include "match3/level/level.h"
 #include "match3/pieces/drop.h"
 #include "match3/pieces/pair.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 #include "match3/walkers/character.h"
 
 void TM3Game::_drawTiles() {

@@ -8,8 +8,8 @@
 #include "match3/host/m3_host.h"
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 
 std::shared_ptr<TM3Chip> TM3Game::CreateChipById(int id) {
   TM3ChipData* kind = GetChipDataById(id);

@@ -2,8 +2,8 @@
 
 #include "match3/board/chip.h"
 #include "match3/support/m3_canvas.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 #include "platform/core/math.h"
 
 std::shared_ptr<TM3Img> TSwapHint::arrow;

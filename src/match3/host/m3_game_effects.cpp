@@ -5,7 +5,7 @@
 #include "effects/recipes/explosion_recipes.h"
 #include "effects/recipes/flame_recipes.h"
 #include "match3/data/tile_data.h"
-#include "match3/support/m3_data_file.h"
+#include "match3/support/m3_numbers.h"
 
 void TM3GameEffects::EmitChipBurstSpark(int x, int y, int r, int g, int b, float spread, int life,
                                         int delay) {

@@ -1,13 +1,14 @@
 #include "match3/level/level.h"
 
+#include "framework/formats/rcm_file.h"
 #include "framework/text/string_helpers.h"
 #include "match3/board/chip.h"
 #include "match3/board/tile.h"
 #include "match3/data/chip_data.h"
 #include "match3/data/tile_data.h"
 #include "match3/game/game.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 #include "match3/walkers/character.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kMaxCells = 100000;
 
 }  // namespace
 
-std::shared_ptr<TM3Level> CreateM3LevelFrom(const TM3DataFile& file, TM3Game* game, int flag) {
+std::shared_ptr<TM3Level> CreateM3LevelFrom(const TRCMFile& file, TM3Game* game, int flag) {
   auto level = std::make_shared<TM3Level>();
   level->myM3Game = game;
   level->LoadFrom(file);
@@ -26,7 +27,7 @@ std::shared_ptr<TM3Level> CreateM3LevelFrom(const TM3DataFile& file, TM3Game* ga
 }
 
 std::shared_ptr<TM3Level> CreateM3Level(const String& path, TM3Game* game, int flag) {
-  const auto file = LoadM3DataFile(path);
+  const auto file = loadRCMFile(path);
   return CreateM3LevelFrom(*file, game, flag);
 }
 
@@ -48,11 +49,11 @@ void TM3Level::Free() {
 }
 
 void TM3Level::Load(const String& path) {
-  const auto file = LoadM3DataFile(path);
+  const auto file = loadRCMFile(path);
   LoadFrom(*file);
 }
 
-void TM3Level::LoadFrom(const TM3DataFile& file) {
+void TM3Level::LoadFrom(const TRCMFile& file) {
   _loadData(file);
   _loadTiles(file);
   _loadCreators(file);
@@ -60,23 +61,23 @@ void TM3Level::LoadFrom(const TM3DataFile& file) {
   CountTotalCoins();
 }
 
-void TM3Level::_loadData(const TM3DataFile& file) {
+void TM3Level::_loadData(const TRCMFile& file) {
   const String ids = file.getString("level::data::availableChips", 0);
   for (const auto& piece : rozbijTekst(ids, " ", "", "")) {
     // An id that names no chip kind is left out of the list.
     TM3ChipData* kind = myM3Game ? myM3Game->GetChipDataById(piece.ToInt()) : nullptr;
     if (kind) availableChips.AddLast(kind->shared_from_this());
   }
-  rows = M3Count(file.getFloat("level::data::size", 0), kMaxCells);
-  cols = M3Count(file.getFloat("level::data::size", 1), kMaxCells);
+  rows = M3Count(file.getFloat("level::data::size", 0, 0), kMaxCells);
+  cols = M3Count(file.getFloat("level::data::size", 1, 0), kMaxCells);
   if (rows == 0 || cols == 0 || static_cast<long long>(rows) * cols > kMaxCells) {
     rows = 0;
     cols = 0;
   }
-  mx = file.getFloat("level::data::position", 0);
-  my = file.getFloat("level::data::position", 1);
-  MaxSeconds = M3Int(file.getFloat("level::data::seconds", 0));
-  Score = M3Int(file.getFloat("level::data::score", 0));
+  mx = file.getFloat("level::data::position", 0, 0);
+  my = file.getFloat("level::data::position", 1, 0);
+  MaxSeconds = M3Int(file.getFloat("level::data::seconds", 0, 0));
+  Score = M3Int(file.getFloat("level::data::score", 0, 0));
   if (MaxSeconds == 0) MaxSeconds = kDefaultSeconds;
 }
 
@@ -96,7 +97,7 @@ void TM3Level::InitTileArray() {
   tile = std::move(grid);
 }
 
-void TM3Level::_loadTiles(const TM3DataFile& file) {
+void TM3Level::_loadTiles(const TRCMFile& file) {
   InitTileArray();
   for (int r = 0; r < rows; ++r) {
     const String key = "level::tile::row" + String::FromInt(r);
@@ -108,37 +109,37 @@ void TM3Level::_loadTiles(const TM3DataFile& file) {
   }
 }
 
-void TM3Level::_loadCreators(const TM3DataFile& file) {
-  const int count = M3Count(file.getFloat("level::creators::i", 0));
+void TM3Level::_loadCreators(const TRCMFile& file) {
+  const int count = M3Count(file.getFloat("level::creators::i", 0, 0));
   for (int k = 1; k <= count; ++k) {
     const String key = "level::creators::c" + String::FromInt(k);
     // A creator outside the grid is skipped.
     if (const auto cell =
-            GetTileByPosition(M3Int(file.getFloat(key, 0)), M3Int(file.getFloat(key, 1)))) {
+            GetTileByPosition(M3Int(file.getFloat(key, 0, 0)), M3Int(file.getFloat(key, 1, 0)))) {
       cell->isCreator = true;
     }
   }
 }
 
-void TM3Level::_loadCharacters(const TM3DataFile& file) {
+void TM3Level::_loadCharacters(const TRCMFile& file) {
   characters.Clear();
-  const int count = M3Count(file.getFloat("level::characters::i", 0), 1000);
+  const int count = M3Count(file.getFloat("level::characters::i", 0, 0), 1000);
   for (int k = 1; k <= count; ++k) {
     const String key = "level::characters::char" + String::FromInt(k);
-    const int id = M3Int(file.getFloat(key + "::id", 0));
-    const int type = M3Int(file.getFloat(key + "::charData", 0));
+    const int id = M3Int(file.getFloat(key + "::id", 0, 0));
+    const int type = M3Int(file.getFloat(key + "::charData", 0, 0));
     auto walker = CreateM3Character(myM3Game, type, id);
-    walker->hp = M3Int(file.getFloat(key + "::hp", 0));
-    walker->maxHp = M3Int(file.getFloat(key + "::maxHp", 0));
-    walker->maxMana = M3Int(file.getFloat(key + "::maxMana", 0));
-    walker->r = M3Int(file.getFloat(key + "::position", 0));
-    walker->c = M3Int(file.getFloat(key + "::position", 1));
-    walker->actDir = M3Int(file.getFloat(key + "::dir", 0));
+    walker->hp = M3Int(file.getFloat(key + "::hp", 0, 0));
+    walker->maxHp = M3Int(file.getFloat(key + "::maxHp", 0, 0));
+    walker->maxMana = M3Int(file.getFloat(key + "::maxMana", 0, 0));
+    walker->r = M3Int(file.getFloat(key + "::position", 0, 0));
+    walker->c = M3Int(file.getFloat(key + "::position", 1, 0));
+    walker->actDir = M3Int(file.getFloat(key + "::dir", 0, 0));
     for (int n = 0; n < 4; ++n) {
       walker->cechy[static_cast<std::size_t>(n)] =
-          M3Int(file.getFloat(key + "::c" + String::FromInt(n), 0));
+          M3Int(file.getFloat(key + "::c" + String::FromInt(n), 0, 0));
     }
-    walker->isPlayer = M3Int(file.getFloat(key + "::isPlayer", 0)) != 0;
+    walker->isPlayer = M3Int(file.getFloat(key + "::isPlayer", 0, 0)) != 0;
     walker->myM3Level = this;
     walker->CountStats();
     characters.AddLast(walker);

@@ -8,7 +8,7 @@
 
 class TM3Character;
 class TM3ChipData;
-class TM3DataFile;
+class TRCMFile;
 class TM3Game;
 class TM3Tile;
 
@@ -53,13 +53,13 @@ class TM3Level : public std::enable_shared_from_this<TM3Level> {
   }
 
   void Free();
-  void _loadData(const TM3DataFile& file);
-  void _loadTiles(const TM3DataFile& file);
-  void _loadCreators(const TM3DataFile& file);
-  void _loadCharacters(const TM3DataFile& file);
+  void _loadData(const TRCMFile& file);
+  void _loadTiles(const TRCMFile& file);
+  void _loadCreators(const TRCMFile& file);
+  void _loadCharacters(const TRCMFile& file);
   void Load(const String& path);
   /// Reads a level from a file already open.
-  void LoadFrom(const TM3DataFile& file);
+  void LoadFrom(const TRCMFile& file);
   std::vector<int> GetAroundArray(int r, int c) const;
   bool isTileHere(int r, int c) const;
   String GetAvailablesString() const;
@@ -90,4 +90,4 @@ class TM3Level : public std::enable_shared_from_this<TM3Level> {
 /// A new level of the board, read from the file at path and set up.
 std::shared_ptr<TM3Level> CreateM3Level(const String& path, TM3Game* game, int flag);
 /// The same from a file already open.
-std::shared_ptr<TM3Level> CreateM3LevelFrom(const TM3DataFile& file, TM3Game* game, int flag);
+std::shared_ptr<TM3Level> CreateM3LevelFrom(const TRCMFile& file, TM3Game* game, int flag);

@@ -5,8 +5,8 @@
 #include "match3/game/game.h"
 #include "match3/host/m3_host.h"
 #include "match3/level/level.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 
 namespace {
 constexpr float kGravity = 0.2f;

@@ -4,8 +4,8 @@
 
 #include "match3/board/chip.h"
 #include "match3/data/chip_data.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 #include "platform/core/math.h"
 
 TList<TM3ChipFantom> ChipFantomsList;

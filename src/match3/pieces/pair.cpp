@@ -5,8 +5,8 @@
 #include "match3/data/chip_data.h"
 #include "match3/game/game.h"
 #include "match3/level/level.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 #include "platform/core/math.h"
 
 std::shared_ptr<TM3Pair> CreateM3Pair(const std::shared_ptr<TM3Tile>& a,

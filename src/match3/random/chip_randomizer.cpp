@@ -1,7 +1,6 @@
 #include "match3/random/chip_randomizer.h"
 
 #include "framework/text/string_helpers.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
 
 std::vector<String> M3ChipRandomizer::availables;

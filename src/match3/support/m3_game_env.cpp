@@ -5,10 +5,8 @@
 #include "app/system/markers.h"
 #include "framework/core/data_folder.h"
 #include "framework/core/frame_delta.h"
-#include "framework/formats/rcm_file.h"
 #include "framework/images/img.h"
 #include "framework/input/mouse.h"
-#include "match3/support/m3_data_file.h"
 #include "platform/core/clock.h"
 #include "platform/core/console.h"
 #include "platform/core/random.h"
@@ -96,26 +94,7 @@ class TM3GameCanvas : public TM3Canvas {
   }
 };
 
-// The engine's file reader over the game's own.
-class TM3RcmDataFile : public TM3DataFile {
- public:
-  explicit TM3RcmDataFile(TRCMFilePtr file) : file_(std::move(file)) {}
-  String getString(const String& path, int valueIndex) const override {
-    return file_ ? file_->getString(path, valueIndex) : String();
-  }
-  float getFloat(const String& path, int valueIndex) const override {
-    return file_ ? file_->getFloat(path, valueIndex, 0) : 0;
-  }
-
- private:
-  TRCMFilePtr file_;
-};
-
 }  // namespace
-
-std::unique_ptr<TM3DataFile> LoadM3DataFile(const String& path) {
-  return std::make_unique<TM3RcmDataFile>(loadRCMFile(path));
-}
 
 int TM3GameEnv::AppMilliSecs() {
   return ::AppMilliSecs();

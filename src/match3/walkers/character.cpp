@@ -5,8 +5,8 @@
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "match3/support/m3_canvas.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/m3_env.h"
+#include "match3/support/m3_numbers.h"
 
 std::shared_ptr<TM3Character> CreateM3Character(TM3Game* game, int typeId, int id) {
   auto walker = std::make_shared<TM3Character>();

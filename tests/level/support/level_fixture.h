@@ -31,10 +31,10 @@
 #include "match3/game/game.h"
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/test_board.h"
 #include "platform/core/random.h"
 #include "support/manual_clock.h"
+#include "support/rcm_text.h"
 
 /// A player whose unlocked power-ups a test sets, and who counts the flow steps taken.
 class TTestProfile : public TProfile {
@@ -85,7 +85,7 @@ class LevelScreen : public ::testing::Test {
     MainGame = std::make_shared<TMainGame>();
     MainGame->Game = std::make_unique<TM3Game>();
     MainGame->Game->host = MainGame.get();
-    const auto catalogue = M3DataFileFromText(kTestCatalogue);
+    const auto catalogue = RCMFileFromText(kTestCatalogue);
     MainGame->Game->LoadM3SettingsFrom(*catalogue);
     MainGame->Game->LoadM3TilesFrom(*catalogue, false, true);
     MainGame->Game->LoadM3ChipsFrom(*catalogue, false, true);
@@ -120,25 +120,9 @@ class LevelScreen : public ::testing::Test {
   /// 52-pixel tiles before the screen centres it, and prepares the screen.
   void Enter(const std::vector<std::string>& rows, int maxSeconds = 60,
              const char* kinds = "1 2 3 4 5 6") {
-    std::string text = "level { data { availableChips = \"";
-    text += kinds;
-    text += "\" size = " + std::to_string(rows.size()) + ", ";
-    std::vector<std::vector<std::string>> cells;
-    for (const auto& row : rows) cells.push_back(TestBoard::Split(row.c_str()));
-    text += std::to_string(cells.front().size()) +
-            " position = 0, 0 seconds = " + std::to_string(maxSeconds) + " }\n tile {\n";
-    for (std::size_t r = 0; r < cells.size(); ++r) {
-      text += "  row" + std::to_string(r) + " = ";
-      for (std::size_t c = 0; c < cells[r].size(); ++c) {
-        if (c) text += ", ";
-        text.push_back('"');
-        text.append(TestBoard::CellText(cells[r][c]));
-        text.push_back('"');
-      }
-      text += "\n";
-    }
-    text += " }\n creators { i = 0 } }";
-    auto level = CreateM3LevelFrom(*M3DataFileFromText(String(text)), MainGame->Game.get(), 1);
+    auto level =
+        CreateM3LevelFrom(*RCMFileFromText(String(TestBoard::LevelText(rows, kinds, maxSeconds))),
+                          MainGame->Game.get(), 1);
     level->MaxSeconds = maxSeconds;
     MainGame->SetData(level);
     MainGame->Prepare();

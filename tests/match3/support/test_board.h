@@ -14,8 +14,8 @@
 #include "match3/level/level.h"
 #include "match3/pieces/fantom.h"
 #include "match3/pieces/pair.h"
-#include "match3/support/m3_data_file.h"
 #include "match3/support/test_env.h"
+#include "support/rcm_text.h"
 
 struct TCell {
   int r = 0;
@@ -25,24 +25,113 @@ struct TCell {
 /// The engine's catalogue as the tests use it: tile types 1 (clear), 2 (red, wears to 1) and
 /// 3 (iron, wears to 2); chip kinds 1 to 9 and the power-ups 101 to 103; obstacles 1 and 2
 /// (chains) and 3 (a chest that takes no part in matches).
-inline const char* kTestCatalogue = R"(
-settings { size = 52, 52  matchType = 0  MinMove = 16, 16  speedFallChip = 8  speedLandAcc = 0.5
-  isSideFallAvailable = 1  isSlowFallAvailable = 0  speedFallAcc = 0.5 }
-tiles { i = 3
-  tile1 { id = 1 gfx = "[BDIR]gfx/Match3/Tiles/Cleared.png" YoungerTile = 0 OlderTile = 0 handle = 0, 0 }
-  tile2 { id = 2 gfx = "[BDIR]gfx/Match3/Tiles/Red.png" YoungerTile = 1 OlderTile = 0 handle = 0, 0 }
-  tile3 { id = 3 gfx = "[BDIR]gfx/Match3/Tiles/Iron.png" YoungerTile = 2 OlderTile = 0 handle = 0, 0 } }
-chips { i = 12
-  chip1 { id = 1 gfx = "c1.png" rgb = 1, 2, 3 } chip2 { id = 2 gfx = "c2.png" }
-  chip3 { id = 3 gfx = "c3.png" } chip4 { id = 4 gfx = "c4.png" } chip5 { id = 5 gfx = "c5.png" }
-  chip6 { id = 6 gfx = "c6.png" } chip7 { id = 7 gfx = "c7.png" } chip8 { id = 8 gfx = "c8.png" }
-  chip9 { id = 9 gfx = "c9.png" }
-  chip10 { id = 101 gfx = "cross.png" } chip11 { id = 102 gfx = "lightning.png" }
-  chip12 { id = 103 gfx = "bomb.png" } }
-obstacles { i = 3
-  obst1 { id = 1 gfx = "a.png" type = 1 isNonMatch = 0 }
-  obst2 { id = 2 gfx = "b.png" type = 1 isNonMatch = 0 }
-  obst3 { id = 3 gfx = "chest.png" type = 2 isNonMatch = 1 } }
+inline const char* kTestCatalogue = R"(settings {
+  size = 52, 52
+  matchType = 0
+  MinMove = 16, 16
+  speedFallChip = 8
+  speedLandAcc = 0.5
+  isSideFallAvailable = 1
+  isSlowFallAvailable = 0
+  speedFallAcc = 0.5
+}
+tiles {
+  i = 3
+  tile1 {
+    id = 1
+    gfx = "[BDIR]gfx/Match3/Tiles/Cleared.png"
+    YoungerTile = 0
+    OlderTile = 0
+    handle = 0, 0
+  }
+  tile2 {
+    id = 2
+    gfx = "[BDIR]gfx/Match3/Tiles/Red.png"
+    YoungerTile = 1
+    OlderTile = 0
+    handle = 0, 0
+  }
+  tile3 {
+    id = 3
+    gfx = "[BDIR]gfx/Match3/Tiles/Iron.png"
+    YoungerTile = 2
+    OlderTile = 0
+    handle = 0, 0
+  }
+}
+chips {
+  i = 12
+  chip1 {
+    id = 1
+    gfx = "c1.png"
+    rgb = 1, 2, 3
+  }
+  chip2 {
+    id = 2
+    gfx = "c2.png"
+  }
+  chip3 {
+    id = 3
+    gfx = "c3.png"
+  }
+  chip4 {
+    id = 4
+    gfx = "c4.png"
+  }
+  chip5 {
+    id = 5
+    gfx = "c5.png"
+  }
+  chip6 {
+    id = 6
+    gfx = "c6.png"
+  }
+  chip7 {
+    id = 7
+    gfx = "c7.png"
+  }
+  chip8 {
+    id = 8
+    gfx = "c8.png"
+  }
+  chip9 {
+    id = 9
+    gfx = "c9.png"
+  }
+  chip10 {
+    id = 101
+    gfx = "cross.png"
+  }
+  chip11 {
+    id = 102
+    gfx = "lightning.png"
+  }
+  chip12 {
+    id = 103
+    gfx = "bomb.png"
+  }
+}
+obstacles {
+  i = 3
+  obst1 {
+    id = 1
+    gfx = "a.png"
+    type = 1
+    isNonMatch = 0
+  }
+  obst2 {
+    id = 2
+    gfx = "b.png"
+    type = 1
+    isNonMatch = 0
+  }
+  obst3 {
+    id = 3
+    gfx = "chest.png"
+    type = 2
+    isNonMatch = 1
+  }
+}
 )";
 
 /// A board played inside a test from a few rows of text. Each cell is a chip kind, "_" for a
@@ -67,7 +156,7 @@ class TestBoard {
     InitM3ClassValues();
     ChipFantomsList.Clear();
     game.host = &host;
-    const auto catalogue = M3DataFileFromText(kTestCatalogue);
+    const auto catalogue = RCMFileFromText(kTestCatalogue);
     game.LoadM3SettingsFrom(*catalogue);
     game.LoadM3TilesFrom(*catalogue, false, true);
     game.LoadM3ChipsFrom(*catalogue, false, true);
@@ -76,13 +165,23 @@ class TestBoard {
   }
 
   void Load(const std::vector<std::string>& rows, const char* availableChips) {
-    std::string text = "level { data { availableChips = \"";
+    level = CreateM3LevelFrom(*RCMFileFromText(String(LevelText(rows, availableChips))), &game, 1);
+    game.SetLevel(level);
+  }
+
+  /// The rows as a level file of the data folder, read back by the game's own reader; a time
+  /// limit of 0 is left out of the file.
+  static std::string LevelText(const std::vector<std::string>& rows, const char* availableChips,
+                               int seconds = 0) {
+    std::string text = "level {\n data {\n  availableChips = \"";
     text += availableChips;
-    text += "\" size = " + std::to_string(rows.size()) + ", ";
+    text += "\"\n  size = " + std::to_string(rows.size()) + ", ";
     std::vector<std::vector<std::string>> cells;
     for (const auto& row : rows) cells.push_back(Split(row.c_str()));
     const std::size_t cols = cells.empty() ? 0 : cells.front().size();
-    text += std::to_string(cols) + " position = 0, 0 }\n tile {\n";
+    text += std::to_string(cols) + "\n  position = 0, 0\n";
+    if (seconds != 0) text += "  seconds = " + std::to_string(seconds) + "\n";
+    text += " }\n tile {\n";
     std::string creators;
     int creatorCount = 0;
     for (std::size_t r = 0; r < cells.size(); ++r) {
@@ -94,15 +193,14 @@ class TestBoard {
         text.push_back('"');
         if (cells[r][c].find('*') != std::string::npos) {
           ++creatorCount;
-          creators += " c" + std::to_string(creatorCount) + " = " + std::to_string(r) + ", " +
-                      std::to_string(c);
+          creators += "  c" + std::to_string(creatorCount) + " = " + std::to_string(r) + ", " +
+                      std::to_string(c) + "\n";
         }
       }
       text += "\n";
     }
-    text += " }\n creators { i = " + std::to_string(creatorCount) + creators + " } }";
-    level = CreateM3LevelFrom(*M3DataFileFromText(String(text)), &game, 1);
-    game.SetLevel(level);
+    return text + " }\n creators {\n  i = " + std::to_string(creatorCount) + "\n" + creators +
+           " }\n}\n";
   }
 
   /// One frame of the screen: the board's update, the pointer, and the drawing of drops and

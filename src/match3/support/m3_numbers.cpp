@@ -1,4 +1,5 @@
-#include "match3/support/m3_data_file.h"
+#include "match3/support/m3_numbers.h"
+
 #include "platform/core/math.h"
 
 int M3Int(float value) {
