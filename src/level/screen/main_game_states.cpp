@@ -65,6 +65,15 @@ bool TimedMode() {
   return player && player->Mode == TProfile::kTimed;
 }
 
+/// Shows the lost-level window with the message for the kind of loss once every listed
+/// flight is one of the exit flights that stay.
+void ShowLosePopUpWhenFlown(int kind) {
+  if (FinishedKeptFlyCount != FlyObjectsList.Count()) return;
+  if (!LosePopUp) return;
+  LosePopUp->SetNormal(kind);
+  LosePopUp->Show();
+}
+
 }  // namespace
 
 void TMainGame::OnUpdate() {
@@ -146,17 +155,11 @@ void TMainGame::UpdateState_WIN() {
 }
 
 void TMainGame::UpdateState_LOSE() {
-  if (FinishedKeptFlyCount != FlyObjectsList.Count()) return;
-  if (!LosePopUp) return;
-  LosePopUp->SetNormal(1);
-  LosePopUp->Show();
+  ShowLosePopUpWhenFlown(1);
 }
 
 void TMainGame::UpdateState_NO_MORE_MOVES_LOSE() {
-  if (FinishedKeptFlyCount != FlyObjectsList.Count()) return;
-  if (!LosePopUp) return;
-  LosePopUp->SetNormal(2);
-  LosePopUp->Show();
+  ShowLosePopUpWhenFlown(2);
 }
 
 void TMainGame::UpdateState_NO_MORE_MOVES() {
