@@ -244,3 +244,8 @@ std::shared_ptr<TAppObj> CreateEmptyAppObj(const String& name, int x, int y, TAp
   if (parent) parent->AddObject(node, true);
   return node;
 }
+
+void ShowOneOf(TAppObj& shown, TAppObj& hidden) {
+  if (!shown.isEnabled) shown.Enable();
+  if (hidden.isEnabled) hidden.Disable();
+}

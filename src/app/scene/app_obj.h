@@ -139,3 +139,7 @@ class TAppObj : public std::enable_shared_from_this<TAppObj> {
 
 /// A plain node at (x, y), appended to the parent's children when one is given.
 std::shared_ptr<TAppObj> CreateEmptyAppObj(const String& name, int x, int y, TAppObj* parent);
+
+/// Enables the one node and disables the other, such as the two faces of a switch; a node
+/// already in its state is left alone.
+void ShowOneOf(TAppObj& shown, TAppObj& hidden);

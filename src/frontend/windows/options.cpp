@@ -19,10 +19,7 @@ constexpr float kGlow = 0.5f;
 constexpr float kVolumeStep = 0.1f;
 
 void ShowValue(const TOptions::TSwitch& pair, int flag) {
-  auto& shown = *pair[flag ? 1 : 0];
-  auto& hidden = *pair[flag ? 0 : 1];
-  if (hidden.isEnabled) hidden.Disable();
-  if (!shown.isEnabled) shown.Enable();
+  ShowOneOf(*pair[flag ? 1 : 0], *pair[flag ? 0 : 1]);
 }
 
 bool Clicked(const TOptions::TSwitch& pair) {

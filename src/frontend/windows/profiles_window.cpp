@@ -26,11 +26,6 @@ TRow RowAt(const TUIImage& panel, int index) {
       static_cast<float>(ProfilesSettings::ProHeight)};
 }
 
-void ShowOneOf(TAppObj& shown, TAppObj& hidden) {
-  if (!shown.isEnabled) shown.Enable();
-  if (hidden.isEnabled) hidden.Disable();
-}
-
 }  // namespace
 
 void TProfiles::OnSetup() {
