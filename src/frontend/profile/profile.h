@@ -29,6 +29,8 @@ class TProfile {
   static constexpr int kPowerUps = 6;
   /// Bought objects that make the whole map.
   static constexpr int kMapObjects = 32;
+  /// The level backgrounds that `CurrBG` picks from, counted from 0.
+  static constexpr int kBackgrounds = 10;
 
   /// Takes the spare start map, and replaces the spare with a fresh one.
   TProfile();
@@ -56,7 +58,7 @@ class TProfile {
   /// Stored and restored only.
   int MaxHitPoints = 100;
   int HitPoints = 100;
-  /// Which of the ten level backgrounds the level screen builds.
+  /// Which of the level backgrounds the level screen builds.
   int CurrBG = 2;
   int Cash = 0;
   /// The game modes of `Mode`.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kBackgrounds = 10;
-
 // Ids each followed by one space.
 String JoinIds(const std::vector<int>& ids) {
   String out;
@@ -102,7 +100,7 @@ void TProfile::LoadBasicData(const TBlockFilePtr& root) {
   Score = ReadInt(data, "Score");
   Mode = ReadInt(data, "Mode");
   CurrBG = ReadInt(data, "CurrBG");
-  // Only ten backgrounds exist; any other index from a damaged file means the first.
+  // Only so many backgrounds exist; any other index from a damaged file means the first.
   if (CurrBG < 0 || CurrBG >= kBackgrounds) CurrBG = 0;
   HitPoints = ReadInt(data, "HitPoints", 0);
   MaxHitPoints = ReadInt(data, "HitPoints", 1);

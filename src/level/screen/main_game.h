@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "frontend/profile/profile.h"
 #include "level/screen/main_game_settings.h"
 #include "match3/host/m3_game_effects.h"
 #include "match3/host/m3_host.h"
@@ -42,7 +43,7 @@ class TMainGame : public MainGameSettings, public TM3Host {
   std::unique_ptr<TM3Game> Game;
   std::shared_ptr<TM3Level> Level;
   std::shared_ptr<TBackground> Background;
-  std::array<String, 10> BackgroundUrls;
+  std::array<String, TProfile::kBackgrounds> BackgroundUrls;
   TImagePtr PistolImage;
   std::shared_ptr<TUIImage> UpperPanel;
   std::shared_ptr<TUIImage> LeftPanel;
@@ -122,7 +123,7 @@ class TMainGame : public MainGameSettings, public TM3Host {
   /// Fills `BackgroundUrls` with `BackgroundUrl` of each index.
   virtual void SetupBGUrls();
   /// The folder of the background with that index (from 0): "gfx/Backgrounds/Background-1"
-  /// to "-10" of the data folder. The dialog-show window builds its backgrounds from it too.
+  /// onwards, of the data folder. The dialog-show window builds its backgrounds from it too.
   static String BackgroundUrl(int index);
   virtual void SetupPowerUps();
   virtual void SetupEffects();

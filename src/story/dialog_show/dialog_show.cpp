@@ -4,6 +4,7 @@
 #include "app/system/delta_time.h"
 #include "backgrounds/core/background.h"
 #include "framework/core/frame_delta.h"
+#include "frontend/profile/profile.h"
 #include "level/screen/main_game.h"
 #include "platform/graphics/draw.h"
 #include "story/links/story_links.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float kFadeStep = 0.05f;
-constexpr int kBackgrounds = 10;
 
 bool DialogPlaying() {
   if (!Dialogs || !Control::CurrScreen) return false;
@@ -33,7 +33,7 @@ void TDialogShow::PrepareBackground() {
   TStoryPlayer* player = StoryLinks::Player();
   int index = player ? player->CurrBG() : 0;
   // The index comes from data files: one of no folder takes the first.
-  if (index < 0 || index >= kBackgrounds) index = 0;
+  if (index < 0 || index >= TProfile::kBackgrounds) index = 0;
   const String folder = TMainGame::BackgroundUrl(index);
   const auto current = StoryLinks::LevelBackground ? StoryLinks::LevelBackground() : nullptr;
   if (current && current->Path == folder) {
