@@ -3,14 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "framework/images/img.h"
 #include "platform/core/string.h"
+#include "platform/graphics/image.h"
 
 /// Drawing blend modes, numbered as the drawing layer numbers them.
 enum class M3Blend { Alpha = 3, Light = 4 };
 
 /// One image of the engine's catalogues: the name it was given (a file name, or a file name
-/// and an atlas region joined by "|"), its load flags and its handle. The drawing surface loads
-/// the picture behind it on its first draw and keeps it in `picture`.
+/// and an atlas region joined by "|"), its load flags and its handle. A single picture is the
+/// game's own image, which reads its file on its first draw; a sheet is read by the drawing
+/// surface on its first draw and kept in `sheet`.
 struct TM3Img {
   String spec;
   int flags = -1;
@@ -19,12 +22,14 @@ struct TM3Img {
   bool centred = false;
   float hx = 0;
   float hy = 0;
+  /// The picture; none for a sheet, an empty spec or an atlas region that is not there.
+  TImgPtr picture;
   /// A sheet of `cells` frames of cellW × cellH (the board border); 0 for a single picture.
   int cellW = 0;
   int cellH = 0;
   int cells = 0;
-  /// The surface's own picture, made when first drawn; `missing` once it could not be made.
-  std::shared_ptr<void> picture;
+  /// The sheet's picture, made when first drawn; `missing` once it could not be made.
+  TImagePtr sheet;
   bool missing = false;
 };
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-// The drawing layer, with the engine's images made into the game's images on their first
-// draw.
+// The drawing layer: the engine's pictures are the game's images, and its sheets are read on
+// their first draw.
 class TM3GameCanvas : public TM3Canvas {
  public:
   void SetColor(int r, int g, int b) override { ::SetColor(r, g, b); }
@@ -35,21 +35,20 @@ class TM3GameCanvas : public TM3Canvas {
       if (const TImagePtr sheet = Sheet(img)) ::DrawImage(sheet, x, y, frame);
       return;
     }
-    if (const TImgPtr picture = Picture(img)) DrawImg(picture, x, y);
+    DrawImg(img.picture, x, y);
   }
   float ImageHeight(TM3Img& img) override {
     if (img.cells > 0) {
       const TImagePtr sheet = Sheet(img);
       return sheet ? static_cast<float>(::ImageHeight(sheet)) : 0;
     }
-    const TImgPtr picture = Picture(img);
-    return picture ? ImgHeight(picture) : 0;
+    return ImgHeight(img.picture);
   }
   void LoadImage(TM3Img& img) override {
     if (img.cells > 0) {
       Sheet(img);
-    } else if (const TImgPtr picture = Picture(img)) {
-      picture->Reload();
+    } else if (img.picture) {
+      img.picture->Reload();
     }
   }
   void DrawRect(float x, float y, float w, float h) override { ::DrawRect(x, y, w, h); }
@@ -57,27 +56,8 @@ class TM3GameCanvas : public TM3Canvas {
   void DrawText(const String& text, float x, float y) override { ::DrawText(text, x, y); }
 
  private:
-  // A spec that names a missing atlas region gives no picture: the slot stays empty, and it
-  // is not asked for again.
-  static TImgPtr Picture(TM3Img& img) {
-    if (!img.picture && !img.missing) {
-      TImgPtr made = img.spec.IsEmpty() ? nullptr : LoadImg2(img.spec, img.flags, 0, 1);
-      if (!made) {
-        img.missing = true;
-        return nullptr;
-      }
-      if (img.centred) {
-        MidHandleImg(made);
-      } else {
-        SetImgHandle(made, img.hx, img.hy);
-      }
-      img.picture = made;
-    }
-    return std::static_pointer_cast<TImg>(img.picture);
-  }
-
   static TImagePtr Sheet(TM3Img& img) {
-    if (!img.picture && !img.missing) {
+    if (!img.sheet && !img.missing) {
       TImagePtr made = LoadAnimImage(ConvertPath(img.spec), img.cellW, img.cellH, 0, img.cells);
       if (!made) {
         img.missing = true;
@@ -88,9 +68,9 @@ class TM3GameCanvas : public TM3Canvas {
       } else {
         SetImageHandle(made, img.hx, img.hy);
       }
-      img.picture = made;
+      img.sheet = made;
     }
-    return std::static_pointer_cast<TImage>(img.picture);
+    return img.sheet;
   }
 };
 
