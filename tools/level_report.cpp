@@ -5,11 +5,14 @@
 // in up to --jobs child processes at once).
 //
 //   velmora_level_report [--seeds N] [--first-seed K] [--levels S-L[:S-L]] [--stage S]
-//                        [--out FILE.md] [--plays FILE.txt] [--unlock-all]
+//                        [--think-ms N] [--out FILE.md] [--plays FILE.txt] [--unlock-all]
 //                        [--sheet FILE.png [--jobs N]]
 //
 // Each level's line is written as soon as it is measured, as a row of a Markdown table, into
-// FILE.md (level_report.md by default). The seeds are K to K + N - 1 (1 to 20 by default). With
+// FILE.md (level_report.md by default), and a summary of the timed plays of each stage follows
+// the table. The seeds are K to K + N - 1 (1 to 20 by default). --think-ms N has the bot look at
+// each settled board for N ms of the game's clock before it moves or uses a tool, as a person
+// finding the move would (0 by default: at once); the header says which. With
 // --plays every single play is also written as a line of its own: level, mode, seed, won or
 // lost, seconds, stars, moves and tools. A timed play goes the same way whatever the level's
 // time limit, until the limit runs out, so its seconds tell whether it would be won in time,
@@ -72,6 +75,45 @@ struct TModeFigures {
   }
   double Mean(int total) const { return runs ? static_cast<double>(total) / runs : 0; }
 };
+
+// One timed play, for the summary of its stage.
+struct TTimedPlay {
+  int stage = 1;
+  bool won = false;
+  int seconds = 0;
+  int limit = 0;
+  int stars = 0;
+  double Used() const { return limit > 0 ? static_cast<double>(seconds) / limit : 0; }
+};
+
+// For each stage: the timed plays won in time, the median and the slowest share of the limit
+// used, and the stars of the plays won.
+void WriteStageSummary(std::FILE* table, std::vector<TTimedPlay> plays) {
+  std::fprintf(table,
+               "\n| stage | timed plays won in time | median seconds / limit | slowest / limit "
+               "| stars 3/2/1 | plays with three stars |\n|---|---|---|---|---|---|\n");
+  std::sort(plays.begin(), plays.end(), [](const TTimedPlay& a, const TTimedPlay& b) {
+    return std::pair{a.stage, a.Used()} < std::pair{b.stage, b.Used()};
+  });
+  for (auto from = plays.begin(); from != plays.end();) {
+    const auto to = std::find_if(from, plays.end(),
+                                 [&](const TTimedPlay& p) { return p.stage != from->stage; });
+    const auto n = static_cast<int>(to - from);
+    int won = 0;
+    int stars[4] = {};
+    for (auto p = from; p != to; ++p) {
+      won += p->won ? 1 : 0;
+      if (p->won) ++stars[std::clamp(p->stars, 0, 3)];
+    }
+    const auto& median = *(from + (n - 1) / 2);
+    const auto& slowest = *(to - 1);
+    std::fprintf(
+        table, "| %d | %d/%d | %d / %d s (%.0f %%) | %d / %d s (%.0f %%) | %d/%d/%d | %.0f %% |\n",
+        from->stage, won, n, median.seconds, median.limit, 100 * median.Used(), slowest.seconds,
+        slowest.limit, 100 * slowest.Used(), stars[3], stars[2], stars[1], 100.0 * stars[3] / n);
+    from = to;
+  }
+}
 
 std::vector<TLevelId> AllLevels() {
   std::vector<TLevelId> levels;
@@ -198,6 +240,7 @@ int main(int argc, char** argv) {
   int seeds = 20;
   int firstSeed = 1;
   int jobs = 8;
+  int thinkMs = 0;
   bool unlockAll = false;
   std::string sheet;
   std::string out = "level_report.md";
@@ -210,6 +253,8 @@ int main(int argc, char** argv) {
       seeds = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--first-seed" && more) {
       firstSeed = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--think-ms" && more) {
+      thinkMs = std::max(0, std::atoi(argv[++i]));
     } else if (arg == "--jobs" && more) {
       jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--unlock-all") {
@@ -238,8 +283,8 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(
           stderr,
-          "usage: %s [--seeds N] [--first-seed K] [--levels S-L[:S-L]] [--stage S] [--out FILE.md] "
-          "[--plays FILE.txt] [--unlock-all] [--sheet FILE.png [--jobs N]]\n",
+          "usage: %s [--seeds N] [--first-seed K] [--levels S-L[:S-L]] [--stage S] [--think-ms N] "
+          "[--out FILE.md] [--plays FILE.txt] [--unlock-all] [--sheet FILE.png [--jobs N]]\n",
           argv[0]);
       return 2;
     }
@@ -255,6 +300,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;
   }
+  std::fprintf(table,
+               "Seeds %d to %d; the bot thinks %d ms of the game's clock before each move and "
+               "each tool.\n\n",
+               firstSeed, firstSeed + seeds - 1, thinkMs);
   std::fprintf(
       table,
       "| level | coins | relaxed: won | moves | seconds (max) | reshuffles | tools | empty cells "
@@ -266,6 +315,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", plays.c_str());
     return 1;
   }
+  std::vector<TTimedPlay> timedPlays;
   for (const auto& id : levels) {
     TModeFigures relaxed, timed;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
@@ -274,8 +324,10 @@ int main(int argc, char** argv) {
                                          .level = id.level,
                                          .mode = mode,
                                          .seed = static_cast<std::uint64_t>(seed),
+                                         .thinkMs = thinkMs,
                                          .unlockAll = unlockAll});
         (mode == 0 ? relaxed : timed).Add(r);
+        if (mode == 1) timedPlays.push_back({id.stage, r.won, r.seconds, r.maxSeconds, r.stars});
         if (playList) {
           std::fprintf(playList, "%d-%d %s %d %s %d %d %d %d\n", id.stage, id.level,
                        mode == 0 ? "relaxed" : "timed", seed, r.won ? "won" : "lost", r.seconds,
@@ -297,6 +349,7 @@ int main(int argc, char** argv) {
         relaxed.Mean(relaxed.collected[4]), relaxed.Mean(relaxed.collected[5]));
     std::fflush(table);
   }
+  WriteStageSummary(table, std::move(timedPlays));
   std::fclose(table);
   if (playList) std::fclose(playList);
   return 0;

@@ -35,4 +35,19 @@ TEST(BotPlays, ChargedToolsAreUsedThroughTheirButtons) {
   EXPECT_LE(result.seconds, result.maxSeconds);
 }
 
+// At a person's pace the hand looks at each settled board for its think time on the game's
+// clock before it moves or uses a tool, so the level's clock counts at least that per action.
+TEST(BotPlays, AThinkingHandWaitsOnTheGameClockBeforeEachMoveAndTool) {
+  const auto result = PlayLevelWithBot({.level = 2,
+                                        .mode = 1,
+                                        .seed = 5,
+                                        .charges = {18, 0, 0, 0, 0, 0},
+                                        .thinkMs = 3000,
+                                        .unlockAll = true});
+  ASSERT_TRUE(result.entered);
+  EXPECT_GE(result.tools, 1);
+  EXPECT_GE(result.seconds, 3 * (result.moves + result.tools))
+      << result.moves << " moves and " << result.tools << " tools";
+}
+
 }  // namespace

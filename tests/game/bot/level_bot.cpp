@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/scene/control.h"
+#include "app/system/app_clock.h"
 #include "app/system/settings.h"
 #include "framework/input/mouse.h"
 #include "frontend/menu/main_menu.h"
@@ -300,10 +301,11 @@ void TPointerCalibration::OnFrame(TRig& rig) {
   }
 }
 
-TLevelHand::TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard)
+TLevelHand::TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard, int thinkMs)
     : random_(static_cast<std::mt19937::result_type>(seed)),
       framesPerMove_(framesPerMove),
-      shootBoard_(shootBoard) {}
+      shootBoard_(shootBoard),
+      thinkMs_(thinkMs) {}
 
 // The board's cells, a tile's half width around, from the frame just shown.
 void TLevelHand::ShootBoard(TRig& rig, const TPointerScale& pointer) {
@@ -534,8 +536,14 @@ TLevelHand::Turn TLevelHand::OnFrame(TRig& rig, int frame, const TPointerScale& 
     restSince_ = -1;
     return Turn::Playing;
   }
-  if (restSince_ < 0) restSince_ = frame;
-  if (frame - restSince_ < kRestFrames || frame - lastMove_ < framesPerMove_) return Turn::Playing;
+  if (restSince_ < 0) {
+    restSince_ = frame;
+    restSinceMs_ = AppMilliSecs();
+  }
+  if (frame - restSince_ < kRestFrames || frame - lastMove_ < framesPerMove_ ||
+      MilliSecsBetween(AppMilliSecs(), restSinceMs_) < thinkMs_) {
+    return Turn::Playing;
+  }
   CountEmpty();
   if (shootBoard_) {
     // The board is shot once the captions over it have gone.
@@ -576,7 +584,8 @@ namespace {
 class TBot {
  public:
   explicit TBot(const TBotOptions& options)
-      : options_(options), hand_(options.seed, options.framesPerMove, options.shootBoard) {}
+      : options_(options),
+        hand_(options.seed, options.framesPerMove, options.shootBoard, options.thinkMs) {}
 
   void OnFrame(TRig& rig, int frame);
   TBotResult result;

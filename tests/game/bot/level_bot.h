@@ -24,6 +24,9 @@ struct TBotOptions {
   std::array<int, 6> charges{};
   /// Frames between the starts of two moves: 120 is a move in two seconds.
   int framesPerMove = 120;
+  /// Milliseconds of the game's clock that the hand looks at a settled board before each move
+  /// and each tool, as a person finding the move would; 0 acts as soon as the board rests.
+  int thinkMs = 0;
   /// Every power-up button unlocked, as for a player who has built the whole city; otherwise
   /// the buttons that a new game's map unlocks.
   bool unlockAll = false;
@@ -94,7 +97,7 @@ class TPointerCalibration {
 /// two-hit tiles, free chains and open chests, and breaks ties with its own seeded numbers.
 class TLevelHand {
  public:
-  TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard = false);
+  TLevelHand(std::uint64_t seed, int framesPerMove, bool shootBoard = false, int thinkMs = 0);
 
   /// Set, the hand also likes swaps that make a board power-up (five to eight chips in one
   /// match), the bomb of seven most, as a player who wants to see each of them would.
@@ -151,6 +154,7 @@ class TLevelHand {
   std::mt19937 random_;
   int framesPerMove_;
   bool shootBoard_;
+  int thinkMs_;
   const void* level_ = nullptr;
   bool ended_ = false;
   int levels_ = 0;
@@ -158,6 +162,8 @@ class TLevelHand {
   std::vector<TStep> plan_;
   int lastMove_ = -100000;
   int restSince_ = -1;
+  // The game's clock when the board came to rest.
+  int restSinceMs_ = 0;
   int lastMode_ = 0;
   bool crystalUsed_ = false;
   int heldMoves_ = 0;
