@@ -287,7 +287,7 @@ def sparks():
 def map_screen_text():
     return ("Coins in your coat:\nUnlocks the potion!\nUnlocks the amulet!\nUnlocks the shield!\nUnlocks the crystal!\n"
             "Unlocks the book!\nVelmora rebuilt: \nEvery case is closed, but the city still needs you. Buy the rest first!\n"
-            "Close the other three leads of this case first.\n")
+            "Buy the other three places of this case first.\n")
 
 
 def check():

@@ -65,8 +65,9 @@ RAIDS = [
 ]
 RAID_CAPTION_MS = 3600
 
-# Tutorial tips: id, band top, text, conditions, actions. Levels 1-3 of stage 1 teach the basics;
-# the board power-ups and the tools are explained the first time they appear or charge.
+# Tutorial tips: id, band top, text, conditions, actions. The first level teaches the basics, the
+# clock among them, since a timed game's first level is 1-1 and its clock must be known before it
+# runs low; the board power-ups and the tools are explained the first time they appear or charge.
 TOOL_NAMES = ["hammer", "potion", "amulet", "shield", "crystal", "book"]
 TOOL_TEXT = [
     "The hammer is charged! Click it, then click any tile of the board to smash it.",
@@ -86,7 +87,7 @@ def tips():
         (2, BAND_Y, "The glowing tiles are the evidence. Make a match on each of them to clear it, and clear them all to close the level.",
          ["SCREEN MainGame", "LEVELSTAGE 1 1", "TIPDONE 1"], ["DELAY 4000", "SHOW", "LIGHTUPREDS"]),
         (3, BAND_Y, "The counter at the top shows how much evidence is cleared. At the timed pace, clear it all before the clock at the right runs out.",
-         ["SCREEN MainGame", "LEVELSTAGE 2 1"], ["DELAY 800", "SHOW", "ARROW 501 150 180"]),
+         ["SCREEN MainGame", "LEVELSTAGE 1 1", "TIPDONE 2"], ["DELAY 800", "SHOW", "ARROW 501 150 180"]),
         (4, BAND_Y, "Chains hold an item in place. Match the chained item to break its chain.",
          ["SCREEN MainGame", "LEVELSTAGE 4 1"], ["DELAY 800", "SHOW"]),
         (5, BAND_Y, "A locked chest cannot be moved or matched. Match right beside it to open it.",
