@@ -17,7 +17,7 @@ LEVELS = [
         o r r r r r r r o
         o o o o o o o o o
         o o o o o o o o o
-    """, seconds=90),
+    """, seconds=265),
     Level(S, 2, "The harbour clock", r"""
         . . o o o o o . .
         . o o o r o o o .
@@ -28,7 +28,7 @@ LEVELS = [
         o o r r r r o o o
         . o o o r o o o .
         . . o o o o o . .
-    """, seconds=75),
+    """, seconds=205),
     Level(S, 3, "Two moorings", r"""
         . o o o o . o o o o .
         . o r r o . o r r o .
@@ -37,7 +37,7 @@ LEVELS = [
         o r r r r o r r r r o
         o o o o o o o o o o o
         o o o o o o o o o o o
-    """, seconds=100),
+    """, seconds=175),
     Level(S, 4, "Tied up at the quay", r"""
         o o o o o o o
         o o o o o o o
@@ -46,7 +46,7 @@ LEVELS = [
         o o o o o o o
         o o o o o o o
         o o o o o o o
-    """, seconds=60),
+    """, seconds=215),
     Level(S, 5, "The bollards", r"""
         o o o o o o o
         o r o o o r o
@@ -55,7 +55,7 @@ LEVELS = [
         o o o r/ o o o
         o o o r o o o
         o o o o o o o
-    """, seconds=90),
+    """, seconds=150),
     Level(S, 6, "The iron crane", r"""
         o o o o o o o
         o i i i i i o
@@ -64,7 +64,7 @@ LEVELS = [
         o o o o o o o
         o o o o o o o
         . . o o o . .
-    """, seconds=60),
+    """, seconds=120),
     Level(S, 7, "The bonded store", r"""
         o o o o o o o
         o o o o o o o
@@ -73,7 +73,7 @@ LEVELS = [
         o r r o$ r r o
         o o o o o o o
         o o o o o o o
-    """, seconds=70),
+    """, seconds=90),
     Level(S, 8, "The gangway", r"""
         . . o o o . .
         o o o o o o o
@@ -82,7 +82,7 @@ LEVELS = [
         o r o o o r o
         o o o o o o o
         . . o o o . .
-    """, seconds=85),
+    """, seconds=110),
     Level(S, 9, "The lighthouse", r"""
         . . o o o . .
         . . o r o . .
@@ -92,7 +92,7 @@ LEVELS = [
         o o r i r o o
         o o o o o o o
         o o o o o o o
-    """, seconds=60),
+    """, seconds=95),
     Level(S, 10, "The smugglers' net", r"""
         o o o o o o o o
         o r/ r r r r r\ o
@@ -101,7 +101,7 @@ LEVELS = [
         o r r/ o o r\ r o
         o o o o o o o o
         o o o o o o o o
-    """, seconds=120),
+    """, seconds=225),
     Level(S, 11, "The tide table", r"""
         o o o o o o o o
         o o r o r o r o
@@ -110,7 +110,7 @@ LEVELS = [
         o r o r o r o o
         o o o o o o o o
         o o o o o o o o
-    """, seconds=70),
+    """, seconds=105),
     Level(S, 12, "The anchor", r"""
         . . . o o o . . .
         . . . o r o . . .
@@ -121,7 +121,7 @@ LEVELS = [
         o r r o r o r r o
         o o r r r r r o o
         o o o o o o o o o
-    """, seconds=105),
+    """, seconds=190),
     Level(S, 13, "Bill's key", r"""
         o o o o . . . . .
         o r r o . . . . .
@@ -129,7 +129,7 @@ LEVELS = [
         o r r r r r r i o
         o o o o o o i i o
         o o o o o . o o o
-    """, seconds=75),
+    """, seconds=145),
 ]
 
 register(S, LEVELS)

@@ -17,7 +17,7 @@ LEVELS = [
         o r r r r r o
         o r o r o r o
         o o o o o o o
-    """, seconds=80),
+    """, seconds=155),
     Level(S, 2, "Frosted glass", r"""
         o o o o o o o
         o o r+ r+ r+ o o
@@ -26,7 +26,7 @@ LEVELS = [
         o o r+ r+ r+ o o
         o o o o o o o
         o o o o o o o
-    """, seconds=75),
+    """, seconds=135),
     Level(S, 3, "The lamp post", r"""
         . o o o o o .
         o o r r r o o
@@ -37,7 +37,7 @@ LEVELS = [
         . o o r o o .
         o o r r r o o
         o o o o o o o
-    """, seconds=60),
+    """, seconds=130),
     Level(S, 4, "Copper wire", r"""
         o o o o o o o o
         o r r r r r r o
@@ -46,7 +46,7 @@ LEVELS = [
         o r o o o o r o
         o r r r r r r o
         o o o o o o o o
-    """, seconds=90),
+    """, seconds=260),
     Level(S, 5, "A pickpocket's purse", r"""
         . . o o o o . .
         . o o r r o o .
@@ -55,7 +55,7 @@ LEVELS = [
         o r r r r r r o
         o o r r r r o o
         . o o o o o o .
-    """, seconds=75),
+    """, seconds=150),
     Level(S, 6, "The alley", r"""
         o o o o o o o o
         o r r o o r r o
@@ -67,7 +67,7 @@ LEVELS = [
         o* o* o r r o o* o*
         o r o o o o r o
         o o o o o o o o
-    """, seconds=170),
+    """, seconds=205),
     Level(S, 7, "The lamp shop window", r"""
         o o o o o o o o
         o r o r r o r o
@@ -76,7 +76,7 @@ LEVELS = [
         o o o o o o o o
         o r o r r o r o
         o o o o o o o o
-    """, seconds=85),
+    """, seconds=110),
     Level(S, 8, "Jack's cap", r"""
         . . . o o o . . .
         . . o r r r o . .
@@ -85,7 +85,7 @@ LEVELS = [
         o r r r r r r r o
         o o o o o o o r r
         o o o o o o o o o
-    """, seconds=135),
+    """, seconds=285),
     Level(S, 9, "Cobbles", r"""
         o o o o o o o
         o r o r o r o
@@ -94,7 +94,7 @@ LEVELS = [
         o o r o r o o
         o r o r o r o
         o o o o o o o
-    """, seconds=75),
+    """, seconds=115),
     Level(S, 10, "The scrap yard gate", r"""
         o o o o o o o o
         o r/ o o o o r\ o
@@ -103,7 +103,7 @@ LEVELS = [
         o r o r r o r o
         o r\ o r r o r/ o
         o o o o o o o o
-    """, seconds=130),
+    """, seconds=285),
     Level(S, 11, "Under the arches", r"""
         o o o o o o o o o
         o o r r r r r o o
@@ -112,7 +112,7 @@ LEVELS = [
         o r r o r o r r o
         o o r o o o r o o
         o o o o o o o o o
-    """, seconds=100),
+    """, seconds=240),
     Level(S, 12, "The streetcar", r"""
         . o o o o o o o .
         o o r r r r r o o
@@ -120,7 +120,7 @@ LEVELS = [
         o r r r r r r r o
         o o o o o o o o o
         . o o . . . o o .
-    """, seconds=85),
+    """, seconds=110),
     Level(S, 13, "The copper kettle", r"""
         . . . o o . . . .
         . o o o o o o . .
@@ -129,7 +129,7 @@ LEVELS = [
         o r r r$ r r r o o
         o o r r r r o o o
         . o o o o o o . .
-    """, seconds=75),
+    """, seconds=180),
     Level(S, 14, "The night market", r"""
         o o o o o o o o
         o r r o o r r o
@@ -137,7 +137,7 @@ LEVELS = [
         o o o r r o o o
         o r r o o r r o
         o o o o o o o o
-    """, seconds=95),
+    """, seconds=140),
     Level(S, 15, "The magnet", r"""
         o o o o o o o o o o
         o r r r r r r r r o
@@ -146,7 +146,7 @@ LEVELS = [
         o o o o . . o o o o
         o o o o . . o o o o
         o o o o . . o o o o
-    """, seconds=125),
+    """, seconds=135),
     Level(S, 16, "The fuse box", r"""
         o o o o o o o
         o r o r o r o
@@ -155,7 +155,7 @@ LEVELS = [
         o r o r o r o
         o r o r o r o
         o o o o o o o
-    """, seconds=60),
+    """, seconds=110),
     Level(S, 17, "Greyline's brass plate", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -164,7 +164,7 @@ LEVELS = [
         o i o$ o o o o$ i o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=110),
+    """, seconds=210),
     Level(S, 18, "The lit window", r"""
         o o o o o o o
         o r r o r r o
@@ -173,7 +173,7 @@ LEVELS = [
         o r r o r r o
         o r r o r r o
         o o o o o o o
-    """, seconds=100),
+    """, seconds=115),
     Level(S, 19, "The dark street", r"""
         o o o o o o o o o o
         o r r o . . o r r o
@@ -182,7 +182,7 @@ LEVELS = [
         o . o r i i r o . o
         o o o r r r r o o o
         o o o o o o o o o o
-    """, seconds=95),
+    """, seconds=265),
 ]
 
 register(S, LEVELS)

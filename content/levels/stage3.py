@@ -16,7 +16,7 @@ LEVELS = [
         o o r o o o r o o
         o o r o o o r o o
         o o o o o o o o o
-    """, seconds=75),
+    """, seconds=95),
     Level(S, 2, "The fire bucket", r"""
         o o o o o o o o
         o o o o o o o o
@@ -25,7 +25,7 @@ LEVELS = [
         o o r r r r o o
         o o o r r o o o
         . o o o o o o .
-    """, seconds=70),
+    """, seconds=160),
     Level(S, 3, "The slow fuse", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -34,7 +34,7 @@ LEVELS = [
         o r r r r r o r o
         o o o o o r r r o
         o o o o o o o o o
-    """, seconds=95),
+    """, seconds=150),
     Level(S, 4, "Lee's flask", r"""
         . . o o o o . .
         . . o r r o . .
@@ -43,7 +43,7 @@ LEVELS = [
         o o r r r r o o
         o r r r r r r o
         o o o o o o o o
-    """, seconds=90, kinds=7),
+    """, seconds=150, kinds=7),
     Level(S, 5, "The chemist's bench", r"""
         o o o o o o o o
         o r o r o r o o
@@ -52,7 +52,7 @@ LEVELS = [
         o o r o r o r o
         o o r o r o r o
         o o o o o o o o
-    """, seconds=60),
+    """, seconds=145),
     Level(S, 6, "The factory chimney", r"""
         . . . o o o . . .
         . . . o i o . . .
@@ -62,7 +62,7 @@ LEVELS = [
         o r r r/ o r\ r r o
         o r o o o o o r o
         o o o o o o o o o
-    """, seconds=180, kinds=7),
+    """, seconds=285, kinds=7),
     Level(S, 7, "The cheque", r"""
         o o o o o o o o o o
         o r r r o o o o o o
@@ -71,7 +71,7 @@ LEVELS = [
         o o o o o o o o o o
         o o r r r o o o o o
         o o o o o o o o o o
-    """, seconds=60),
+    """, seconds=110),
     Level(S, 8, "The sprinkler pipes", r"""
         o o o o o o o o o
         o i o o i o o i o
@@ -80,7 +80,7 @@ LEVELS = [
         o o . o o o . o o
         o o . o i o . o o
         o o o o o o o o o
-    """, seconds=215, kinds=7),
+    """, seconds=200, kinds=7),
     Level(S, 9, "Matchbox", r"""
         o o o o o o o
         o r r r r r o
@@ -88,7 +88,7 @@ LEVELS = [
         o r r r r r o
         o o o o o o o
         o o o o o o o
-    """, seconds=60),
+    """, seconds=80),
     Level(S, 10, "The sealed store", r"""
         o o o o o o o o o
         o o$ o r r r o o$ o
@@ -97,7 +97,7 @@ LEVELS = [
         o o r i o i r o o
         o o$ o r r r o o$ o
         o o o o o o o o o
-    """, seconds=90),
+    """, seconds=180),
     Level(S, 11, "Smoke rings", r"""
         o o o o o o o o
         o o r r r r o o
@@ -105,7 +105,7 @@ LEVELS = [
         o r o o o o r o
         o o r r r r o o
         o o o o o o o o
-    """, seconds=75),
+    """, seconds=140),
     Level(S, 12, "The fire ladder", r"""
         o o o . . . o o o
         o r o . . . o r o
@@ -115,7 +115,7 @@ LEVELS = [
         o o o o o o o o o
         o i o i o i o i o
         o o o . . . o o o
-    """, seconds=110),
+    """, seconds=260),
     Level(S, 13, "The loading bay", r"""
         o o o o o o o o
         o r o o o o r o
@@ -124,7 +124,7 @@ LEVELS = [
         o o r r r r o o
         o o r r r r o o
         o o o o o o o o
-    """, seconds=75),
+    """, seconds=150),
     Level(S, 14, "The hose reel", r"""
         . . o o o o o . .
         . o o r r r o o .
@@ -133,7 +133,7 @@ LEVELS = [
         o o r i+ i i+ r o o
         . o o r r r o o .
         . . o o o o o . .
-    """, seconds=105),
+    """, seconds=200),
     Level(S, 15, "The quay crane", r"""
         o o o o o o o o
         o r r r r r r o
@@ -142,7 +142,7 @@ LEVELS = [
         o o o o r r r o
         o o o o r r r o
         o o o o o o o o
-    """, seconds=105, kinds=7),
+    """, seconds=210, kinds=7),
     Level(S, 16, "Locked drums", r"""
         o o o o o o o o o
         o r/ r r\ o r/ r r\ o
@@ -151,7 +151,7 @@ LEVELS = [
         o r\ r r/ o r\ r r/ o
         o r r r o r r r o
         o o o o o o o o o
-    """, seconds=135),
+    """, seconds=265),
     Level(S, 17, "The pump house", r"""
         o o o o o o o o
         o r o o o o r o
@@ -161,7 +161,7 @@ LEVELS = [
         o o r o o r o o
         o r o o o o r o
         o o o o o o o o
-    """, seconds=80),
+    """, seconds=160),
     Level(S, 18, "The gutted floor", r"""
         o o o o o o o o o o
         o r r r . . r r r o
@@ -170,7 +170,7 @@ LEVELS = [
         o o o o o o o o o o
         o r r rx o o rx r r o
         o o o o o o o o o o
-    """, seconds=190),
+    """, seconds=405),
     Level(S, 19, "The fire engine", r"""
         o o o o o o o o o
         o o o o o o r r o
@@ -178,7 +178,7 @@ LEVELS = [
         o r o r o r o r o
         o o o o o o o o o
         . o o . . . o o .
-    """, seconds=60),
+    """, seconds=150),
     Level(S, 20, "The foundry", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -187,7 +187,7 @@ LEVELS = [
         o i o$ r r r o$ i o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=215, kinds=7),
+    """, seconds=390, kinds=7),
 ]
 
 register(S, LEVELS)

@@ -17,7 +17,7 @@ LEVELS = [
         o o o o o o o o o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=105),
+    """, seconds=190),
     Level(S, 2, "The rails", r"""
         o o o o o o o o o o
         o i o o i o o i o o
@@ -26,7 +26,7 @@ LEVELS = [
         o r r r r r r r r o
         o i o o i o o i o o
         o o o o o o o o o o
-    """, seconds=135),
+    """, seconds=205),
     Level(S, 3, "The signal", r"""
         . . o o o o o . .
         . . o r r r o . .
@@ -37,7 +37,7 @@ LEVELS = [
         o o o o r o o o o
         o o r r r r r o o
         o o o o o o o o o
-    """, seconds=60),
+    """, seconds=100),
     Level(S, 4, "The station clock", r"""
         . . o o o o o . .
         . o o r r r o o .
@@ -48,7 +48,7 @@ LEVELS = [
         o o r o o o r o o
         . o o r r r o o .
         . . o o o o o . .
-    """, seconds=100, kinds=7),
+    """, seconds=285, kinds=7),
     Level(S, 5, "The ticket", r"""
         o o o o o o o o o
         o r r r o r r r o
@@ -57,7 +57,7 @@ LEVELS = [
         o o o o o o o o o
         o o o r r r o o o
         o o o o o o o o o
-    """, seconds=60),
+    """, seconds=130),
     Level(S, 6, "The locomotive", r"""
         o o o . . . . . . .
         o i o . . o o . . .
@@ -67,7 +67,7 @@ LEVELS = [
         o o o o o o o o o o
         o r o r o o r o r o
         o o o o o o o o o o
-    """, seconds=145, kinds=7),
+    """, seconds=385, kinds=7),
     Level(S, 7, "The waiting room", r"""
         o o o o o o o o
         o r r o o r r o
@@ -76,7 +76,7 @@ LEVELS = [
         o r r o o r r o
         o r r o o r r o
         o o o o o o o o
-    """, seconds=85),
+    """, seconds=175),
     Level(S, 8, "The trestle bridge", r"""
         o o o o o o o o o o
         o i i i i i i i i o
@@ -84,7 +84,7 @@ LEVELS = [
         o o . o o o o . o o
         o o . o o o o . o o
         o o . o o o o . o o
-    """, seconds=125),
+    """, seconds=270),
     Level(S, 9, "The water tower", r"""
         . o o o o o o .
         o o r r r r o o
@@ -93,7 +93,7 @@ LEVELS = [
         . . o r r o . .
         . . o o o o . .
         o* o o o o o o o*
-    """, seconds=70),
+    """, seconds=100),
     Level(S, 10, "The mail car", r"""
         o o o o o o o o o o
         o i/ i r$ r r r$ i i\ o
@@ -101,7 +101,7 @@ LEVELS = [
         o i\ i r$ r r r$ i i/ o
         o o o o o o o o o o
         o o o . . . . o o o
-    """, seconds=190),
+    """, seconds=300),
     Level(S, 11, "The timetable", r"""
         o o o o o o o o o
         o r o r o r o r o
@@ -110,7 +110,7 @@ LEVELS = [
         o r r r r r r r o
         o o o r r r o o o
         o o o o o o o o o
-    """, seconds=80),
+    """, seconds=110),
     Level(S, 12, "The tunnel", r"""
         o o o o o o o o o o
         o o r r r r r r o o
@@ -120,7 +120,7 @@ LEVELS = [
         o r o o o o o o r o
         o r r r r r r r r o
         o o o o o o o o o o
-    """, seconds=155),
+    """, seconds=355),
     Level(S, 13, "The turntable", r"""
         . . o o o o o . .
         . o o r r r o o .
@@ -129,7 +129,7 @@ LEVELS = [
         o o r o o o r o o
         . o o r r r o o .
         . . o o o o o . .
-    """, seconds=75),
+    """, seconds=200),
     Level(S, 14, "The points", r"""
         o o o o o o o o o o
         o r r r r o o o o o
@@ -138,7 +138,7 @@ LEVELS = [
         o r r r r o o o i o
         o o o o i i r r r o
         o o o o o o o o o o
-    """, seconds=220, kinds=7),
+    """, seconds=350, kinds=7),
     Level(S, 15, "The guard's van", r"""
         o o o o o o o o
         o r r r r r r o
@@ -147,7 +147,7 @@ LEVELS = [
         o o o o o o o o
         o o o o o o o o
         . o o . . o o .
-    """, seconds=70),
+    """, seconds=115),
     Level(S, 16, "The strongbox", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -156,7 +156,7 @@ LEVELS = [
         o i o$ o$ o o$ o$ i o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=130),
+    """, seconds=220),
     Level(S, 17, "The footbridge", r"""
         o o o o o o o o o
         o o o r r r o o o
@@ -165,7 +165,7 @@ LEVELS = [
         o o . o o o . o o
         o o o r r r o o o
         o o o o o o o o o
-    """, seconds=115),
+    """, seconds=180),
     Level(S, 18, "The coal tender", r"""
         o o o o o o o o o
         o i i+ i i i i+ i o
@@ -173,7 +173,7 @@ LEVELS = [
         o i i i+ i i+ i i o
         o o o o o o o o o
         o o o o o o o o o
-    """, seconds=135),
+    """, seconds=215),
     Level(S, 19, "The night train's lamps", r"""
         o o o o o o o o o
         o r o o r o o r o
@@ -182,7 +182,7 @@ LEVELS = [
         o r r o r o r r o
         o r o o r o o r o
         o o o o o o o o o
-    """, seconds=130),
+    """, seconds=135),
     Level(S, 20, "The dead siding", r"""
         o o o o o o o o o o
         o r r r r r r o o o
@@ -191,7 +191,7 @@ LEVELS = [
         o o o o r r o o i o
         . . . o o r r i i o
         . . . . o o o o o o
-    """, seconds=210, kinds=7),
+    """, seconds=390, kinds=7),
     Level(S, 21, "The robbed express", r"""
         o o o o o o o o o o
         o i i i o o i i i o
@@ -200,7 +200,7 @@ LEVELS = [
         o r/ r r r r r r r\ o
         o o . o o o o . o o
         o o . o o o o . o o
-    """, seconds=155),
+    """, seconds=265),
 ]
 
 register(S, LEVELS)

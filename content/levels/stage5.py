@@ -19,7 +19,7 @@ LEVELS = [
         . o o i i i o o .
         . . o o r o o . .
         . . o o o o o . .
-    """, seconds=120),
+    """, seconds=230),
     Level(S, 2, "The piano keys", r"""
         o o o o o o o o o o
         o i o i o i o i o o
@@ -27,7 +27,7 @@ LEVELS = [
         o i r i r i r i r o
         o r r r r r r r r o
         o o o o o o o o o o
-    """, seconds=125),
+    """, seconds=175),
     Level(S, 3, "The record", r"""
         . . o o o o o . .
         . o i i i i i o .
@@ -36,7 +36,7 @@ LEVELS = [
         o i r r r r r i o
         . o i i i i i o .
         . . o o o o o . .
-    """, seconds=175, kinds=7),
+    """, seconds=375, kinds=7),
     Level(S, 4, "The bandstand", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -45,7 +45,7 @@ LEVELS = [
         o r o o o o o r o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=80),
+    """, seconds=225),
     Level(S, 5, "The typewriter", r"""
         o o o o o o o o o o
         o i+ i i+ i i+ i i+ i o
@@ -54,7 +54,7 @@ LEVELS = [
         o o o o o o o o o o
         . o r r r r r r o .
         . o o o o o o o o .
-    """, seconds=230, kinds=7),
+    """, seconds=315, kinds=7),
     Level(S, 6, "Willy's letters", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -63,7 +63,7 @@ LEVELS = [
         o r o o i o o r o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=125),
+    """, seconds=275),
     Level(S, 7, "The museum steps", r"""
         . . . . o o . . . .
         . . . o i i o . . .
@@ -72,7 +72,7 @@ LEVELS = [
         o i/ i i o o i i i\ o
         o r r r r r r r r o
         o o o o o o o o o o
-    """, seconds=165),
+    """, seconds=315),
     Level(S, 8, "The glass case", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -81,7 +81,7 @@ LEVELS = [
         o i o o o o o i o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=115),
+    """, seconds=220),
     Level(S, 9, "The vault", r"""
         o o o o o o o o o o
         o r r r r r r r r o
@@ -90,7 +90,7 @@ LEVELS = [
         o r i$ i$ i i i$ i$ r o
         o r r r r r r r r o
         o o o o o o o o o o
-    """, seconds=205, kinds=7),
+    """, seconds=365, kinds=7),
     Level(S, 10, "The charter", r"""
         o o o o o o o o o
         o r r r r r r r o
@@ -99,7 +99,7 @@ LEVELS = [
         o r r r r r r r o
         o o o o o o o o o
         o o o o o o o o o
-    """, seconds=85),
+    """, seconds=165),
     Level(S, 11, "Costello's hiding place", r"""
         o o o o . . o o o o
         o i i o . . o i i o
@@ -108,7 +108,7 @@ LEVELS = [
         o i i+ o o o o i+ i o
         o i i o . . o i i o
         o o o o . . o o o o
-    """, seconds=205),
+    """, seconds=355),
     Level(S, 12, "The factory filters", r"""
         o o o o o o o o o
         o i o i o i o i o
@@ -117,7 +117,7 @@ LEVELS = [
         o o o o o o o o o
         o r r r r r r r o
         o o o o o o o o o
-    """, seconds=115),
+    """, seconds=205),
     Level(S, 13, "Fog on purpose", r"""
         o o o o o o o o o o
         o i+ i o i+ i o i+ i o
@@ -126,7 +126,7 @@ LEVELS = [
         o i+ i o i+ i o i+ i o
         o i i+ o i i+ o i i+ o
         o o o o o o o o o o
-    """, seconds=205),
+    """, seconds=425),
     Level(S, 14, "The Evening Lamp", r"""
         o o o o o o o o o
         o r r r o r r r o
@@ -135,7 +135,7 @@ LEVELS = [
         o i o i o i o i o
         o r r r o r r r o
         o o o o o o o o o
-    """, seconds=110),
+    """, seconds=235),
     Level(S, 15, "The Works office", r"""
         o o o o o o o o o o
         o r r/ r r r r r\ r o
@@ -144,7 +144,7 @@ LEVELS = [
         o i$ o o o o o o i$ o
         o o r r r r r r o o
         o o o o o o o o o o
-    """, seconds=160),
+    """, seconds=290),
     Level(S, 16, "The ledger", r"""
         o o o o o o o o o
         o i i i o i i i o
@@ -152,7 +152,7 @@ LEVELS = [
         o i i i o i i i o
         o r r r o r r r o
         o o o o o o o o o
-    """, seconds=125),
+    """, seconds=240),
     Level(S, 17, "Greyline's warehouse", r"""
         . . . . o o . . . .
         . . . o i i o . . .
@@ -162,7 +162,7 @@ LEVELS = [
         o r r r r r r r r o
         o i$ i i o o i i i$ o
         o o o o o o o o o o
-    """, seconds=200, kinds=7),
+    """, seconds=585, kinds=7),
     Level(S, 18, "The city hall", r"""
         o o o o o o o o o
         o i o i o i o i o
@@ -170,7 +170,7 @@ LEVELS = [
         o r r r r r r r o
         o r o o r o o r o
         o o o o o o o o o
-    """, seconds=115),
+    """, seconds=175),
     Level(S, 19, "The paper moth", r"""
         o o o . . . . o o o
         o i i o . . o i i o
@@ -180,7 +180,7 @@ LEVELS = [
         . o i+ i o o i i+ o .
         o o i o . . o i o o
         o o o o . . o o o o
-    """, seconds=170),
+    """, seconds=405),
     Level(S, 20, "The harbour lights", r"""
         o o o o o o o o o
         o r o r o r o r o
@@ -189,7 +189,7 @@ LEVELS = [
         o o o o o o o o o
         o i i i i i i i o
         o o o o o o o o o
-    """, seconds=145),
+    """, seconds=225),
     Level(S, 21, "The unmasking", r"""
         o o o o o o o o o o
         o r r r r r r r r o
@@ -198,7 +198,7 @@ LEVELS = [
         o i i+ i o o i i+ i o
         o r r r r r r r r o
         o o o o o o o o o o
-    """, seconds=230, kinds=7),
+    """, seconds=445, kinds=7),
     Level(S, 22, "Bright", r"""
         o o o o o o o o o o
         o i i i o o i i i o
@@ -207,7 +207,7 @@ LEVELS = [
         o i o o i i o o i o
         o i i i o o i i i o
         o o o o o o o o o o
-    """, seconds=140),
+    """, seconds=330),
 ]
 
 register(S, LEVELS)

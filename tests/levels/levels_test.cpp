@@ -200,9 +200,9 @@ TEST(Levels, ASimplePlayerClearsEachLevel) {
       frames += play.frames;
       coins = play.coins;
     }
-    // The time limits are set from the mouse-driven bot's plays (the level report), 15 % over
-    // the longest of them; this plainer player makes more moves, and still wins each level
-    // in time on at least four seeds in ten, and most plays in all (checked below).
+    // The time limits are set from the mouse-driven bot's plays at a person's pace (the level
+    // report); this plainer player makes more moves, and still wins each level in time on at
+    // least four seeds in ten, and most plays in all (checked below).
     std::sort(times.begin(), times.end());
     const int inTime = static_cast<int>(
         std::count_if(times.begin(), times.end(), [&](double t) { return t <= limit; }));

@@ -73,9 +73,9 @@ TEST_F(GameLevel, ATimedLevelIsLostOnTimeRestartedPausedVisitedFromTheCreditsAnd
   };
   EnterFirstLevel(player, Pace::Timed);
   player
-      // The first level's time limit and the losing window's way in, with room to spare.
+      // The first level's time limit, a few minutes at most, and the losing window's way in.
       .Await(
-          "the loss on time", [] { return Showing(LosePopUp); }, 60 * 150)
+          "the loss on time", [] { return Showing(LosePopUp); }, 60 * 600)
       .Then("the time is up",
             [&] {
               EXPECT_EQ(MainGame->State, 3);
