@@ -3,7 +3,8 @@
 // real clock, and a script plays it the way a person would: it waits at the main menu, picks
 // Play and the relaxed pace, watches the intro, enters the first level, waits there with the
 // board at rest, sets off the shield's bombs again and again, goes to the city map and at the
-// end replays the first level many times. For each scene it prints, over its frames:
+// end alternates the map and the first level many times. For each scene it prints, over its
+// frames:
 //
 //   - the game's own work a frame: the main thread's processor time from one frame's end to
 //     the next one's, less what it spent inside the drawing back end (OpenGL and the window);
@@ -11,9 +12,10 @@
 //   - the whole frame, wall time from the end of one frame to the shown next one (the wait
 //     that paces the game to 60 frames a second left out).
 //
-// and once: the time from the program's start to its first picture, from the end of the
-// splash to the main menu, the peak memory in the first level and the memory after each
-// replay of it.
+// and, at the scene's end, the resident memory and the process's peak from its start. Once: the
+// time from the program's start to its first picture, from the end of the splash to the main
+// menu, the peak from the start through the splash and the loading, the peak inside the first
+// level, and the memory after each replay of it.
 //
 //   velmora_game_benchmark [--frames N] [--replays N] [--replay-frames N]
 //
@@ -48,6 +50,7 @@
 #include "match3/level/level.h"
 #include "platform/core/random.h"
 #include "platform/gfx/page_set.h"
+#include "platform/graphics/decode_pool.h"
 #include "platform/input/input.h"
 #include "platform/system/message_box.h"
 #include "startup/startup.h"
@@ -86,8 +89,10 @@ struct TScene {
   const char* name;
   double gameTarget;
   std::vector<TFrame> frames;
-  /// Resident memory and the texture pages in use at the scene's end.
+  /// Resident memory, the process's peak from its start and the texture pages in use at the
+  /// scene's end.
   double residentMiB = 0;
+  double peakMiB = 0;
   int pages = 0;
 };
 
@@ -143,6 +148,7 @@ class TBench {
     Done
   };
   void Measure(TScene& scene, Step next, int frame);
+  void Close(TScene& scene);
   void ClickLayout(TRig& rig, float x, float y, int frame);
   void FireShield(TRig& rig, int frame);
   void EnterFirstLevel();
@@ -167,11 +173,12 @@ class TBench {
   TScene rest{"level at rest (1-1)", 0.5, {}};
   TScene bombs{"level with bombs (1-1)", 1.5, {}};
   TScene map{"city map", 0.5, {}};
+  TScene alternating{"map and level, in turn", 0.5, {}};
   double firstPicture = 0;
   double splashEnd = 0;
   double menuShown = 0;
   double peakInLevel = 0;
-  double processPeakBeforeLevel = 0;
+  double peakAtMenu = 0;
   double rssInLevel = 0;
   int shieldUses = 0;
   std::vector<double> replayRss;
@@ -185,11 +192,16 @@ void TBench::ClickLayout(TRig& rig, float x, float y, int frame) {
 
 void TBench::Measure(TScene& scene, Step next, int frame) {
   if (static_cast<int>(scene.frames.size()) >= options_.frames) {
-    scene.residentMiB = StatusMiB("VmRSS");
-    scene.pages = gfx::Pages().PageCount();
+    Close(scene);
     step_ = next;
     stepFrame_ = frame;
   }
+}
+
+void TBench::Close(TScene& scene) {
+  scene.residentMiB = StatusMiB("VmRSS");
+  scene.peakMiB = StatusMiB("VmHWM");
+  scene.pages = gfx::Pages().PageCount();
 }
 
 void TBench::EnterFirstLevel() {
@@ -257,15 +269,22 @@ void TBench::OnFrame(TRig& rig, int frame) {
   }
   if (frame == 1) firstPicture = Seconds(kProgramStart, meter_.firstPresent);
   if (frame == 2) rig.GainFocus();
-  if (std::getenv("VELMORA_BENCH_TRACE") && frame % 120 == 0) {
+  if (std::getenv("VELMORA_BENCH_TRACE") && (frame % 120 == 0 || step_ <= Step::Loading)) {
     std::fprintf(stderr,
-                 "frame %d step %d screen %s suspended %d calls %d mouse %.0f,%.0f top %s\n", frame,
-                 static_cast<int>(step_),
+                 "frame %d step %d MiB resident %.1f peak %.1f heap %.1f decoded %.1f pages %d "
+                 "screen %s suspended %d calls %d mouse %.0f,%.0f top %s\n",
+                 frame, static_cast<int>(step_), StatusMiB("VmRSS"), StatusMiB("VmHWM"), HeapMiB(),
+                 static_cast<double>(DecodedPixmapBytes()) / (1024.0 * 1024.0),
+                 gfx::Pages().PageCount(),
                  Control::CurrScreen ? Control::CurrScreen->Name.ToUtf8().c_str() : "-",
                  AppSuspended() ? 1 : 0, meter_.batches - batchMark_, mouse->x, mouse->y,
                  Control::CurrScreen && Control::CurrScreen->ShowedPopUps.Last()
                      ? Control::CurrScreen->ShowedPopUps.Last()->Name.ToUtf8().c_str()
                      : "-");
+  }
+  // The level's own peak: the highest resident reading of its frames.
+  if (step_ == Step::LevelSettle || step_ == Step::LevelRest || step_ == Step::LevelBombs) {
+    peakInLevel = std::max(peakInLevel, StatusMiB("VmRSS"));
   }
   click_.Step(rig, frame);
   since_ = frame - stepFrame_;
@@ -283,6 +302,7 @@ void TBench::OnFrame(TRig& rig, int frame) {
     case Step::Loading:
       if (Current("MainMenu")) {
         menuShown = Seconds(kProgramStart, Wall::now());
+        peakAtMenu = StatusMiB("VmHWM");
         next(Step::MenuSettle);
       }
       break;
@@ -308,12 +328,7 @@ void TBench::OnFrame(TRig& rig, int frame) {
       break;
     case Step::Intro:
       Measure(intro, Step::ToLevel, frame);
-      if (step_ == Step::ToLevel) {
-        processPeakBeforeLevel = StatusMiB("VmHWM");
-        EnterFirstLevel();
-        // The peak is counted from here on: the level's own, not the loading's before it.
-        std::ofstream("/proc/self/clear_refs") << "5";
-      }
+      if (step_ == Step::ToLevel) EnterFirstLevel();
       break;
     case Step::ToLevel:
       if (Current("MainGame") && MainGame->Level) next(Step::LevelSettle);
@@ -333,7 +348,6 @@ void TBench::OnFrame(TRig& rig, int frame) {
       if (!click_.Pending() && since_ % 40 == 0) FireShield(rig, frame);
       Measure(bombs, Step::ToMap, frame);
       if (step_ == Step::ToMap) {
-        peakInLevel = StatusMiB("VmHWM");
         rssInLevel = StatusMiB("VmRSS");
         CrossToScreen(MapScreen, nullptr);
       }
@@ -354,6 +368,7 @@ void TBench::OnFrame(TRig& rig, int frame) {
       const int at = since_ % round;
       const int index = since_ / round;
       if (index >= options_.replays) {
+        Close(alternating);
         next(Step::Done);
         break;
       }
@@ -388,25 +403,32 @@ void PrintScene(const TScene& scene) {
     calls.push_back(f.drawCalls);
   }
   std::printf(
-      "%-24s %6zu  %7.3f %7.3f (<= %.1f)  %4.0f %4.0f (<= 32)  %7.2f %7.2f (<= 16.7)  %6.1f %3d\n",
+      "%-24s %6zu  %7.3f %7.3f (<= %.1f)  %4.0f %4.0f (<= 32)  %7.2f %7.2f (<= 16.7)  %6.1f "
+      "%6.1f %3d\n",
       scene.name, scene.frames.size(), Percentile(game, 0.5), Percentile(game, 0.9),
       scene.gameTarget, Percentile(calls, 0.5), Percentile(calls, 1.0), Percentile(whole, 0.5),
-      Percentile(whole, 0.99), scene.residentMiB, scene.pages);
+      Percentile(whole, 0.99), scene.residentMiB, scene.peakMiB, scene.pages);
 }
 
 void TBench::Print() const {
   std::printf("\n%-24s %6s  %-25s  %-19s  %s\n", "scene", "frames", "game ms: median p90",
-              "draw calls: med max", "whole frame ms: median p99  MiB pages");
+              "draw calls: med max",
+              "whole frame ms: median p99  resident and peak MiB (<= 200), pages");
   for (const auto* scene : {&menu, &map, &intro, &rest, &bombs}) PrintScene(*scene);
+  // Loading the level or the map is no frame of a scene: the alternation shows memory alone.
+  std::printf("%-24s %6s  %7s %7s %8s  %4s %4s %8s  %7s %7s %10s  %6.1f %6.1f %3d\n",
+              alternating.name, "-", "", "", "", "", "", "", "", "", "", alternating.residentMiB,
+              alternating.peakMiB, alternating.pages);
   std::printf("\nshield uses in the level with bombs and the replays: %d\n", shieldUses);
   std::printf("start to first picture:          %.3f s (<= 0.3)\n", firstPicture);
   std::printf("start to end of the splash:      %.3f s\n", splashEnd);
   std::printf("end of the splash to main menu:  %.3f s (<= 3)\n", menuShown - splashEnd);
+  std::printf("peak memory from the start to the main menu: %.1f MiB (<= 200)\n", peakAtMenu);
   std::printf("peak memory in the first level:  %.1f MiB (<= 200); resident there %.1f MiB\n",
               peakInLevel, rssInLevel);
-  std::printf("peak memory before the level:    %.1f MiB\n", processPeakBeforeLevel);
   if (!replayRss.empty()) {
-    std::printf("after each replay of the first level, resident MiB / heap in use MiB:\n");
+    std::printf(
+        "after each turn of the map and the first level, resident MiB / heap in use MiB:\n");
     for (std::size_t i = 0; i < replayRss.size(); ++i) {
       std::printf("  %2zu: %7.1f / %6.1f\n", i + 1, replayRss[i], replayHeap[i]);
     }
