@@ -57,9 +57,11 @@ void PrepareScreen(const std::shared_ptr<TScreen>& screen) {
   FlushMouse();
   if (screen) screen->ClearButtons();
   if (const auto current = CurrScreen) current->Leave();
-  // The pictures that only screens no longer shown drew give their places back; those that
-  // the screen drew when it was shown before come back before it is.
-  ReleaseImagesOutside({screen.get(), CurrScreen.get()});
+  // The screen left is drawn no more, so the pictures that only it drew give their places back,
+  // and the room is fitted to what stays before the pictures that the entered screen drew when
+  // it was shown before come back: the pages of the two screens are never held at once.
+  ReleaseImagesOutside({screen.get()});
+  GiveBackImagePages();
   RestoreImagesOf(screen.get());
   if (screen) {
     const void* scope = SetImageDrawScope(screen.get());

@@ -3,6 +3,9 @@
 #include "app/scene/control.h"
 #include "app/scene/probes.h"
 #include "app/scene/scene_fixture.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
+#include "support/temp_folder.h"
 
 using probes::Log;
 using probes::MakePopUp;
@@ -45,6 +48,31 @@ TEST_F(Controller, PreparingLeavesTheCurrentScreenThenPreparesTheNewOne) {
   log.clear();
   Control::PrepareScreen(current);
   EXPECT_EQ(log, (Log{"Old:leave", "Old:prepare"}));
+}
+
+TEST_F(Controller, TheScreenLeftGivesItsPicturesBackBeforeTheEnteredScreenIsPrepared) {
+  Log log;
+  auto current = MakeScreen("Old", &log);
+  auto next = MakeScreen("New", &log);
+  TempFolder folder;
+  const String file((folder.Root() / "picture.png").string().c_str());
+  ASSERT_TRUE(SavePixmapPNG(TPixmap(8, 8), file));
+  const auto drawnBy = [&](const std::shared_ptr<TScreen>& screen) {
+    const void* scope = SetImageDrawScope(screen.get());
+    auto image = LoadImage(file);
+    DrawImage(image, 0, 0);
+    SetImageDrawScope(scope);
+    return image;
+  };
+  const auto old = drawnBy(current);
+  const auto entered = drawnBy(next);
+  ReleaseImagesOutside({current.get()});
+  ASSERT_FALSE(entered->Resident());
+  Control::SetStartScreen(current);
+  Control::PrepareScreen(next);
+  // The screen left is drawn no more: its pages are not held beside the entered screen's.
+  EXPECT_FALSE(old->Resident());
+  EXPECT_TRUE(entered->Resident());
 }
 
 TEST_F(Controller, SwitchingInstantlyRunsNoHook) {
