@@ -29,9 +29,10 @@
 /// state, under its lock, and the file they decode.
 class TDecodePool {
  public:
-  /// Decoded pixmaps waiting to be taken may hold this much; a worker that would go past it
-  /// waits.
-  static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
+  /// Decoded pixmaps waiting to be taken may hold this much, a few of the largest pictures:
+  /// enough to keep the loading fed, and little beside the pages they go on. A worker that
+  /// would go past it waits.
+  static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
   /// Pixmaps held after their use are those of at most this many bytes.
   static constexpr std::size_t kHeldMaxBytes = std::size_t{1} << 20;
 
