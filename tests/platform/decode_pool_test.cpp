@@ -109,27 +109,6 @@ TEST_F(DecodePoolTest, WorkersWaitPastTheBudgetUntilPixmapsAreTaken) {
   EXPECT_EQ(pool.ReadyBytes(), 0u);
 }
 
-TEST_F(DecodePoolTest, HeldPixmapsAreSharedUntilLetGoAndLargeOnesAreNotHeld) {
-  TDecodePool pool(2);
-  pool.Hold(true);
-  pool.Request({files_[0], files_[12]});
-  TPixmapPtr first, again, large;
-  ASSERT_TRUE(pool.Take(files_[0], first));
-  ASSERT_TRUE(pool.Take(files_[0], again));
-  EXPECT_EQ(first, again);
-  ASSERT_TRUE(pool.Take(files_[12], large));
-  EXPECT_EQ(large->Width(), 600);
-  EXPECT_FALSE(pool.Take(files_[12], large)) << "a large pixmap stays held";
-  // One decoded elsewhere is kept too, and a request for a held file queues nothing.
-  pool.Remember(files_[3], DecodePictureFile(files_[3]));
-  pool.Request({files_[3]});
-  EXPECT_EQ(pool.Pending(), 0u);
-  EXPECT_TRUE(pool.Take(files_[3], again));
-  pool.Hold(false);
-  EXPECT_FALSE(pool.Take(files_[0], again));
-  EXPECT_FALSE(pool.Take(files_[3], again));
-}
-
 TEST_F(DecodePoolTest, DroppingOrEndingAtAnyMomentForgetsEveryFile) {
   std::vector<std::string> many;
   for (int round = 0; round < 20; ++round) {
@@ -151,24 +130,25 @@ TEST_F(DecodePoolTest, DroppingOrEndingAtAnyMomentForgetsEveryFile) {
   }
 }
 
-TEST_F(DecodePoolTest, LoadPixmapTakesPrefetchedFilesAndDecodesEachOnceWhileHeld) {
+TEST_F(DecodePoolTest, LoadPixmapTakesPrefetchedFilesAndDecodesAFileLoadedAgainAfresh) {
   const String folder = String(root_.string());
   const auto pictures = PictureFilesIn(folder + "/");
   ASSERT_EQ(pictures.size(), 14u);  // the twelve, large and broken; not the text-named ones
   EXPECT_TRUE(pictures.front().EndsWith("/broken.png"));
   EXPECT_TRUE(PictureFilesIn(folder + "/nowhere").empty());
-  HoldDecodedPixmaps(true);
   PrefetchPixmaps(pictures);
   for (const auto& picture : pictures) {
     const auto loaded = LoadPixmap(picture);
     ExpectSame(loaded, DecodePictureFile(picture.ToUtf8()), picture.ToUtf8());
   }
-  // Held: the same pixmap again; the letter case of the path does not matter.
+  EXPECT_EQ(DecodedPixmapBytes(), 0u) << "no pixmap stays once taken";
+  // Taken once, a file loaded again is decoded again, to the same pixels; the letter case of
+  // the path does not matter.
   const String small = folder + "/PIC2.PNG";
-  EXPECT_EQ(LoadPixmap(small), LoadPixmap(folder + "/pic2.png"));
-  HoldDecodedPixmaps(false);
   const auto once = LoadPixmap(small);
-  EXPECT_NE(once, LoadPixmap(small));
+  const auto again = LoadPixmap(folder + "/pic2.png");
+  EXPECT_NE(once, again);
+  ExpectSame(again, once, "loaded again");
   EXPECT_EQ(LoadPixmap(folder + "/missing.png"), nullptr);
   StopDecodePool();
   ExpectSame(LoadPixmap(small), once, "after the pool ended");

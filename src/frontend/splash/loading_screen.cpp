@@ -121,8 +121,7 @@ void TLoadingScreen::OnDraw() {
 void TLoadingScreen::OnUpdate() {
   if (Fade != 0) return;
   if (LoadNextLoader() != 0 && MainMenu) {
-    // Loading is over: no decoded picture is kept for it any longer.
-    HoldDecodedPixmaps(false);
+    // Loading is over: no decoded picture waits for it any longer.
     DropPrefetchedPixmaps();
     CrossToScreen(MainMenu, nullptr);
   }

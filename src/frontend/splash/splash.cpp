@@ -100,8 +100,6 @@ void TSplash::Mainloop() {
 void ShowSplash() {
   TSplash splash;
   splash.Setup();
-  // Each file that the loading list reads is decoded once from here until the main menu.
-  HoldDecodedPixmaps(true);
   splash.Mainloop();
   if (splash.images.empty()) PrefetchPixmaps(LoadingPictureFiles());
 }

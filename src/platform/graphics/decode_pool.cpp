@@ -36,12 +36,6 @@ std::unique_ptr<TDecodePool>& ProgramPool() {
   return pool;
 }
 
-// Held is asked for before any request may start the pool.
-bool& ProgramHold() {
-  static bool hold = false;
-  return hold;
-}
-
 }  // namespace
 
 TPixmapPtr DecodePictureFile(const std::string& file) {
@@ -84,7 +78,6 @@ void TDecodePool::Request(const std::vector<std::string>& files) {
   {
     const std::lock_guard lock(mutex_);
     for (const auto& file : files) {
-      if (held_.count(file)) continue;
       if (const auto found = entries_.find(file); found != entries_.end()) {
         // A file dropped while a worker decodes it is wanted again: that decode now counts.
         found->second.dropped = false;
@@ -134,10 +127,6 @@ void TDecodePool::Work() {
 
 bool TDecodePool::Take(const std::string& file, TPixmapPtr& pixmap) {
   std::unique_lock lock(mutex_);
-  if (const auto held = held_.find(file); held != held_.end()) {
-    pixmap = held->second;
-    return true;
-  }
   auto found = entries_.find(file);
   if (found == entries_.end() || found->second.dropped) return false;
   if (found->second.state == State::Queued) {
@@ -145,8 +134,6 @@ bool TDecodePool::Take(const std::string& file, TPixmapPtr& pixmap) {
     entries_.erase(found);
     lock.unlock();
     pixmap = DecodePictureFile(file);
-    lock.lock();
-    Keep(file, pixmap);
     return true;
   }
   done_.wait(lock, [&] {
@@ -157,26 +144,10 @@ bool TDecodePool::Take(const std::string& file, TPixmapPtr& pixmap) {
   const std::exception_ptr failure = found->second.failure;
   readyBytes_ -= found->second.bytes;
   entries_.erase(found);
-  Keep(file, pixmap);
   lock.unlock();
   work_.notify_all();
   if (failure) std::rethrow_exception(failure);
   return true;
-}
-
-void TDecodePool::Keep(const std::string& file, const TPixmapPtr& pixmap) {
-  if (hold_ && pixmap && BytesOf(pixmap) <= kHeldMaxBytes) held_[file] = pixmap;
-}
-
-void TDecodePool::Hold(bool hold) {
-  const std::lock_guard lock(mutex_);
-  hold_ = hold;
-  if (!hold) held_.clear();
-}
-
-void TDecodePool::Remember(const std::string& file, const TPixmapPtr& pixmap) {
-  const std::lock_guard lock(mutex_);
-  Keep(file, pixmap);
 }
 
 void TDecodePool::Drop() {
@@ -207,13 +178,6 @@ std::size_t TDecodePool::ReadyBytes() const {
   return readyBytes_;
 }
 
-std::size_t TDecodePool::HeldBytes() const {
-  const std::lock_guard lock(mutex_);
-  std::size_t bytes = 0;
-  for (const auto& held : held_) bytes += BytesOf(held.second);
-  return bytes;
-}
-
 void PrefetchPixmaps(const std::vector<String>& paths) {
   std::vector<std::string> files;
   files.reserve(paths.size());
@@ -223,10 +187,7 @@ void PrefetchPixmaps(const std::vector<String>& paths) {
   }
   if (files.empty()) return;
   auto& pool = ProgramPool();
-  if (!pool) {
-    pool = std::make_unique<TDecodePool>(TDecodePool::DefaultWorkers());
-    pool->Hold(ProgramHold());
-  }
+  if (!pool) pool = std::make_unique<TDecodePool>(TDecodePool::DefaultWorkers());
   pool->Request(files);
 }
 
@@ -235,27 +196,17 @@ bool TakePrefetchedFile(const std::string& file, TPixmapPtr& pixmap) {
   return pool && pool->Take(file, pixmap);
 }
 
-void RememberDecodedFile(const std::string& file, const TPixmapPtr& pixmap) {
-  if (auto& pool = ProgramPool()) pool->Remember(file, pixmap);
-}
-
-void HoldDecodedPixmaps(bool hold) {
-  ProgramHold() = hold;
-  if (auto& pool = ProgramPool()) pool->Hold(hold);
-}
-
 void DropPrefetchedPixmaps() {
   if (auto& pool = ProgramPool()) pool->Drop();
 }
 
 std::size_t DecodedPixmapBytes() {
   const auto& pool = ProgramPool();
-  return pool ? pool->ReadyBytes() + pool->HeldBytes() : 0;
+  return pool ? pool->ReadyBytes() : 0;
 }
 
 void StopDecodePool() {
   ProgramPool() = nullptr;
-  ProgramHold() = false;
 }
 
 std::vector<String> PictureFilesIn(const String& folder) {

@@ -21,9 +21,8 @@
 /// texture pages, on the thread that loads them.
 ///
 /// A pixmap is handed out once and then let go, so decoded pictures count against memory
-/// only until they are used; while pixmaps are held (`HoldDecodedPixmaps`), the small ones
-/// stay after their first use, so a file loaded again is not decoded again. The pixmaps
-/// waiting to be taken are kept under a budget: past it the workers wait for takers.
+/// only until they are used. The pixmaps waiting to be taken are kept under a budget: past it
+/// the workers wait for takers.
 ///
 /// Every call comes from the main thread; the workers touch nothing but the pool's own
 /// state, under its lock, and the file they decode.
@@ -33,8 +32,6 @@ class TDecodePool {
   /// enough to keep the loading fed, and little beside the pages they go on. A worker that
   /// would go past it waits.
   static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
-  /// Pixmaps held after their use are those of at most this many bytes.
-  static constexpr std::size_t kHeldMaxBytes = std::size_t{1} << 20;
 
   /// The number of workers for a machine: min(4, cores − 1), at least one.
   static int DefaultWorkers();
@@ -45,26 +42,19 @@ class TDecodePool {
   TDecodePool(const TDecodePool&) = delete;
   TDecodePool& operator=(const TDecodePool&) = delete;
 
-  /// Queues files, given as they are on disk, in the order given; a file already queued,
-  /// decoded or held is not queued again.
+  /// Queues files, given as they are on disk, in the order given; a file already queued or
+  /// decoded is not queued again.
   void Request(const std::vector<std::string>& files);
-  /// The pixmap of a requested or held file (none when it could not be decoded); false,
+  /// The pixmap of a requested file (none when it could not be decoded); false,
   /// leaving `pixmap` alone, when the file was never requested or was already taken. What a
   /// worker's decode threw is thrown here, as a decode on this thread would have.
   bool Take(const std::string& file, TPixmapPtr& pixmap);
-  /// While on, pixmaps taken (and those `Remember`ed) of at most kHeldMaxBytes stay; turning
-  /// it off lets go of them.
-  void Hold(bool hold);
-  /// Keeps a pixmap decoded elsewhere while pixmaps are held.
-  void Remember(const std::string& file, const TPixmapPtr& pixmap);
   /// Forgets the files not yet taken; a decode in hand finishes and is thrown away.
   void Drop();
   /// How many files are queued, being decoded or decoded and not yet taken.
   std::size_t Pending() const;
   /// Bytes of decoded pixmaps not yet taken.
   std::size_t ReadyBytes() const;
-  /// Bytes of the pixmaps held after their use.
-  std::size_t HeldBytes() const;
 
  private:
   enum class State { Queued, Decoding, Ready };
@@ -78,17 +68,14 @@ class TDecodePool {
   };
 
   void Work();
-  void Keep(const std::string& file, const TPixmapPtr& pixmap);
 
   mutable std::mutex mutex_;
   std::condition_variable work_;
   std::condition_variable done_;
   std::deque<std::string> queue_;
   std::unordered_map<std::string, TEntry> entries_;
-  std::unordered_map<std::string, TPixmapPtr> held_;
   std::size_t budgetBytes_;
   std::size_t readyBytes_ = 0;
-  bool hold_ = false;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };
@@ -105,13 +92,9 @@ TPixmapPtr DecodePictureFile(const std::string& file);
 void PrefetchPixmaps(const std::vector<String>& paths);
 /// The pixmap of a file, given as it is on disk, if the pool has it (see TDecodePool::Take).
 bool TakePrefetchedFile(const std::string& file, TPixmapPtr& pixmap);
-/// Keeps a pixmap decoded without the pool while pixmaps are held.
-void RememberDecodedFile(const std::string& file, const TPixmapPtr& pixmap);
-/// See TDecodePool::Hold; on while the game loads.
-void HoldDecodedPixmaps(bool hold);
 /// Forgets the prefetched files not yet taken.
 void DropPrefetchedPixmaps();
-/// Bytes of the program pool's pixmaps, waiting to be taken or held.
+/// Bytes of the program pool's pixmaps waiting to be taken.
 std::size_t DecodedPixmapBytes();
 /// Ends the workers and forgets every pixmap; the next request starts the pool again.
 void StopDecodePool();

@@ -94,9 +94,7 @@ TPixmapPtr LoadPixmap(const String& path) {
   // cost time.
   if (TakePrefetchedFile(file, pixmap)) return pixmap;
   if (FileType(path) != FileKind::File) return nullptr;
-  pixmap = DecodePictureFile(file);
-  RememberDecodedFile(file, pixmap);
-  return pixmap;
+  return DecodePictureFile(file);
 }
 
 namespace {
