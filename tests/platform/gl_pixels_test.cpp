@@ -217,6 +217,44 @@ TEST_F(GLPixels, MipMappedPicturesDrawnSmallKeepTheirOwnColour) {
   (void)blue;
 }
 
+TEST_F(GLPixels, OnlyPicturesSampledMipMappedTakePagesWithSmallerLevels) {
+  struct TCase {
+    int flags;
+    gfx::TPageKind kind;
+  };
+  const TCase cases[] = {
+      {kDefaultImageFlags, gfx::TPageKind::Flat},
+      {kFilteredImage, gfx::TPageKind::Flat},
+      // Drawn with sharp pixels, a mip-mapped picture never reads a smaller level.
+      {kMipmappedImage, gfx::TPageKind::Flat},
+      {kFilteredImage | kMipmappedImage, gfx::TPageKind::Mipmapped},
+  };
+  for (const auto& c : cases) {
+    const auto image = Solid(30, 30, 0xff336699, c.flags);
+    EXPECT_EQ(image->Place(0).tiles.at(0).kind, c.kind) << c.flags;
+  }
+}
+
+TEST_F(GLPixels, PicturesOnBothKindsOfPageDrawInOneBatchEachFromItsOwnPage) {
+  // The first page of each kind is where these land, so a quad that read the other kind's
+  // array would show the other picture.
+  const auto flat = Solid(20, 20, 0xffff0000, kFilteredImage);
+  const auto mipped = Solid(20, 20, 0xff00ff00, kFilteredImage | kMipmappedImage);
+  Flip();
+  CurrentDrawBackend().ResetDrawCallCount();
+  DrawImage(flat, 10, 10);
+  DrawImage(mipped, 40, 10);
+  SetScale(0.5f, 0.5f);
+  DrawImage(mipped, 70, 10);
+  DrawImage(flat, 100, 10);
+  SetScale(1, 1);
+  EXPECT_THAT(Pixel(20, 20), NearColor(0xffff0000u, 2));
+  EXPECT_THAT(Pixel(50, 20), NearColor(0xff00ff00u, 2));
+  EXPECT_THAT(Pixel(75, 15), NearColor(0xff00ff00u, 2));
+  EXPECT_THAT(Pixel(105, 15), NearColor(0xffff0000u, 2));
+  EXPECT_EQ(CurrentDrawBackend().DrawCallCount(), 1);
+}
+
 TEST_F(GLPixels, PicturesLargerThanAPageAreCutWithoutVisibleSeams) {
   TPixmap wide(3000, 4);
   for (int x = 0; x < 3000; ++x) {

@@ -20,7 +20,7 @@ TEST(PageSet, SmallPicturesShareAPageWithoutOverlapping) {
   TPageSet pages;
   std::vector<gfx::TPagePlace> places;
   for (int i = 0; i < 200; ++i) places.push_back(pages.Add(Filled(20 + i % 7, 30, 0xff102030)));
-  EXPECT_EQ(pages.PageCount(), 1);
+  EXPECT_EQ(pages.PageCount(gfx::TPageKind::Flat), 1);
   for (std::size_t a = 0; a < places.size(); ++a) {
     const auto& p = places[a].tiles[0];
     for (std::size_t b = a + 1; b < places.size(); ++b) {
@@ -41,7 +41,7 @@ TEST(PageSet, EdgePixelsRepeatIntoThePaddingPremultiplied) {
   pixels.WritePixel(1, 0, 0xff0000ff);
   const auto place = pages.Add(pixels);
   const auto& tile = place.tiles[0];
-  const auto* texels = pages.Page(tile.layer).Level(0);
+  const auto* texels = pages.Page(tile.kind, tile.layer).Level(0);
   const auto at = [&](int u, int v) { return texels[static_cast<std::size_t>(v) * kPageSize + u]; };
   // Memory order red, green, blue, alpha; red at half alpha premultiplies to 128.
   EXPECT_EQ(at(tile.u, tile.v), 0x80000080u);
@@ -62,7 +62,7 @@ TEST(PageSet, EveryChannelValueAtEveryAlphaIsPremultipliedRoundedDown) {
   TPageSet pages;
   const auto place = pages.Add(pixels);
   const auto& tile = place.tiles[0];
-  const auto* texels = pages.Page(tile.layer).Level(0);
+  const auto* texels = pages.Page(tile.kind, tile.layer).Level(0);
   for (std::uint32_t v = 0; v < 256; ++v) {
     for (std::uint32_t a = 0; a < 256; ++a) {
       const std::uint32_t expected =
@@ -86,10 +86,10 @@ TEST(PageSet, ALargePictureHasEveryTexelOfEveryLevelInPlace) {
     }
   }
   TPageSet pages;
-  const auto place = pages.Add(pixels);
+  const auto place = pages.Add(pixels, gfx::TPageKind::Mipmapped);
   ASSERT_EQ(place.tiles.size(), 1u);
   const auto& tile = place.tiles[0];
-  const auto& page = pages.Page(tile.layer);
+  const auto& page = pages.Page(tile.kind, tile.layer);
   const int left = tile.u - kPagePadding, top = tile.v - kPagePadding;
   const int blockWidth = (width + 2 * kPagePadding + 3) & ~3;
   const int blockHeight = (height + 2 * kPagePadding + 3) & ~3;
@@ -126,6 +126,30 @@ TEST(PageSet, ALargePictureHasEveryTexelOfEveryLevelInPlace) {
   }
 }
 
+TEST(PageSet, OnlyMipMappedPagesKeepTheSmallerLevels) {
+  TPageSet pages;
+  const auto flat = pages.Add(Filled(40, 40, 0xff204060)).tiles[0];
+  const auto mipped = pages.Add(Filled(40, 40, 0xff204060), gfx::TPageKind::Mipmapped).tiles[0];
+  ASSERT_EQ(flat.kind, gfx::TPageKind::Flat);
+  ASSERT_EQ(mipped.kind, gfx::TPageKind::Mipmapped);
+  // Each kind numbers its own pages, so both pictures are on the first page of their kind.
+  EXPECT_EQ(flat.layer, 0);
+  EXPECT_EQ(mipped.layer, 0);
+  const std::size_t whole = static_cast<std::size_t>(kPageSize) * kPageSize;
+  EXPECT_EQ(pages.Page(flat.kind, 0).texels.size(), whole);
+  EXPECT_EQ(pages.Page(mipped.kind, 0).texels.size(), whole + whole / 4 + whole / 16);
+  // A page that a back end has takes its writes as blocks, as many levels as its kind keeps.
+  pages.Release(gfx::TPageKind::Flat, 0);
+  pages.Release(gfx::TPageKind::Mipmapped, 0);
+  pages.Write(pages.Reserve(40, 40), Filled(40, 40, 0xff204060));
+  pages.Write(pages.Reserve(40, 40, gfx::TPageKind::Mipmapped), Filled(40, 40, 0xff204060));
+  const auto& flatBlock = pages.Page(gfx::TPageKind::Flat, 0).pending.at(0);
+  const auto& mipBlock = pages.Page(gfx::TPageKind::Mipmapped, 0).pending.at(0);
+  const std::size_t area = static_cast<std::size_t>(flatBlock.area.width) * flatBlock.area.height;
+  EXPECT_EQ(flatBlock.texels.size(), area);
+  EXPECT_EQ(mipBlock.texels.size(), area + area / 4 + area / 16);
+}
+
 TEST(PageSet, OnlyPixelsOfTheMaskColourAreWrittenTransparent) {
   TPixmap pixels(3, 1);
   pixels.WritePixel(0, 0, 0xff102030);
@@ -135,7 +159,8 @@ TEST(PageSet, OnlyPixelsOfTheMaskColourAreWrittenTransparent) {
   const auto place = pages.Reserve(3, 1);
   pages.Write(place, pixels, 0x102030u);
   const auto& tile = place.tiles[0];
-  const auto* row = pages.Page(tile.layer).Level(0) + static_cast<std::size_t>(tile.v) * kPageSize;
+  const auto* row =
+      pages.Page(tile.kind, tile.layer).Level(0) + static_cast<std::size_t>(tile.v) * kPageSize;
   EXPECT_EQ(row[tile.u - 1], 0u);
   EXPECT_EQ(row[tile.u], 0u);
   EXPECT_EQ(row[tile.u + 1], 0xff312010u);
@@ -150,11 +175,14 @@ TEST(PageSet, FreedPlacesAreReusedSoLoadingAgainDoesNotGrow) {
     places.push_back(pages.Add(Filled(1366, 768, 0xff000000)));
     for (int i = 0; i < 40; ++i) places.push_back(pages.Add(Filled(64, 64, 0xffffffff)));
     places.push_back(pages.Add(Filled(800, 600, 0xff000000)));
-    EXPECT_GT(pages.PageCount(), 2);
+    places.push_back(pages.Add(Filled(900, 700, 0xff000000), gfx::TPageKind::Mipmapped));
+    EXPECT_GT(pages.PageCount(gfx::TPageKind::Flat), 2);
+    EXPECT_EQ(pages.PageCount(gfx::TPageKind::Mipmapped), 1);
     for (const auto& place : places) pages.Remove(place);
     pages.ReleaseRemoved();
-    // The pages left empty at the top are dropped; the first keeps its white block.
-    EXPECT_EQ(pages.PageCount(), 1);
+    // The pages left empty at the top are dropped; the first flat page keeps its white block.
+    EXPECT_EQ(pages.PageCount(gfx::TPageKind::Flat), 1);
+    EXPECT_EQ(pages.PageCount(gfx::TPageKind::Mipmapped), 0);
   }
 }
 

@@ -39,9 +39,7 @@ struct TDriverCall {
 };
 
 constexpr int kMaxQuads = 16384;
-/// The layers that the texture array grows past the pages in use, and that it may keep unused
-/// before it is fitted.
-constexpr int kSpareLayers = 2;
+constexpr TPageKind kKinds[kPageKinds] = {TPageKind::Flat, TPageKind::Mipmapped};
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -67,8 +65,11 @@ void main() {
 // The pages hold premultiplied colour. Alpha and light blending share one blend function:
 // light writes an alpha of 0, so nothing behind is taken away. Mask and solid write alpha 1,
 // which replaces. Only shade multiplies and needs a function of its own.
+// Both arrays are read and the tile's kind picks one, so that pictures on pages of both kinds
+// are drawn in one batch, in the order given.
 const char* const kFragmentShader = R"(#version 330 core
-uniform sampler2DArray uPages;
+uniform sampler2DArray uFlatPages;
+uniform sampler2DArray uMipPages;
 uniform float uPageSize;
 in vec2 vTexel;
 in vec4 vColor;
@@ -86,7 +87,10 @@ void main() {
   } else {
     t = clamp(vTexel, vBounds.xy + 0.5, vBounds.zw - 0.5);
   }
-  vec4 tex = textureLod(uPages, vec3(t / uPageSize, float(vMode.x)), lod);
+  vec3 at = vec3(t / uPageSize, float(vMode.x));
+  vec4 onFlat = textureLod(uFlatPages, at, 0.0);
+  vec4 onMip = textureLod(uMipPages, at, lod);
+  vec4 tex = vMode.w == 1u ? onMip : onFlat;
   vec3 straight = tex.a > 0.0 ? tex.rgb / tex.a : vec3(0.0);
   uint blend = vMode.y;
   if (blend == 1u) {
@@ -118,7 +122,7 @@ GLuint Compile(GLenum kind, const char* source, std::string& log) {
 }
 
 /// OpenGL 3.3 core through SDL: one window (or the full screen, or an offscreen surface), one
-/// context, one texture array that mirrors the pages, and one stream buffer of quads.
+/// context, a texture array that mirrors the pages of each kind, and one stream buffer of quads.
 class TOpenGLBackend : public TDrawBackend {
  public:
   ~TOpenGLBackend() override {
@@ -172,13 +176,15 @@ class TOpenGLBackend : public TDrawBackend {
     if (context_) {
       // The pages' pixels live in the texture array alone: they come back to memory before
       // the context that holds them goes.
-      if (capacity_ > 0 && PagesAlive()) {
+      if (PagesAlive()) {
         TPageSet& pages = Pages();
-        const int layers = std::min(capacity_, pages.PageCount());
-        UploadPending(pages, layers);
-        ReadBack(pages, layers);
+        for (const TPageKind kind : kKinds) {
+          const int layers = std::min(Array(kind).capacity, pages.PageCount(kind));
+          UploadPending(pages, kind, layers);
+          ReadBack(pages, kind, layers);
+        }
       }
-      glDeleteTextures(1, &pages_);
+      for (auto& array : arrays_) glDeleteTextures(1, &array.texture);
       glDeleteBuffers(1, &vertexBuffer_);
       glDeleteBuffers(1, &indexBuffer_);
       glDeleteVertexArrays(1, &vertexArray_);
@@ -189,7 +195,7 @@ class TOpenGLBackend : public TDrawBackend {
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
-    capacity_ = 0;
+    for (auto& array : arrays_) array = {};
   }
 
   void SetTitle(const String& title) override {
@@ -223,11 +229,15 @@ class TOpenGLBackend : public TDrawBackend {
     // Only the pages that these quads sample must be in the array now: pages put together
     // meanwhile and not drawn yet wait in memory for a draw or the next fit, so that a screen
     // that loads many pictures at once (the loading list) does not grow the array step by step.
-    int drawn = 0;
+    int drawn[kPageKinds] = {};
     for (int q = 0; q < quads; ++q) {
-      drawn = std::max(drawn, static_cast<int>(vertices[static_cast<std::ptrdiff_t>(q) * 4].layer));
+      const TVertex& corner = vertices[static_cast<std::ptrdiff_t>(q) * 4];
+      int& count = drawn[corner.kind];
+      count = std::max(count, corner.layer + 1);
     }
-    Upload(pages, drawn + 1);
+    for (const TPageKind kind : kKinds) {
+      Upload(pages, kind, drawn[static_cast<int>(kind)]);
+    }
     Scissor(clip);
     if (shade) {
       glBlendFunc(GL_DST_COLOR, GL_ZERO);
@@ -257,20 +267,16 @@ class TOpenGLBackend : public TDrawBackend {
   void FitPages(TPageSet& pages) override {
     if (!context_) return;
     const TDriverCall guard;
-    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    // A fit copies the array whole, and for that while the old one and the new are both held:
-    // a room a little too large is kept rather than copied.
-    const int pageCount = pages.PageCount();
-    if (capacity_ > 0 && (pageCount > capacity_ || capacity_ - pageCount > kSpareLayers)) {
-      Resize(pages, pageCount);
+    for (const TPageKind kind : kKinds) {
+      if (Array(kind).capacity != pages.PageCount(kind)) Resize(pages, kind, pages.PageCount(kind));
+      Upload(pages, kind, pages.PageCount(kind));
     }
-    Upload(pages, pageCount);
   }
 
   void UploadPages(TPageSet& pages) override {
     if (!context_) return;
     const TDriverCall guard;
-    Upload(pages, pages.PageCount());
+    for (const TPageKind kind : kKinds) Upload(pages, kind, pages.PageCount(kind));
   }
 
   void SetFrameCapture(bool capture) override { capture_ = capture; }
@@ -389,7 +395,9 @@ class TOpenGLBackend : public TDrawBackend {
       return false;
     }
     glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uPages"), 0);
+    // Each kind's array is bound to the texture unit of the kind's number.
+    glUniform1i(glGetUniformLocation(program_, "uFlatPages"), 0);
+    glUniform1i(glGetUniformLocation(program_, "uMipPages"), 1);
     glUniform1f(glGetUniformLocation(program_, "uPageSize"), static_cast<float>(kPageSize));
     screenUniform_ = glGetUniformLocation(program_, "uScreen");
 
@@ -425,9 +433,6 @@ class TOpenGLBackend : public TDrawBackend {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
 
-    glGenTextures(1, &pages_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
     canCopy_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     canStore_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
     glEnable(GL_BLEND);
@@ -442,36 +447,48 @@ class TOpenGLBackend : public TDrawBackend {
     glScissor(area.x, height_ - area.y - area.height, area.width, area.height);
   }
 
-  /// Brings the texture array up to date with the pages that fit in it: a page held in
-  /// memory goes up (the rows in use) and is let go of; a page already up gets only the
+  /// The texture array of one kind of page; no texture while it has no room.
+  struct TArray {
+    GLuint texture = 0;
+    int capacity = 0;
+  };
+
+  TArray& Array(TPageKind kind) { return arrays_[static_cast<int>(kind)]; }
+
+  /// Binds a texture as the array of its kind, on that kind's unit.
+  static void Bind(TPageKind kind, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(kind));
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+  }
+
+  /// Brings the texture array of a kind up to date with the pages that fit in it: a page held
+  /// in memory goes up (the rows in use) and is let go of; a page already up gets only the
   /// blocks written since. When the first `needed` pages do not fit, the array grows to hold
   /// every page, and the pages already up are copied into the new array by the driver, or
   /// read back where it cannot copy. Pages past the array's room stay in memory.
-  void Upload(TPageSet& pages, int needed) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-    if (std::min(needed, pages.PageCount()) > capacity_) {
-      // The first array is made for the pages as they are, so that the first picture waits
-      // for little.
-      Resize(pages, capacity_ == 0 ? pages.PageCount() : pages.PageCount() + kSpareLayers);
-    }
-    const int layers = std::min(capacity_, pages.PageCount());
+  void Upload(TPageSet& pages, TPageKind kind, int needed) {
+    const int pageCount = pages.PageCount(kind);
+    if (std::min(needed, pageCount) > Array(kind).capacity) Resize(pages, kind, pageCount);
+    const int layers = std::min(Array(kind).capacity, pageCount);
+    if (layers == 0) return;
+    Bind(kind, Array(kind).texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     for (int layer = 0; layer < layers; ++layer) {
-      const auto& page = pages.Page(layer);
+      const auto& page = pages.Page(kind, layer);
       if (!page.Held()) continue;
       // The rows below the ones in use hold nothing yet: whatever is placed there later
       // goes up as a block of its own.
-      for (int level = 0; level < kPageLevels; ++level) {
+      for (int level = 0; level < PageLevels(kind); ++level) {
         const int size = kPageSize >> level;
         const int rows = RowsInUse(page, level);
         if (rows == 0) continue;
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size, rows, 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, page.Level(level));
       }
-      pages.Release(layer);
+      pages.Release(kind, layer);
     }
-    UploadPending(pages, layers);
+    UploadPending(pages, kind, layers);
   }
 
   /// The rows of a level that the page's shelves reach.
@@ -479,53 +496,60 @@ class TOpenGLBackend : public TDrawBackend {
     return std::min(kPageSize, (page.usedHeight + (1 << level) - 1)) >> level;
   }
 
-  /// Makes a new array with room for `room` pages and brings over the layers of the old one
-  /// that it keeps, whose pages are not held in memory. The software renderer keeps every
-  /// layer of an array in memory, used or not, so the room follows the pages in use: it grows
-  /// two layers past them, so that pictures loaded one after another do not copy the array each
-  /// time, and is fitted to them once a screen is prepared, if it holds more room unused.
-  void Resize(TPageSet& pages, int room) {
-    const int layers = std::min({capacity_, pages.PageCount(), room});
+  /// Makes a new array of a kind with room for `room` pages (none for no room) and brings over
+  /// the layers of the old one that it keeps, whose pages are not held in memory. The software
+  /// renderer keeps every level of every layer of an array in memory, used or not, so the room
+  /// is the pages in use and no more: it grows as they are needed (a screen's pictures take
+  /// their places together as it is prepared, so that it grows once) and is fitted to them
+  /// when pictures are given back.
+  void Resize(TPageSet& pages, TPageKind kind, int room) {
+    TArray& array = Array(kind);
+    const int levels = PageLevels(kind);
+    const int layers = std::min({array.capacity, pages.PageCount(kind), room});
     const bool copies = layers > 0 && canCopy_;
     if (layers > 0 && !copies) {
-      UploadPending(pages, layers);
-      ReadBack(pages, layers);
+      UploadPending(pages, kind, layers);
+      ReadBack(pages, kind, layers);
     }
     GLuint resized = 0;
-    glGenTextures(1, &resized);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, resized);
-    if (canStore_) {
-      // Storage of exactly the levels used: left to guess, the driver sets aside a full chain
-      // of levels for the first one.
-      glTexStorage3D(GL_TEXTURE_2D_ARRAY, kPageLevels, GL_RGBA8, kPageSize, kPageSize, room);
-    } else {
-      for (int level = 0; level < kPageLevels; ++level) {
-        const int size = kPageSize >> level;
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+    if (room > 0) {
+      glGenTextures(1, &resized);
+      Bind(kind, resized);
+      if (canStore_) {
+        // Storage of exactly the levels used: left to guess, the driver sets aside a full
+        // chain of levels for the first one.
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, kPageSize, kPageSize, room);
+      } else {
+        for (int level = 0; level < levels; ++level) {
+          const int size = kPageSize >> level;
+          glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, nullptr);
+        }
       }
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                      levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (copies) {
       for (int layer = 0; layer < layers; ++layer) {
-        const auto& page = pages.Page(layer);
+        const auto& page = pages.Page(kind, layer);
         if (page.Held()) continue;
-        for (int level = 0; level < kPageLevels; ++level) {
+        for (int level = 0; level < levels; ++level) {
           const int rows = RowsInUse(page, level);
           if (rows == 0) continue;
-          glCopyImageSubData(pages_, GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, resized,
+          glCopyImageSubData(array.texture, GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, resized,
                              GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, kPageSize >> level, rows, 1);
         }
       }
     }
-    glDeleteTextures(1, &pages_);
-    pages_ = resized;
-    capacity_ = room;
+    Bind(kind, resized);
+    glDeleteTextures(1, &array.texture);
+    array.texture = resized;
+    array.capacity = room;
     // The driver lets go of a deleted texture's memory only once a draw has bound another in
     // its place: a draw that reaches no pixel does that now, so that two arrays are never kept.
     glBindVertexArray(emptyArray_);
@@ -534,15 +558,16 @@ class TOpenGLBackend : public TDrawBackend {
     glBindVertexArray(vertexArray_);
   }
 
-  /// Uploads the blocks written onto the first layers since they went up, in order.
-  void UploadPending(TPageSet& pages, int layers) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+  /// Uploads the blocks written onto the first layers of a kind since they went up, in order.
+  void UploadPending(TPageSet& pages, TPageKind kind, int layers) {
+    if (layers <= 0) return;
+    Bind(kind, Array(kind).texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (int layer = 0; layer < layers; ++layer) {
-      auto& page = pages.Page(layer);
+      auto& page = pages.Page(kind, layer);
       if (page.pending.empty()) continue;
       for (const auto& block : page.pending) {
-        for (int level = 0; level < kPageLevels; ++level) {
+        for (int level = 0; level < PageLevels(kind); ++level) {
           const int w = block.area.width >> level, h = block.area.height >> level;
           glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
           glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, block.area.x >> level, block.area.y >> level,
@@ -555,9 +580,9 @@ class TOpenGLBackend : public TDrawBackend {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
 
-  /// Reads the first layers of the array back into memory, the rows in use of every level, so
-  /// that the pages are held whole again.
-  void ReadBack(TPageSet& pages, int layers) {
+  /// Reads the first layers of a kind's array back into memory, the rows in use of every level,
+  /// so that the pages are held whole again.
+  void ReadBack(TPageSet& pages, TPageKind kind, int layers) {
     if (layers <= 0) return;
     GLuint frame = 0;
     glGenFramebuffers(1, &frame);
@@ -565,15 +590,16 @@ class TOpenGLBackend : public TDrawBackend {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     for (int layer = 0; layer < layers; ++layer) {
-      if (pages.Page(layer).Held()) continue;
-      pages.Hold(layer);
-      for (int level = 0; level < kPageLevels; ++level) {
-        const int rows = RowsInUse(pages.Page(layer), level);
+      if (pages.Page(kind, layer).Held()) continue;
+      pages.Hold(kind, layer);
+      for (int level = 0; level < PageLevels(kind); ++level) {
+        const int rows = RowsInUse(pages.Page(kind, layer), level);
         if (rows == 0) continue;
-        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pages_, level, layer);
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, Array(kind).texture,
+                                  level, layer);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
         glReadPixels(0, 0, kPageSize >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pages.Page(layer).Level(level));
+                     pages.Page(kind, layer).Level(level));
       }
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -586,11 +612,11 @@ class TOpenGLBackend : public TDrawBackend {
   SDL_GLContext context_ = nullptr;
   int width_ = 0, height_ = 0;
   int windowWidth_ = 0, windowHeight_ = 0;
-  GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, pages_ = 0;
+  GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   /// A vertex array with no arrays, for the draw that reaches no pixel.
   GLuint emptyArray_ = 0;
   GLint screenUniform_ = -1;
-  int capacity_ = 0;
+  TArray arrays_[kPageKinds];
   /// Whether the driver copies between textures itself.
   bool canCopy_ = false;
   /// Whether the driver takes storage of a fixed number of levels.

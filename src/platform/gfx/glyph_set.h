@@ -29,8 +29,9 @@ class TGlyphSet {
 
  protected:
   virtual TGlyph Make(int code) = 0;
-  /// Puts a glyph picture of white pixels with the given coverage (0–255) on the pages.
-  static TPagePlace Place(const unsigned char* coverage, int width, int height, int pitch);
+  /// Puts a glyph picture of white pixels with the given coverage (0–255) on the pages, of the
+  /// kind that the glyphs' sampling reads.
+  TPagePlace Place(const unsigned char* coverage, int width, int height, int pitch);
   /// Makes the glyphs of the codes 32 to `last` at once.
   void Preload(int last = 255);
 

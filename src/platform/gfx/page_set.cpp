@@ -58,8 +58,8 @@ std::uint32_t Mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint3
 
 /// Makes the smaller levels of a block (of level-0 size width × height, 4-aligned) from its
 /// level 0: each texel the rounded mean of the four above it.
-void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
-  for (int level = 1; level < kPageLevels; ++level) {
+void MakeLevels(const TLevelView (&views)[kPageLevels], int levels, int width, int height) {
+  for (int level = 1; level < levels; ++level) {
     const TLevelView& from = views[level - 1];
     const TLevelView& to = views[level];
     const int lw = width >> level, lh = height >> level;
@@ -74,11 +74,16 @@ void MakeLevels(const TLevelView (&views)[kPageLevels], int width, int height) {
   }
 }
 
+/// The texels of every level of a whole page of that kind.
+std::size_t PageTexels(TPageKind kind) {
+  return LevelOffset(kPageSize, kPageSize, PageLevels(kind));
+}
+
 /// A page held in memory whole. One allocation for all levels: large enough that the
 /// allocator maps it on its own and gives it back whole when the page is released.
-TPageSet::TPage NewPage() {
+TPageSet::TPage NewPage(TPageKind kind) {
   TPageSet::TPage page;
-  page.texels.assign(LevelOffset(kPageSize, kPageSize, kPageLevels), 0);
+  page.texels.assign(PageTexels(kind), 0);
   return page;
 }
 
@@ -91,18 +96,17 @@ TPageSet::TPageSet() {
   // that limit after the first large free and keeps such buffers in the heap, where small
   // allocations made meanwhile pin them.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-  pages_.push_back(NewPage());
-  TPage& page = pages_[0];
+  // The white block, which untextured shapes sample, lies on the first flat page.
+  auto& flat = Of(TPageKind::Flat);
+  flat.push_back(NewPage(TPageKind::Flat));
+  TPage& page = flat[0];
   page.shelves.push_back({0, kWhiteBlock, 1, {{kWhiteBlock, kPageSize - kWhiteBlock}}});
   page.usedHeight = kWhiteBlock;
   for (int y = 0; y < kWhiteBlock; ++y) {
     for (int x = 0; x < kWhiteBlock; ++x) page.Level(0)[y * kPageSize + x] = 0xffffffffu;
   }
-  TLevelView views[kPageLevels];
-  for (int level = 0; level < kPageLevels; ++level) {
-    views[level] = {page.Level(level), kPageSize >> level};
-  }
-  MakeLevels(views, kWhiteBlock, kWhiteBlock);
+  const TLevelView views[kPageLevels] = {{page.Level(0), kPageSize}};
+  MakeLevels(views, PageLevels(TPageKind::Flat), kWhiteBlock, kWhiteBlock);
 }
 
 TPageSet::~TPageSet() = default;
@@ -119,14 +123,14 @@ const std::uint32_t* TPageSet::TPage::Level(int level) const {
   return texels.data() + LevelOffset(kPageSize, kPageSize, level);
 }
 
-void TPageSet::Hold(int layer) {
-  TPage& page = pages_[layer];
+void TPageSet::Hold(TPageKind kind, int layer) {
+  TPage& page = Of(kind)[layer];
   page.pending.clear();
-  if (!page.Held()) page.texels.resize(LevelOffset(kPageSize, kPageSize, kPageLevels));
+  if (!page.Held()) page.texels.resize(PageTexels(kind));
 }
 
-void TPageSet::Release(int layer) {
-  TPage& page = pages_[layer];
+void TPageSet::Release(TPageKind kind, int layer) {
+  TPage& page = Of(kind)[layer];
   std::vector<std::uint32_t>().swap(page.texels);
 }
 
@@ -134,17 +138,19 @@ bool PagesAlive() {
   return !pagesGone;
 }
 
-bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {
+bool TPageSet::Allocate(TPageKind kind, int width, int height, int& layer, int& x, int& y) {
   const int blockWidth = AlignUp(width + 2 * kPagePadding);
   const int blockHeight = AlignUp(height + 2 * kPagePadding);
   if (blockWidth > kPageSize || blockHeight > kPageSize) return false;
+  auto& pages = Of(kind);
   for (int p = 0;; ++p) {
-    if (p == PageCount()) {
-      // While a back end has the pages, a new one starts there too, empty: what is written
-      // onto it waits as blocks, and no copy of the whole page is made in memory.
-      pages_.push_back(pages_[0].Held() ? NewPage() : TPage{});
+    if (p == PageCount(kind)) {
+      // While a back end has the pages (the first flat page, which is never dropped, tells),
+      // a new one starts there too, empty: what is written onto it waits as blocks, and no
+      // copy of the whole page is made in memory.
+      pages.push_back(Of(TPageKind::Flat)[0].Held() ? NewPage(kind) : TPage{});
     }
-    TPage& page = pages_[p];
+    TPage& page = pages[p];
     for (auto& shelf : page.shelves) {
       // A shelf takes pictures of about its height, an empty one also those down to half of
       // it, so that small pictures do not take over the rows that large ones left.
@@ -180,12 +186,11 @@ bool TPageSet::Allocate(int width, int height, int& layer, int& x, int& y) {
   }
 }
 
-void TPageSet::Free(int layer, int x, int y, int width, int height) {
-  TPage& page = pages_[layer];
-  const int blockX = x - kPagePadding;
-  const int blockY = y - kPagePadding;
-  const int blockWidth = AlignUp(width + 2 * kPagePadding);
-  (void)height;
+void TPageSet::Free(const TTile& tile) {
+  TPage& page = Of(tile.kind)[tile.layer];
+  const int blockX = tile.u - kPagePadding;
+  const int blockY = tile.v - kPagePadding;
+  const int blockWidth = AlignUp(std::max(tile.width, 1) + 2 * kPagePadding);
   for (std::size_t s = 0; s < page.shelves.size(); ++s) {
     auto& shelf = page.shelves[s];
     if (shelf.y != blockY) continue;
@@ -209,13 +214,13 @@ void TPageSet::Free(int layer, int x, int y, int width, int height) {
   }
 }
 
-TPagePlace TPageSet::Add(const TPixmap& pixels) {
-  TPagePlace place = Reserve(pixels.Width(), pixels.Height());
+TPagePlace TPageSet::Add(const TPixmap& pixels, TPageKind kind) {
+  TPagePlace place = Reserve(pixels.Width(), pixels.Height(), kind);
   Write(place, pixels);
   return place;
 }
 
-TPagePlace TPageSet::Reserve(int width, int height) {
+TPagePlace TPageSet::Reserve(int width, int height, TPageKind kind) {
   TPagePlace place;
   place.width = width;
   place.height = height;
@@ -225,6 +230,7 @@ TPagePlace TPageSet::Reserve(int width, int height) {
   for (int ty = 0; ty < std::max(place.height, 1); ty += step) {
     for (int tx = 0; tx < std::max(place.width, 1); tx += step) {
       TTile tile;
+      tile.kind = kind;
       tile.x = tx;
       tile.y = ty;
       tile.width = std::min(step, place.width - tx);
@@ -233,7 +239,7 @@ TPagePlace TPageSet::Reserve(int width, int height) {
       tile.reachTop = ty > 0 ? kPagePadding : 0;
       tile.reachRight = tx + tile.width < place.width ? kPagePadding : 0;
       tile.reachBottom = ty + tile.height < place.height ? kPagePadding : 0;
-      if (!Allocate(std::max(tile.width, 1), std::max(tile.height, 1), tile.layer, tile.u,
+      if (!Allocate(kind, std::max(tile.width, 1), std::max(tile.height, 1), tile.layer, tile.u,
                     tile.v)) {
         continue;
       }
@@ -250,14 +256,15 @@ void TPageSet::Write(const TPagePlace& place, const TPixmap& pixels,
 
 void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels,
                          std::optional<std::uint32_t> mask) {
-  TPage& page = pages_[tile.layer];
+  TPage& page = Of(tile.kind)[tile.layer];
+  const int levels = PageLevels(tile.kind);
   const int blockX = tile.u - kPagePadding;
   const int blockY = tile.v - kPagePadding;
   const int blockWidth = AlignUp(std::max(tile.width, 1) + 2 * kPagePadding);
   const int blockHeight = AlignUp(std::max(tile.height, 1) + 2 * kPagePadding);
   TLevelView views[kPageLevels];
   if (page.Held()) {
-    for (int level = 0; level < kPageLevels; ++level) {
+    for (int level = 0; level < levels; ++level) {
       const int stride = kPageSize >> level;
       views[level] = {page.Level(level) + static_cast<std::ptrdiff_t>(blockY >> level) * stride +
                           (blockX >> level),
@@ -266,8 +273,8 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels,
   } else {
     auto& block = page.pending.emplace_back();
     block.area = {blockX, blockY, blockWidth, blockHeight};
-    block.texels.resize(LevelOffset(blockWidth, blockHeight, kPageLevels));
-    for (int level = 0; level < kPageLevels; ++level) {
+    block.texels.resize(LevelOffset(blockWidth, blockHeight, levels));
+    for (int level = 0; level < levels; ++level) {
       views[level] = {block.texels.data() + LevelOffset(blockWidth, blockHeight, level),
                       blockWidth >> level};
     }
@@ -299,7 +306,7 @@ void TPageSet::WriteTile(const TTile& tile, const TPixmap& pixels,
     for (int bx = inside; bx < outside; ++bx) row[bx] = texel(line[firstX + bx]);
     std::fill(row + outside, row + blockWidth, texel(line[lastX]));
   }
-  MakeLevels(views, blockWidth, blockHeight);
+  MakeLevels(views, levels, blockWidth, blockHeight);
 }
 
 void TPageSet::Remove(const TPagePlace& place) {
@@ -308,12 +315,12 @@ void TPageSet::Remove(const TPagePlace& place) {
 
 void TPageSet::ReleaseRemoved() {
   if (removed_.empty()) return;
-  for (const auto& tile : removed_) {
-    Free(tile.layer, tile.u, tile.v, std::max(tile.width, 1), std::max(tile.height, 1));
-  }
+  for (const auto& tile : removed_) Free(tile);
   removed_.clear();
-  // The first page keeps the white block, so it is never empty.
-  while (pages_.size() > 1 && pages_.back().shelves.empty()) pages_.pop_back();
+  // The first flat page keeps the white block, so it is never empty.
+  for (auto& pages : pages_) {
+    while (!pages.empty() && pages.back().shelves.empty()) pages.pop_back();
+  }
 }
 
 TPageSet& Pages() {

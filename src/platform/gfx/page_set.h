@@ -34,8 +34,18 @@ struct TUnsetAllocator : std::allocator<T> {
 
 /// Pages are small, so that the memory the pages take follows what is in use in fine steps.
 inline constexpr int kPageSize = 1024;
-/// Mip levels kept for every page: the full size and two halvings.
+/// Mip levels kept for every mip-mapped page: the full size and two halvings.
 inline constexpr int kPageLevels = 3;
+
+/// The two kinds of page. Flat pages keep the full size alone, for the pictures that are never
+/// drawn much smaller; mip-mapped pages keep the two halvings too. Most pictures are flat, and a
+/// flat page takes a quarter less memory wherever the pages live.
+enum class TPageKind : std::uint8_t { Flat, Mipmapped };
+inline constexpr int kPageKinds = 2;
+/// The levels a page of that kind keeps.
+constexpr int PageLevels(TPageKind kind) {
+  return kind == TPageKind::Mipmapped ? kPageLevels : 1;
+}
 /// Border of repeated edge pixels around each picture on a page, so that smoothing and the
 /// two smaller levels never reach a neighbour. A multiple of 4 keeps blocks aligned on every
 /// level.
@@ -47,6 +57,8 @@ inline constexpr int kMaxTile = kPageSize - 2 * kPagePadding;
 
 /// One piece of a picture on a page: which part of the picture it holds and where on the page.
 struct TTile {
+  /// The kind of page the piece is on, and the page among those of its kind.
+  TPageKind kind = TPageKind::Flat;
   int layer = 0;
   /// Page texel of the piece's top-left pixel.
   int u = 0, v = 0;
@@ -63,8 +75,9 @@ struct TPagePlace {
   std::vector<TTile> tiles;
 };
 
-/// The shared texture pages: square pictures of premultiplied RGBA with their two smaller
-/// levels, onto which every image and glyph is packed in rows ("shelves"). A page is held in
+/// The shared texture pages: square pictures of premultiplied RGBA, with their two smaller
+/// levels on mip-mapped pages, onto which every image and glyph is packed in rows ("shelves").
+/// Each kind of page has its own list of pages, numbered from 0. A page is held in
 /// memory whole only until a back end has it: once uploaded, its pixels live in the back end
 /// alone, and later writes onto it wait as separate blocks until the next upload. A back end
 /// that loses its copy (a new window, a larger array) reads the pages back with Hold first.
@@ -72,9 +85,9 @@ struct TPagePlace {
 /// dropped, so that the pages in use stay few and at the bottom.
 class TPageSet {
  public:
-  /// A written block not yet uploaded: its pixels and its two smaller levels, one after the
-  /// other. Blocks are 4-aligned on the page, so their smaller levels come from the block alone;
-  /// every texel of every level is written.
+  /// A written block not yet uploaded: its pixels and the smaller levels of its page's kind,
+  /// one after the other. Blocks are 4-aligned on the page, so their smaller levels come from
+  /// the block alone; every texel of every level is written.
   struct TBlock {
     TPixelRect area;
     std::vector<std::uint32_t, TUnsetAllocator<std::uint32_t>> texels;
@@ -101,11 +114,11 @@ class TPageSet {
 
   TPageSet();
   ~TPageSet();
-  /// Puts a picture (straight alpha) on the pages.
-  TPagePlace Add(const TPixmap& pixels);
+  /// Puts a picture (straight alpha) on pages of that kind.
+  TPagePlace Add(const TPixmap& pixels, TPageKind kind = TPageKind::Flat);
   /// Makes room for a picture of that size without writing it: its pixels are undefined
   /// until Write.
-  TPagePlace Reserve(int width, int height);
+  TPagePlace Reserve(int width, int height, TPageKind kind = TPageKind::Flat);
   /// Rewrites the pixels of a place made by Add from a picture of the same size. With a mask
   /// colour (0xRRGGBB), the pixels of that colour are written transparent.
   void Write(const TPagePlace& place, const TPixmap& pixels,
@@ -118,20 +131,24 @@ class TPageSet {
 
   /// Makes room to hold a page whole again (its pixels undefined until the caller fills
   /// every level); its pending blocks are dropped, the caller having them already.
-  void Hold(int layer);
+  void Hold(TPageKind kind, int layer);
   /// Lets go of the memory copy of a page that a back end now has.
-  void Release(int layer);
+  void Release(TPageKind kind, int layer);
 
-  int PageCount() const { return static_cast<int>(pages_.size()); }
-  TPage& Page(int layer) { return pages_[layer]; }
-  const TPage& Page(int layer) const { return pages_[layer]; }
+  int PageCount(TPageKind kind) const { return static_cast<int>(Of(kind).size()); }
+  /// The pages of both kinds.
+  int PageCount() const { return PageCount(TPageKind::Flat) + PageCount(TPageKind::Mipmapped); }
+  TPage& Page(TPageKind kind, int layer) { return Of(kind)[layer]; }
+  const TPage& Page(TPageKind kind, int layer) const { return Of(kind)[layer]; }
 
  private:
-  bool Allocate(int width, int height, int& layer, int& x, int& y);
-  void Free(int layer, int x, int y, int width, int height);
+  std::vector<TPage>& Of(TPageKind kind) { return pages_[static_cast<int>(kind)]; }
+  const std::vector<TPage>& Of(TPageKind kind) const { return pages_[static_cast<int>(kind)]; }
+  bool Allocate(TPageKind kind, int width, int height, int& layer, int& x, int& y);
+  void Free(const TTile& tile);
   void WriteTile(const TTile& tile, const TPixmap& pixels, std::optional<std::uint32_t> mask);
 
-  std::vector<TPage> pages_;
+  std::vector<TPage> pages_[kPageKinds];
   std::vector<TTile> removed_;
 };
 

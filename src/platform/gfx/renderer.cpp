@@ -153,6 +153,7 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
   const std::uint8_t red = Byte(state.red), green = Byte(state.green), blue = Byte(state.blue);
   const auto opacity = static_cast<std::uint8_t>(rounded);
   const auto layer = static_cast<std::uint8_t>(tile.layer);
+  const auto kind = static_cast<std::uint8_t>(tile.kind);
   const auto family = static_cast<std::uint8_t>(blend);
   const auto filter = static_cast<std::uint8_t>(sampling);
   const auto minU = static_cast<std::uint16_t>(tile.u - tile.reachLeft);
@@ -174,7 +175,7 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
                      .layer = layer,
                      .blend = family,
                      .sampling = filter,
-                     .unused = 0,
+                     .kind = kind,
                      .minU = minU,
                      .minV = minV,
                      .maxU = maxU,

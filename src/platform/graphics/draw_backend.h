@@ -24,7 +24,8 @@ struct TVertex {
   std::uint8_t blend;
   /// 0 sharp pixels, 1 filtered, 2 filtered and mip-mapped.
   std::uint8_t sampling;
-  std::uint8_t unused;
+  /// The kind of page the layer is one of (TPageKind).
+  std::uint8_t kind;
   /// The texels the fragment may sample: the tile, and its padding toward a neighbour tile.
   std::uint16_t minU, minV, maxU, maxV;
 };

@@ -35,7 +35,8 @@ TPagePlace TGlyphSet::Place(const unsigned char* coverage, int width, int height
       pixels.WritePixel(x, y, (alpha << 24) | 0xffffffu);
     }
   }
-  return Pages().Add(pixels);
+  // Glyphs drawn mip-mapped go on pages with smaller levels.
+  return Pages().Add(pixels, sampling_ == 2 ? TPageKind::Mipmapped : TPageKind::Flat);
 }
 
 void TGlyphSet::Preload(int last) {

@@ -33,6 +33,11 @@ int Sampling(int flags) {
   return (flags & kMipmappedImage) ? 2 : 1;
 }
 
+/// Only pictures that are sampled mip-mapped go on pages with smaller levels.
+gfx::TPageKind PageKind(int flags) {
+  return Sampling(flags) == 2 ? gfx::TPageKind::Mipmapped : gfx::TPageKind::Flat;
+}
+
 /// Every image, each knowing its own index; only the main thread makes, draws and frees
 /// images. The list outlives every image, those that program-wide objects free at the end too.
 std::vector<TImage*>& AllImages() {
@@ -48,7 +53,8 @@ bool loadedImagesWait = false;
 TImage::TImage(int width, int height, int frames, int flags)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), flags_(EffectiveFlags(flags)) {
   for (int i = 0; i < std::max(frames, 1); ++i) {
-    frames_.push_back(std::make_unique<gfx::TPagePlace>(gfx::Pages().Reserve(width_, height_)));
+    frames_.push_back(
+        std::make_unique<gfx::TPagePlace>(gfx::Pages().Reserve(width_, height_, PageKind(flags_))));
   }
   listed_ = AllImages().size();
   AllImages().push_back(this);
@@ -102,7 +108,7 @@ void TImage::Release() {
 
 void TImage::Reserve() {
   if (resident_) return;
-  for (auto& place : frames_) *place = gfx::Pages().Reserve(width_, height_);
+  for (auto& place : frames_) *place = gfx::Pages().Reserve(width_, height_, PageKind(flags_));
 }
 
 bool TImage::Fill(const TPixmap& sheet, int first, std::optional<std::uint32_t> mask) {
@@ -201,16 +207,17 @@ void RestoreImagesOf(const void* scope) {
   // The tallest first, so that the rows of the pages fill evenly.
   std::stable_sort(restored.begin(), restored.end(),
                    [](const TImage* a, const TImage* b) { return a->Height() > b->Height(); });
-  // The files are decoded side by side meanwhile.
+  // Places for all first, so that the back end's room grows once, and before any file is
+  // decoded, so that the pictures decoded ahead never wait beside the old room and the new.
+  for (TImage* image : restored) image->Reserve();
+  auto& renderer = gfx::Renderer();
+  if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());
+  // Then the pixels, the files decoded side by side, each picture's going up before the next
+  // is read, so that few wait in memory at a time.
   std::vector<String> files;
   files.reserve(restored.size());
   for (const TImage* image : restored) files.push_back(image->Source()->path);
   PrefetchPixmaps(files);
-  // Places for all first, so that the back end's room grows once; then the pixels, each
-  // picture's going up before the next is read, so that few wait in memory at a time.
-  for (TImage* image : restored) image->Reserve();
-  auto& renderer = gfx::Renderer();
-  if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());
   for (TImage* image : restored) {
     image->Refill();
     if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());

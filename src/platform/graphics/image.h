@@ -136,7 +136,7 @@ const void* SetImageDrawScope(const void* scope);
 /// the back end's room is fitted at the next GiveBackImagePages.
 void ReleaseImagesOutside(const std::vector<const void*>& keep);
 /// Frees the places of the images released or freed since the last frame and lets the back end
-/// fit its room to the pages still in use (it may keep a little more).
+/// fit its room to the pages still in use.
 void GiveBackImagePages();
 /// Puts back the pixels of every released image that a draw in that scope has marked.
 void RestoreImagesOf(const void* scope);
