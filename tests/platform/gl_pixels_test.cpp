@@ -457,10 +457,10 @@ TEST_F(GLPixels, PicturesLoadedToWaitComeUpWhenTheirScopeIsPreparedOrTheyAreDraw
   SetLoadedImagesWait(false);
   ASSERT_TRUE(cells && whole && drawnFirst && outside);
   EXPECT_FALSE(tooFew);
-  // Their sizes are known; their pixels are not on the pages. Outside a scope nothing waits.
+  // Their sizes are known; their pixels are not on the pages, outside a scope too.
   EXPECT_FALSE(cells->Resident());
   EXPECT_FALSE(whole->Resident());
-  EXPECT_TRUE(outside->Resident());
+  EXPECT_FALSE(outside->Resident());
   EXPECT_EQ(cells->Frames(), 2);
   EXPECT_EQ(cells->Width(), 40);
   EXPECT_EQ(whole->Width(), 80);
@@ -469,9 +469,39 @@ TEST_F(GLPixels, PicturesLoadedToWaitComeUpWhenTheirScopeIsPreparedOrTheyAreDraw
   EXPECT_TRUE(cells->Resident());
   EXPECT_TRUE(whole->Resident());
   EXPECT_FALSE(drawnFirst->Resident());
+  EXPECT_FALSE(outside->Resident());
   EXPECT_EQ(Differences(*expected, *draw(cells, whole)), 0);
   EXPECT_EQ(Differences(*expected, *draw(cells, drawnFirst)), 0);
+  EXPECT_EQ(Differences(*expected, *draw(cells, outside)), 0);
   std::remove(path.c_str());
+}
+
+TEST_F(GLPixels, PicturesGivenBackReadTheirFilesAsTheirBatchIsDrawnAndAFileGoneShowsNothing) {
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("velmora-touched-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  const auto save = [&](const char* name, std::uint32_t argb) {
+    TPixmap pixels(30, 30);
+    pixels.Fill(argb);
+    const auto path = (folder / name).string();
+    EXPECT_TRUE(SaveBmp(pixels, path));
+    return LoadImage(String(path.c_str()));
+  };
+  const auto kept = save("kept.bmp", 0xffff0000u);
+  const auto gone = save("gone.bmp", 0xff00ff00u);
+  ReleaseImagesOutside({});
+  GiveBackImagePages();
+  std::filesystem::remove(folder / "gone.bmp");
+  Cls();
+  DrawImage(kept, 10, 10);
+  DrawImage(gone, 60, 10);
+  // Both have places to be drawn from; the pixels follow before the batch goes out.
+  EXPECT_TRUE(kept->Resident());
+  EXPECT_THAT(Pixel(20, 20), NearColor(0xffff0000u, 0));
+  EXPECT_THAT(Pixel(70, 20), NearColor(0xff646464u, 0));
+  EXPECT_FALSE(gone->Resident());
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(GLPixels, PicturesGivenBackAndLoadedAgainDrawTheSameWhileTheArrayShrinksAndGrows) {

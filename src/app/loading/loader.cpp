@@ -17,12 +17,12 @@ const TScreen* ShownAfterLoading = nullptr;
 
 namespace {
 
-/// Pictures loaded meanwhile wait off the pages, for the set-up of a screen not shown first.
+/// Pictures loaded meanwhile wait off the pages, for the set-up of anything but the screen
+/// shown first: the first screen switch gives back every picture that screen does not draw.
 class TPicturesWait {
  public:
   explicit TPicturesWait(const TScreen& item)
-      : on_(ShownAfterLoading && &item != ShownAfterLoading && !item.IsLoader() &&
-            !dynamic_cast<const TPopUp*>(&item)) {
+      : on_(ShownAfterLoading && &item != ShownAfterLoading) {
     if (on_) SetLoadedImagesWait(true);
   }
   ~TPicturesWait() {

@@ -551,11 +551,13 @@ class TOpenGLBackend : public TDrawBackend {
     array.texture = resized;
     array.capacity = room;
     // The driver lets go of a deleted texture's memory only once a draw has bound another in
-    // its place: a draw that reaches no pixel does that now, so that two arrays are never kept.
+    // its place and the draws sent before, which may still read it, are done: a draw that
+    // reaches no pixel and a flush do that now, so that two arrays are never kept.
     glBindVertexArray(emptyArray_);
     glScissor(0, 0, 0, 0);
     glDrawArrays(GL_POINTS, 0, 1);
     glBindVertexArray(vertexArray_);
+    glFlush();
   }
 
   /// Uploads the blocks written onto the first layers of a kind since they went up, in order.

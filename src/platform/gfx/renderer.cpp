@@ -186,6 +186,7 @@ void TRenderer::AddQuad(const TCorner (&corners)[4], float x, float y, float han
 }
 
 void TRenderer::Flush() {
+  if (beforeFlush_) beforeFlush_();
   if (vertexCount_ == 0) {
     Pages().ReleaseRemoved();
     return;

@@ -50,7 +50,11 @@ class TRenderer {
   /// The white tile for untextured shapes.
   const TTile& White() const { return white_; }
 
+  /// Hands the batch collected to the back end. The hook set here runs first, at every flush,
+  /// so that pictures given places while the batch was collected get their pixels before any
+  /// quad samples them.
   void Flush();
+  void SetBeforeFlush(void (*hook)()) { beforeFlush_ = hook; }
   void Clear();
   const TPixelRect& ClipRect() const;
 
@@ -87,6 +91,7 @@ class TRenderer {
   mutable float toPixelsX_ = 1, toPixelsY_ = 1;
   TPixelRect batchClip_;
   bool batchShade_ = false;
+  void (*beforeFlush_)() = nullptr;
   TTile white_;
 };
 

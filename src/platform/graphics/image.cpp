@@ -48,6 +48,12 @@ std::vector<TImage*>& AllImages() {
 const void* drawScope = nullptr;
 bool loadedImagesWait = false;
 
+/// The images that draws gave places to, their pixels not read yet.
+std::vector<TImage*>& TouchedImages() {
+  static auto* images = new std::vector<TImage*>();
+  return *images;
+}
+
 }  // namespace
 
 TImage::TImage(int width, int height, int frames, int flags)
@@ -61,6 +67,7 @@ TImage::TImage(int width, int height, int frames, int flags)
 }
 
 TImage::~TImage() {
+  Untouch();
   auto& images = AllImages();
   images[listed_] = images.back();
   images[listed_]->listed_ = listed_;
@@ -78,6 +85,10 @@ void TImage::SetFrame(int frame, const TPixmap& pixels) {
   if (pixels.Width() != width_ || pixels.Height() != height_) return;
   if (source_) {
     // Pixels from elsewhere: the file no longer holds what the image shows.
+    if (touched_) {
+      Untouch();
+      FillTouched();
+    }
     Restore();
     source_.reset();
   }
@@ -96,8 +107,17 @@ void TImage::SetSource(TSource source) {
   if (drawScope) scopes_.push_back(drawScope);
 }
 
+void TImage::Untouch() {
+  if (!touched_) return;
+  touched_ = false;
+  auto& touched = TouchedImages();
+  const auto found = std::find(touched.begin(), touched.end(), this);
+  if (found != touched.end()) touched.erase(found);
+}
+
 void TImage::Release() {
   if (!source_ || !resident_) return;
+  Untouch();
   for (const auto& place : frames_) {
     if (gfx::PagesAlive()) gfx::Pages().Remove(*place);
     place->tiles.clear();
@@ -157,12 +177,34 @@ bool TImage::Restore() {
 }
 
 void TImage::Touch() {
-  if (!resident_) Restore();
+  if (Restorable()) {
+    if (TouchedImages().empty()) gfx::Renderer().SetBeforeFlush(&BringTouchedImages);
+    Reserve();
+    resident_ = true;
+    touched_ = true;
+    TouchedImages().push_back(this);
+  }
   if (drawScope == lastScope_ || !drawScope) return;
   lastScope_ = drawScope;
   if (std::find(scopes_.begin(), scopes_.end(), drawScope) == scopes_.end()) {
     scopes_.push_back(drawScope);
   }
+}
+
+void TImage::FillTouched() {
+  touched_ = false;
+  if (!source_ || !resident_) return;
+  const auto sheet = LoadPixmap(source_->path);
+  if (sheet && Fill(*sheet, source_->first, source_->mask)) return;
+  // The batch being drawn samples the places: they show nothing until they are freed.
+  const TPixmap blank(width_, height_);
+  for (const auto& place : frames_) {
+    gfx::Pages().Write(*place, blank);
+    gfx::Pages().Remove(*place);
+    place->tiles.clear();
+  }
+  resident_ = false;
+  restoreFailed_ = true;
 }
 
 bool TImage::DrawnBy(const void* scope) const {
@@ -186,6 +228,8 @@ void GiveBackImagePages() {
 }
 
 void ReleaseImagesOutside(const std::vector<const void*>& keep) {
+  // What is collected is drawn first, the pictures touched for it filled.
+  gfx::Renderer().Flush();
   for (TImage* image : AllImages()) {
     if (!image->HasSource() || !image->Resident()) continue;
     const bool kept = std::any_of(keep.begin(), keep.end(), [&](const void* scope) {
@@ -224,6 +268,23 @@ void RestoreImagesOf(const void* scope) {
   }
 }
 
+void BringTouchedImages() {
+  auto& touched = TouchedImages();
+  if (touched.empty()) return;
+  std::vector<TImage*> images;
+  images.swap(touched);
+  auto& renderer = gfx::Renderer();
+  if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());
+  std::vector<String> files;
+  files.reserve(images.size());
+  for (const TImage* image : images) files.push_back(image->Source()->path);
+  if (images.size() > 1) PrefetchPixmaps(files);
+  for (TImage* image : images) {
+    image->FillTouched();
+    if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());
+  }
+}
+
 void SetLoadedImagesWait(bool wait) {
   loadedImagesWait = wait;
 }
@@ -240,7 +301,7 @@ TImagePtr Sourced(TImagePtr image, const String& path, int first) {
 }
 
 bool Waits() {
-  return loadedImagesWait && drawScope;
+  return loadedImagesWait;
 }
 
 /// An image of a file whose pixels are not put on the pages yet.

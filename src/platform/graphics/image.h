@@ -80,13 +80,20 @@ class TImage {
   /// Reads the pixels of a released image into its places; false (and no places) when the
   /// file no longer gives them.
   bool Refill();
-  /// Makes the pixels resident and marks the image as drawn in the current drawing scope.
+  /// Makes the pixels resident and marks the image as drawn in the current drawing scope. A
+  /// released image takes its places at once and reads its pixels before the batch that draws
+  /// it goes to the back end (BringTouchedImages).
   void Touch();
+  /// Reads the pixels of an image that Touch gave places; a file that no longer gives them
+  /// leaves the places transparent until they are freed, and the image released.
+  void FillTouched();
   /// Whether a draw in that scope has marked the image.
   bool DrawnBy(const void* scope) const;
 
  private:
   bool Fill(const TPixmap& sheet, int first, std::optional<std::uint32_t> mask);
+  /// Takes the image off the list of those touched, its pixels not read.
+  void Untouch();
 
   int width_;
   int height_;
@@ -97,6 +104,8 @@ class TImage {
   std::unique_ptr<TSource> source_;
   bool resident_ = true;
   bool restoreFailed_ = false;
+  /// Given places by a draw, its pixels not read yet.
+  bool touched_ = false;
   /// The scopes that have drawn the image; the last one apart, as most draws repeat it.
   std::vector<const void*> scopes_;
   const void* lastScope_ = nullptr;
@@ -140,9 +149,13 @@ void ReleaseImagesOutside(const std::vector<const void*>& keep);
 void GiveBackImagePages();
 /// Puts back the pixels of every released image that a draw in that scope has marked.
 void RestoreImagesOf(const void* scope);
-/// While on, a picture loaded from a file inside a drawing scope (a screen being set up) is
-/// made released: its size and cells are read, and its pixels go onto the pages only when its
-/// screen is prepared or it is drawn, as for any image given back.
+/// Reads the pixels of the images that draws gave places since the last call: the back end's
+/// room grows once for all of them, then the files are read one by one, decoded side by side,
+/// so that few wait in memory at a time. The renderer calls it before each batch.
+void BringTouchedImages();
+/// While on, a picture loaded from a file is made released: its size and cells are read, and
+/// its pixels go onto the pages only when it is drawn or when a screen whose set-up or draw it
+/// is marked by (the drawing scope at the load) is prepared, as for any image given back.
 void SetLoadedImagesWait(bool wait);
 /// Every image alive, to measure what is resident.
 std::vector<const TImage*> LiveImages();

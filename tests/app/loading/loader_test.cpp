@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "app/scene/control.h"
@@ -9,25 +10,39 @@
 #include "app/sound/global_snd.h"
 #include "app/system/delta_time.h"
 #include "app/system/system_update.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
 #include "platform/system/message_box.h"
 #include "support/manual_clock.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 std::vector<String> setUp;
+/// A picture that each set-up loads, when set, and whether its pixels went onto the pages.
+String picture;
+std::map<String, bool> pictureOnPages;
+std::vector<TImagePtr> pictures;
+
+void Record(const String& name) {
+  setUp.push_back(name);
+  if (picture.IsEmpty()) return;
+  pictures.push_back(LoadImage(picture));
+  pictureOnPages[name] = pictures.back() && pictures.back()->Resident();
+}
 
 // Screens that record their set-up; the loader's set-up is its hook alone.
 class TRecordingScreen : public TScreen {
  public:
-  void Setup() override { setUp.push_back(Name); }
+  void Setup() override { Record(Name); }
 };
 class TRecordingPopUp : public TPopUp {
  public:
-  void Setup() override { setUp.push_back(Name); }
+  void Setup() override { Record(Name); }
 };
 class TRecordingLoader : public TLoader {
  public:
-  void OnSetup() override { setUp.push_back(Name); }
+  void OnSetup() override { Record(Name); }
 };
 
 template <typename T>
@@ -103,6 +118,33 @@ TEST_F(LoadingList, LoadsTheProfilesOnceThenTheSoundsOneAFrame) {
   EXPECT_EQ(LoadNextLoader(), 1);
   EXPECT_EQ(LoadNextLoader(), 1);
   EXPECT_EQ(profileLoads, 1);
+}
+
+TEST_F(LoadingList, OnlyTheScreenShownFirstPutsItsPicturesOnThePagesAsItIsSetUp) {
+  // The first screen switch gives back every picture that the first screen does not draw, so
+  // the others' pictures, windows' and loaders' too, wait off the pages until they are drawn.
+  TempFolder folder;
+  picture = String((folder.Root() / "picture.png").string().c_str());
+  ASSERT_TRUE(SavePixmapPNG(TPixmap(8, 8), picture));
+  ShownAfterLoading = objects[1].get();
+  InitLoader();
+  for (int i = 0; i < 7; ++i) LoadNextLoader();
+  // The loading screen, set up at once to be shown, has its pictures on the pages too.
+  EXPECT_EQ(pictureOnPages, (std::map<String, bool>{{"LoadingScreen", true},
+                                                    {"MainGame", false},
+                                                    {"MainMenu", true},
+                                                    {"WarStory", false},
+                                                    {"MapScreen", false},
+                                                    {"CaptionsLoader", false},
+                                                    {"Options", false},
+                                                    {"CharactersLoader", false}}));
+  // Drawn, a waiting picture comes onto the pages.
+  DrawImage(pictures.front(), 0, 0);
+  EXPECT_TRUE(pictures.front()->Resident());
+  ShownAfterLoading = nullptr;
+  picture = String();
+  pictures.clear();
+  pictureOnPages.clear();
 }
 
 TEST_F(LoadingList, LoadersKeepOnlyTheirNames) {
