@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/graphics/decode_pool.h"
@@ -88,25 +89,40 @@ TEST_F(DecodePoolTest, TakesGiveWhatAPlainDecodeGivesOnceEachInAnyOrder) {
 
 TEST_F(DecodePoolTest, WorkersWaitPastTheBudgetUntilPixmapsAreTaken) {
   const std::vector<std::string> small(files_.begin(), files_.begin() + 12);
-  std::vector<std::size_t> sizes;
-  for (const auto& file : small) sizes.push_back(DecodePictureFile(file)->Pixels().size() * 4);
-  std::sort(sizes.rbegin(), sizes.rend());
+  const auto bytes = [](const std::string& file) {
+    return DecodePictureFile(file)->Pixels().size() * 4;
+  };
   TDecodePool pool(2, 1);
   pool.Request(small);
   for (int i = 0; i < 500 && pool.ReadyBytes() == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  // Past the budget, each of the two workers finishes at most the file in hand.
-  EXPECT_GT(pool.ReadyBytes(), 0u);
-  EXPECT_LE(pool.ReadyBytes(), sizes[0] + sizes[1]);
+  // The decodes in hand count with the pixmaps waiting: past the budget, the worker that
+  // began second waits with its file while the first one's pixmap is not taken.
+  const std::size_t ready = pool.ReadyBytes();
+  EXPECT_TRUE(ready == bytes(small[0]) || ready == bytes(small[1])) << ready;
   EXPECT_EQ(pool.Pending(), small.size());
-  for (const auto& file : small) {
+  // Taken last first, the file that waits for room is decoded for its taker.
+  for (auto file = small.rbegin(); file != small.rend(); ++file) {
     TPixmapPtr pixmap;
-    ASSERT_TRUE(pool.Take(file, pixmap));
-    ExpectSame(pixmap, DecodePictureFile(file), file);
+    ASSERT_TRUE(pool.Take(*file, pixmap));
+    ExpectSame(pixmap, DecodePictureFile(*file), *file);
   }
   EXPECT_EQ(pool.ReadyBytes(), 0u);
+}
+
+TEST_F(DecodePoolTest, WhatADecodeHoldsIsReadFromThePngOrJpegHeader) {
+  for (const auto& file : files_) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto pixmap = DecodePictureFile(file);
+    // The decoder's pixels and the pixmap's, four bytes each; nothing for what is no picture.
+    const std::size_t expected =
+        pixmap ? static_cast<std::size_t>(pixmap->Width()) * pixmap->Height() * 8 : 0;
+    EXPECT_EQ(DecodingBytes(bytes), expected) << file;
+    EXPECT_EQ(DecodingBytes(bytes.substr(0, 12)), 0u) << file;
+  }
 }
 
 TEST_F(DecodePoolTest, DroppingOrEndingAtAnyMomentForgetsEveryFile) {

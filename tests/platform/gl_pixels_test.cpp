@@ -590,3 +590,29 @@ TEST_F(GLPixels, PicturesGivenBackAndLoadedAgainDrawTheSameWhileTheArrayShrinksA
 }
 
 }  // namespace
+
+TEST_F(GLPixels, TextAndPicturesMadeInMemoryDrawTheSameOnceThePagesArePackedAnew) {
+  const auto smooth = LoadImageFont(
+      "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", 20, kSmoothFont);
+  ASSERT_NE(smooth, nullptr);
+  const auto made = Solid(300, 200, 0xff3366ccu);
+  const auto draw = [&] {
+    SetClsColor(0, 0, 0);
+    Cls();
+    DrawImage(made, 0, 100);
+    SetImageFont(smooth);
+    DrawText("Wave 42 \u00e9t\u00e9", 10, 10);
+    SetImageFont(nullptr);
+    DrawText("Score 120", 10, 50);
+    return GrabPixmap(0, 0, 320, 320);
+  };
+  const auto before = draw();
+  // Pages enough that the glyphs and the picture would be left far apart.
+  std::vector<TImagePtr> filler;
+  for (int i = 0; i < 3; ++i) filler.push_back(Solid(1000, 1000, 0xff101010u));
+  for (const auto& picture : filler) DrawImage(picture, -2000, 0);
+  Flip();
+  filler.clear();
+  RepackImagePages();
+  EXPECT_EQ(Differences(*before, *draw()), 0);
+}

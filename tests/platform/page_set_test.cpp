@@ -19,7 +19,7 @@ TPixmap Filled(int width, int height, std::uint32_t argb) {
 TEST(PageSet, SmallPicturesShareAPageWithoutOverlapping) {
   TPageSet pages;
   std::vector<gfx::TPagePlace> places;
-  for (int i = 0; i < 200; ++i) places.push_back(pages.Add(Filled(20 + i % 7, 30, 0xff102030)));
+  for (int i = 0; i < 100; ++i) places.push_back(pages.Add(Filled(20 + i % 7, 30, 0xff102030)));
   EXPECT_EQ(pages.PageCount(gfx::TPageKind::Flat), 1);
   for (std::size_t a = 0; a < places.size(); ++a) {
     const auto& p = places[a].tiles[0];
@@ -74,8 +74,8 @@ TEST(PageSet, EveryChannelValueAtEveryAlphaIsPremultipliedRoundedDown) {
 }
 
 TEST(PageSet, ALargePictureHasEveryTexelOfEveryLevelInPlace) {
-  // Large enough to be written in several bands; every pixel differs from its neighbours.
-  const int width = 1000, height = 700;
+  // Nearly a page, in one piece; every pixel differs from its neighbours.
+  const int width = kPageSize - 24, height = kPageSize * 2 / 3;
   TPixmap pixels(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -175,7 +175,8 @@ TEST(PageSet, FreedPlacesAreReusedSoLoadingAgainDoesNotGrow) {
     places.push_back(pages.Add(Filled(1366, 768, 0xff000000)));
     for (int i = 0; i < 40; ++i) places.push_back(pages.Add(Filled(64, 64, 0xffffffff)));
     places.push_back(pages.Add(Filled(800, 600, 0xff000000)));
-    places.push_back(pages.Add(Filled(900, 700, 0xff000000), gfx::TPageKind::Mipmapped));
+    places.push_back(pages.Add(Filled(kPageSize - 100, kPageSize * 2 / 3, 0xff000000),
+                               gfx::TPageKind::Mipmapped));
     EXPECT_GT(pages.PageCount(gfx::TPageKind::Flat), 2);
     EXPECT_EQ(pages.PageCount(gfx::TPageKind::Mipmapped), 1);
     for (const auto& place : places) pages.Remove(place);

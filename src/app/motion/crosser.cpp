@@ -70,7 +70,9 @@ void TCrosser::Finish() {
 
 void TCrosser::Draw() {
   float alpha = 0;
-  // Each screen's pictures are marked as its own, not the crossing's.
+  // Each screen's pictures are marked as its own. The crossing's own are drawn outside every
+  // screen's scope: whichever screen is entered shows them at once, so they come back with its
+  // pictures.
   const void* scope = SetImageDrawScope(nullptr);
   if (CrossState == kClosing) {
     SetImageDrawScope(OldScreen.get());
@@ -81,12 +83,13 @@ void TCrosser::Draw() {
     if (NewScreen) NewScreen->Draw();
     alpha = 1 - Sin(90 * Per);
   }
-  SetImageDrawScope(scope);
+  SetImageDrawScope(nullptr);
   if (isSpecialEffect) {
     DrawSpin();
-    return;
+  } else {
+    DrawBlackRect(-500, 0, 2000, 768, alpha);
   }
-  DrawBlackRect(-500, 0, 2000, 768, alpha);
+  SetImageDrawScope(scope);
 }
 
 void TCrosser::DrawSpin() {

@@ -57,18 +57,21 @@ void PrepareScreen(const std::shared_ptr<TScreen>& screen) {
   FlushMouse();
   if (screen) screen->ClearButtons();
   if (const auto current = CurrScreen) current->Leave();
-  // The screen left is drawn no more, so the pictures that only it drew give their places back,
-  // and the room is fitted to what stays before the pictures that the entered screen drew when
-  // it was shown before come back: the pages of the two screens are never held at once.
-  ReleaseImagesOutside({screen.get()});
-  GiveBackImagePages();
-  RestoreImagesOf(screen.get());
+  // The screen left is drawn no more. Every picture gives its place back and the room is
+  // fitted to what stays before the entered screen's pictures come (those it loads as it is
+  // set up, and from their files those it drew when shown before): the pages of the two
+  // screens are never held at once, and the pictures that both draw, packed anew, do not keep
+  // places scattered among those of the screen left.
+  RepackImagePages();
   if (screen) {
     const void* scope = SetImageDrawScope(screen.get());
     screen->Prepare();
     screen->Calculate();
     SetImageDrawScope(scope);
   }
+  // After the set-up, so that the pictures it loads take their places with those that come
+  // back and the room grows once.
+  RestoreImagesOf(screen.get());
   GiveBackImagePages();
 }
 

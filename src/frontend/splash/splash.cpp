@@ -90,7 +90,7 @@ void TSplash::Mainloop() {
     // Once the first picture is up, the pictures that the loading list reads are decoded
     // on worker threads while the splash shows.
     if (!decoding) {
-      PrefetchPixmaps(LoadingPictureFiles());
+      PrefetchPixmaps(LoadingPictureFiles(), TDecodePool::kWaitedBudgetBytes);
       decoding = true;
     }
     if (mouse->leftPressed) dFade = 1;
@@ -101,5 +101,6 @@ void ShowSplash() {
   TSplash splash;
   splash.Setup();
   splash.Mainloop();
-  if (splash.images.empty()) PrefetchPixmaps(LoadingPictureFiles());
+  if (splash.images.empty())
+    PrefetchPixmaps(LoadingPictureFiles(), TDecodePool::kWaitedBudgetBytes);
 }

@@ -138,8 +138,7 @@ class TBuiltinGlyphs : public TGlyphSet {
         coverage[y * kWidth + x] = on ? 255 : 0;
       }
     }
-    glyph.place = Place(coverage.data(), kWidth, kHeight, kWidth);
-    glyph.hasPicture = true;
+    SetPicture(glyph, coverage.data(), kWidth, kHeight, kWidth);
     glyph.offsetY = kScale;
     return glyph;
   }

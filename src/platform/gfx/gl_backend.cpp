@@ -268,8 +268,11 @@ class TOpenGLBackend : public TDrawBackend {
     if (!context_) return;
     const TDriverCall guard;
     for (const TPageKind kind : kKinds) {
-      if (Array(kind).capacity != pages.PageCount(kind)) Resize(pages, kind, pages.PageCount(kind));
-      Upload(pages, kind, pages.PageCount(kind));
+      const int count = pages.PageCount(kind);
+      const int capacity = Array(kind).capacity;
+      if (capacity < count || capacity > count + SpareRoom(kind))
+        Resize(pages, kind, Room(kind, count));
+      Upload(pages, kind, count);
     }
   }
 
@@ -455,6 +458,15 @@ class TOpenGLBackend : public TDrawBackend {
 
   TArray& Array(TPageKind kind) { return arrays_[static_cast<int>(kind)]; }
 
+  /// Pages of room kept beyond those in use: the pictures first drawn while a screen is shown
+  /// (a window's, a dialog's portraits) mostly find room without the array growing, which
+  /// copies it while the old one is held too. Pictures drawn mip-mapped are few and small.
+  static constexpr int SpareRoom(TPageKind kind) { return kind == TPageKind::Flat ? 2 : 0; }
+  /// The room for that many pages in use; none for none.
+  static constexpr int Room(TPageKind kind, int pages) {
+    return pages > 0 ? pages + SpareRoom(kind) : 0;
+  }
+
   /// Binds a texture as the array of its kind, on that kind's unit.
   static void Bind(TPageKind kind, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(kind));
@@ -464,11 +476,13 @@ class TOpenGLBackend : public TDrawBackend {
   /// Brings the texture array of a kind up to date with the pages that fit in it: a page held
   /// in memory goes up (the rows in use) and is let go of; a page already up gets only the
   /// blocks written since. When the first `needed` pages do not fit, the array grows to hold
-  /// every page, and the pages already up are copied into the new array by the driver, or
-  /// read back where it cannot copy. Pages past the array's room stay in memory.
+  /// every page, and the pages already up come over into the new array. Pages past the
+  /// array's room stay in memory.
   void Upload(TPageSet& pages, TPageKind kind, int needed) {
     const int pageCount = pages.PageCount(kind);
-    if (std::min(needed, pageCount) > Array(kind).capacity) Resize(pages, kind, pageCount);
+    if (std::min(needed, pageCount) > Array(kind).capacity) {
+      Resize(pages, kind, Room(kind, pageCount));
+    }
     const int layers = std::min(Array(kind).capacity, pageCount);
     if (layers == 0) return;
     Bind(kind, Array(kind).texture);
@@ -497,48 +511,34 @@ class TOpenGLBackend : public TDrawBackend {
   }
 
   /// Makes a new array of a kind with room for `room` pages (none for no room) and brings over
-  /// the layers of the old one that it keeps, whose pages are not held in memory. The software
-  /// renderer keeps every level of every layer of an array in memory, used or not, so the room
-  /// is the pages in use and no more: it grows as they are needed (a screen's pictures take
-  /// their places together as it is prepared, so that it grows once) and is fitted to them
-  /// when pictures are given back.
+  /// the layers of the old one that it keeps. The software renderer keeps every level of every
+  /// layer of an array in memory, used or not, so the room is the pages in use and a little to
+  /// spare: it grows as they are needed (a screen's pictures take their places together as it
+  /// is prepared, so that it grows once) and is fitted to them when pictures are given back.
+  /// Where the layers kept fill much of the new array, the driver copies them while both
+  /// arrays are held, which is quick and holds no more than reading them back would; where
+  /// little is kept (the room fitted to what stays once a screen's pictures are given back),
+  /// their rows in use come back to memory and the old array is gone before the new one is
+  /// made, so that the two are never held at once.
   void Resize(TPageSet& pages, TPageKind kind, int room) {
     TArray& array = Array(kind);
-    const int levels = PageLevels(kind);
     const int layers = std::min({array.capacity, pages.PageCount(kind), room});
-    const bool copies = layers > 0 && canCopy_;
+    long keptRows = 0;
+    for (int layer = 0; layer < layers; ++layer) {
+      if (!pages.Page(kind, layer).Held()) keptRows += pages.Page(kind, layer).usedHeight;
+    }
+    const bool copies = canCopy_ && keptRows * 2 > long{room} * kPageSize;
     if (layers > 0 && !copies) {
       UploadPending(pages, kind, layers);
       ReadBack(pages, kind, layers);
+      DropArray(kind, 0);
     }
-    GLuint resized = 0;
-    if (room > 0) {
-      glGenTextures(1, &resized);
-      Bind(kind, resized);
-      if (canStore_) {
-        // Storage of exactly the levels used: left to guess, the driver sets aside a full
-        // chain of levels for the first one.
-        glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, kPageSize, kPageSize, room);
-      } else {
-        for (int level = 0; level < levels; ++level) {
-          const int size = kPageSize >> level;
-          glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, nullptr);
-        }
-      }
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
-                      levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    const GLuint resized = room > 0 ? MakeArray(kind, room) : 0;
     if (copies) {
       for (int layer = 0; layer < layers; ++layer) {
         const auto& page = pages.Page(kind, layer);
         if (page.Held()) continue;
-        for (int level = 0; level < levels; ++level) {
+        for (int level = 0; level < PageLevels(kind); ++level) {
           const int rows = RowsInUse(page, level);
           if (rows == 0) continue;
           glCopyImageSubData(array.texture, GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, resized,
@@ -546,18 +546,53 @@ class TOpenGLBackend : public TDrawBackend {
         }
       }
     }
-    Bind(kind, resized);
-    glDeleteTextures(1, &array.texture);
+    DropArray(kind, resized);
     array.texture = resized;
     array.capacity = room;
-    // The driver lets go of a deleted texture's memory only once a draw has bound another in
-    // its place and the draws sent before, which may still read it, are done: a draw that
-    // reaches no pixel and a flush do that now, so that two arrays are never kept.
+  }
+
+  /// Lets go of the array of a kind, `replacement` bound in its place. The driver lets go of a
+  /// deleted texture's memory only once a draw has bound another in its place and the draws
+  /// sent before, which may still read it, are done: a draw that reaches no pixel, and the
+  /// wait for it, do that now.
+  void DropArray(TPageKind kind, GLuint replacement) {
+    TArray& array = Array(kind);
+    if (!array.texture) return;
+    Bind(kind, replacement);
+    glDeleteTextures(1, &array.texture);
+    array = {};
     glBindVertexArray(emptyArray_);
     glScissor(0, 0, 0, 0);
     glDrawArrays(GL_POINTS, 0, 1);
     glBindVertexArray(vertexArray_);
-    glFlush();
+    glFinish();
+  }
+
+  /// A new texture array of a kind with room for `room` pages, bound on its unit.
+  GLuint MakeArray(TPageKind kind, int room) {
+    const int levels = PageLevels(kind);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    Bind(kind, texture);
+    if (canStore_) {
+      // Storage of exactly the levels used: left to guess, the driver sets aside a full chain
+      // of levels for the first one.
+      glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, kPageSize, kPageSize, room);
+    } else {
+      for (int level = 0; level < levels; ++level) {
+        const int size = kPageSize >> level;
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, room, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+      }
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                    levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
   }
 
   /// Uploads the blocks written onto the first layers of a kind since they went up, in order.
@@ -582,8 +617,8 @@ class TOpenGLBackend : public TDrawBackend {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
 
-  /// Reads the first layers of a kind's array back into memory, the rows in use of every level,
-  /// so that the pages are held whole again.
+  /// Reads the rows in use of the first layers of a kind's array back into memory, each page's
+  /// as a block that waits for the next upload, so that the pages no longer need the array.
   void ReadBack(TPageSet& pages, TPageKind kind, int layers) {
     if (layers <= 0) return;
     GLuint frame = 0;
@@ -593,15 +628,14 @@ class TOpenGLBackend : public TDrawBackend {
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     for (int layer = 0; layer < layers; ++layer) {
       if (pages.Page(kind, layer).Held()) continue;
-      pages.Hold(kind, layer);
+      TPageSet::TBlock* block = pages.Hold(kind, layer);
+      if (!block) continue;
       for (int level = 0; level < PageLevels(kind); ++level) {
-        const int rows = RowsInUse(pages.Page(kind, layer), level);
-        if (rows == 0) continue;
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, Array(kind).texture,
                                   level, layer);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
-        glReadPixels(0, 0, kPageSize >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pages.Page(kind, layer).Level(level));
+        glReadPixels(0, 0, block->area.width >> level, block->area.height >> level, GL_RGBA,
+                     GL_UNSIGNED_BYTE, block->Level(level));
       }
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

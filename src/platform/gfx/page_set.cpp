@@ -111,6 +111,10 @@ TPageSet::TPageSet() {
 
 TPageSet::~TPageSet() = default;
 
+std::uint32_t* TPageSet::TBlock::Level(int level) {
+  return texels.data() + LevelOffset(area.width, area.height, level);
+}
+
 const std::uint32_t* TPageSet::TBlock::Level(int level) const {
   return texels.data() + LevelOffset(area.width, area.height, level);
 }
@@ -123,10 +127,15 @@ const std::uint32_t* TPageSet::TPage::Level(int level) const {
   return texels.data() + LevelOffset(kPageSize, kPageSize, level);
 }
 
-void TPageSet::Hold(TPageKind kind, int layer) {
+TPageSet::TBlock* TPageSet::Hold(TPageKind kind, int layer) {
   TPage& page = Of(kind)[layer];
   page.pending.clear();
-  if (!page.Held()) page.texels.resize(PageTexels(kind));
+  if (page.usedHeight == 0) return nullptr;
+  // The shelves' heights are multiples of 4, so the rows in use make a block of their own.
+  auto& block = page.pending.emplace_back();
+  block.area = {0, 0, kPageSize, page.usedHeight};
+  block.texels.resize(LevelOffset(kPageSize, page.usedHeight, PageLevels(kind)));
+  return &block;
 }
 
 void TPageSet::Release(TPageKind kind, int layer) {
@@ -146,9 +155,9 @@ bool TPageSet::Allocate(TPageKind kind, int width, int height, int& layer, int& 
   for (int p = 0;; ++p) {
     if (p == PageCount(kind)) {
       // While a back end has the pages (the first flat page, which is never dropped, tells),
-      // a new one starts there too, empty: what is written onto it waits as blocks, and no
-      // copy of the whole page is made in memory.
-      pages.push_back(Of(TPageKind::Flat)[0].Held() ? NewPage(kind) : TPage{});
+      // a new one starts there too, empty, unless new pages are to be held: what is written
+      // onto it waits as blocks, and no copy of the whole page is made in memory.
+      pages.push_back(Of(TPageKind::Flat)[0].Held() || newPagesHeld_ ? NewPage(kind) : TPage{});
     }
     TPage& page = pages[p];
     for (auto& shelf : page.shelves) {

@@ -33,7 +33,7 @@ struct TUnsetAllocator : std::allocator<T> {
 };
 
 /// Pages are small, so that the memory the pages take follows what is in use in fine steps.
-inline constexpr int kPageSize = 1024;
+inline constexpr int kPageSize = 512;
 /// Mip levels kept for every mip-mapped page: the full size and two halvings.
 inline constexpr int kPageLevels = 3;
 
@@ -80,7 +80,8 @@ struct TPagePlace {
 /// Each kind of page has its own list of pages, numbered from 0. A page is held in
 /// memory whole only until a back end has it: once uploaded, its pixels live in the back end
 /// alone, and later writes onto it wait as separate blocks until the next upload. A back end
-/// that loses its copy (a new window, a larger array) reads the pages back with Hold first.
+/// that loses its copy (a new window, an array of another size) reads the rows in use back
+/// with Hold first.
 /// Freed places are reused, the lowest page first, and pages left empty at the top are
 /// dropped, so that the pages in use stay few and at the bottom.
 class TPageSet {
@@ -91,6 +92,7 @@ class TPageSet {
   struct TBlock {
     TPixelRect area;
     std::vector<std::uint32_t, TUnsetAllocator<std::uint32_t>> texels;
+    std::uint32_t* Level(int level);
     const std::uint32_t* Level(int level) const;
   };
   struct TPage {
@@ -129,11 +131,18 @@ class TPageSet {
   /// Frees the places removed since the last call, and drops the empty pages at the top.
   void ReleaseRemoved();
 
-  /// Makes room to hold a page whole again (its pixels undefined until the caller fills
-  /// every level); its pending blocks are dropped, the caller having them already.
-  void Hold(TPageKind kind, int layer);
+  /// Makes room to hold the rows in use of a page that a back end gives up, as one block that
+  /// waits for the next upload (its pixels undefined until the caller fills every level); the
+  /// page's pending blocks are dropped, the caller having them already. None for a page with
+  /// no rows in use.
+  TBlock* Hold(TPageKind kind, int layer);
   /// Lets go of the memory copy of a page that a back end now has.
   void Release(TPageKind kind, int layer);
+
+  /// While set, a page added starts held whole in memory even though a back end has the pages,
+  /// so that the many small pictures written onto it meanwhile go up together rather than as
+  /// blocks of their own; for a moment when the pages are few.
+  void SetNewPagesHeld(bool held) { newPagesHeld_ = held; }
 
   int PageCount(TPageKind kind) const { return static_cast<int>(Of(kind).size()); }
   /// The pages of both kinds.
@@ -150,6 +159,7 @@ class TPageSet {
 
   std::vector<TPage> pages_[kPageKinds];
   std::vector<TTile> removed_;
+  bool newPagesHeld_ = false;
 };
 
 /// The one page set of the program.

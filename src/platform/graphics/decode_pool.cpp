@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "platform/system/files.h"
@@ -31,6 +32,13 @@ bool IsPictureName(std::string name) {
   return false;
 }
 
+/// The bytes of a file; none when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::unique_ptr<TDecodePool>& ProgramPool() {
   static std::unique_ptr<TDecodePool> pool;
   return pool;
@@ -39,10 +47,35 @@ std::unique_ptr<TDecodePool>& ProgramPool() {
 }  // namespace
 
 TPixmapPtr DecodePictureFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return LoadPixmapFromMemory(bytes.data(), bytes.size());
+  const auto bytes = FileBytes(file);
+  return bytes ? LoadPixmapFromMemory(bytes->data(), bytes->size()) : nullptr;
+}
+
+std::size_t DecodingBytes(const std::string& bytes) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const auto word = [&](std::size_t at) { return std::size_t{byte(at)} << 8 | byte(at + 1); };
+  std::size_t width = 0, height = 0;
+  if (bytes.size() >= 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 &&
+      bytes.compare(12, 4, "IHDR") == 0) {
+    // The first chunk, IHDR, gives the width and the height as 32-bit words.
+    width = word(16) << 16 | word(18);
+    height = word(20) << 16 | word(22);
+  } else if (bytes.size() >= 4 && byte(0) == 0xff && byte(1) == 0xd8) {
+    // Segments follow the start mark, each a mark and a length, up to the frame header (any
+    // start-of-frame mark but those of the Huffman and arithmetic tables), which gives the
+    // height and then the width.
+    for (std::size_t at = 2; at + 9 <= bytes.size() && byte(at) == 0xff;) {
+      const unsigned char mark = byte(at + 1);
+      if (mark >= 0xc0 && mark <= 0xcf && mark != 0xc4 && mark != 0xc8 && mark != 0xcc) {
+        height = word(at + 5);
+        width = word(at + 7);
+        break;
+      }
+      at += 2 + word(at + 2);
+    }
+  }
+  // The decoder's pixels are at most four bytes each, and so are the pixmap's.
+  return width * height * 4 * 2;
 }
 
 int TDecodePool::DefaultWorkers() {
@@ -92,8 +125,9 @@ void TDecodePool::Request(const std::vector<std::string>& files) {
 
 void TDecodePool::Work() {
   std::unique_lock lock(mutex_);
+  const auto held = [&] { return readyBytes_ + decodingBytes_; };
   for (;;) {
-    work_.wait(lock, [&] { return stopping_ || (!queue_.empty() && readyBytes_ < budgetBytes_); });
+    work_.wait(lock, [&] { return stopping_ || (!queue_.empty() && held() < budgetBytes_); });
     if (stopping_) return;
     const std::string file = std::move(queue_.front());
     queue_.pop_front();
@@ -104,13 +138,39 @@ void TDecodePool::Work() {
     lock.unlock();
     TPixmapPtr pixmap;
     std::exception_ptr failure;
+    std::optional<std::string> bytes;
     try {
-      pixmap = DecodePictureFile(file);
+      bytes = FileBytes(file);
     } catch (...) {
       failure = std::current_exception();
     }
+    const std::size_t cost = bytes ? DecodingBytes(*bytes) : 0;
     lock.lock();
     // Only the worker on it removes an entry being decoded.
+    const TEntry& waiting = entries_.at(file);
+    work_.wait(lock, [&] {
+      return stopping_ || waiting.dropped || waiting.wanted || held() == 0 ||
+             held() + cost <= budgetBytes_;
+    });
+    if (stopping_) return;
+    if (waiting.dropped) {
+      entries_.erase(file);
+      continue;
+    }
+    decodingBytes_ += cost;
+    lock.unlock();
+    if (bytes) {
+      try {
+        pixmap = LoadPixmapFromMemory(bytes->data(), bytes->size());
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      bytes.reset();
+    }
+    lock.lock();
+    decodingBytes_ -= cost;
+    // The room the decode held is free for the others.
+    work_.notify_all();
     auto& entry = entries_.at(file);
     if (entry.dropped) {
       entries_.erase(file);
@@ -136,6 +196,9 @@ bool TDecodePool::Take(const std::string& file, TPixmapPtr& pixmap) {
     pixmap = DecodePictureFile(file);
     return true;
   }
+  // A decode that waits for room goes ahead for a taker.
+  found->second.wanted = true;
+  work_.notify_all();
   done_.wait(lock, [&] {
     found = entries_.find(file);
     return found->second.state == State::Ready;
@@ -178,7 +241,15 @@ std::size_t TDecodePool::ReadyBytes() const {
   return readyBytes_;
 }
 
-void PrefetchPixmaps(const std::vector<String>& paths) {
+void TDecodePool::SetBudget(std::size_t budgetBytes) {
+  {
+    const std::lock_guard lock(mutex_);
+    budgetBytes_ = budgetBytes;
+  }
+  work_.notify_all();
+}
+
+void PrefetchPixmaps(const std::vector<String>& paths, std::size_t budgetBytes) {
   std::vector<std::string> files;
   files.reserve(paths.size());
   // Paths are looked up here, on the main thread; the workers get them as they are on disk.
@@ -187,7 +258,8 @@ void PrefetchPixmaps(const std::vector<String>& paths) {
   }
   if (files.empty()) return;
   auto& pool = ProgramPool();
-  if (!pool) pool = std::make_unique<TDecodePool>(TDecodePool::DefaultWorkers());
+  if (!pool) pool = std::make_unique<TDecodePool>(TDecodePool::DefaultWorkers(), budgetBytes);
+  pool->SetBudget(budgetBytes);
   pool->Request(files);
 }
 

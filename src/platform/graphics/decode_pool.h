@@ -21,17 +21,22 @@
 /// texture pages, on the thread that loads them.
 ///
 /// A pixmap is handed out once and then let go, so decoded pictures count against memory
-/// only until they are used. The pixmaps waiting to be taken are kept under a budget: past it
-/// the workers wait for takers.
+/// only until they are used. The pixmaps waiting to be taken and the pictures being decoded
+/// are kept under a budget together: a worker reads a file's size from its header and waits
+/// for takers while decoding it would go past the budget.
 ///
 /// Every call comes from the main thread; the workers touch nothing but the pool's own
 /// state, under its lock, and the file they decode.
 class TDecodePool {
  public:
-  /// Decoded pixmaps waiting to be taken may hold this much, a few of the largest pictures:
-  /// enough to keep the loading fed, and little beside the pages they go on. A worker that
-  /// would go past it waits.
-  static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+  /// Decoded pixmaps waiting to be taken and the decodes in hand may hold this much beside
+  /// the pages that the pictures go on. A decode counts its pixels twice (the decoder's and
+  /// the pixmap's), so that the largest pictures decode one at a time; one that would go past
+  /// the budget waits, unless nothing else is held or its file is being waited for.
+  static constexpr std::size_t kBudgetBytes = std::size_t{4} << 20;
+  /// The budget while the game waits for the pictures (the loading, pictures drawn for the
+  /// first time): the pages are few then or already made for them, and the workers do not wait.
+  static constexpr std::size_t kWaitedBudgetBytes = std::size_t{32} << 20;
 
   /// The number of workers for a machine: min(4, cores − 1), at least one.
   static int DefaultWorkers();
@@ -45,6 +50,8 @@ class TDecodePool {
   /// Queues files, given as they are on disk, in the order given; a file already queued or
   /// decoded is not queued again.
   void Request(const std::vector<std::string>& files);
+  /// The budget for the decodes from now on.
+  void SetBudget(std::size_t budgetBytes);
   /// The pixmap of a requested file (none when it could not be decoded); false,
   /// leaving `pixmap` alone, when the file was never requested or was already taken. What a
   /// worker's decode threw is thrown here, as a decode on this thread would have.
@@ -61,6 +68,8 @@ class TDecodePool {
   struct TEntry {
     State state = State::Queued;
     bool dropped = false;
+    /// A taker waits for it: its decode goes ahead whatever the budget.
+    bool wanted = false;
     TPixmapPtr pixmap;
     std::size_t bytes = 0;
     /// What the decode threw (out of memory), thrown again to the taker.
@@ -76,6 +85,8 @@ class TDecodePool {
   std::unordered_map<std::string, TEntry> entries_;
   std::size_t budgetBytes_;
   std::size_t readyBytes_ = 0;
+  /// What the decodes in hand hold at their height.
+  std::size_t decodingBytes_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };
@@ -83,13 +94,18 @@ class TDecodePool {
 /// Decodes a picture file given as it is on disk, the way LoadPixmap does; safe on any
 /// thread.
 TPixmapPtr DecodePictureFile(const std::string& file);
+/// What decoding a file's bytes holds at its height, read from a PNG's or JPEG's header: the
+/// decoder's pixels and the pixmap made from them. 0 for other formats and bad headers.
+std::size_t DecodingBytes(const std::string& bytes);
 
 // The program's pool, made by the first request. LoadPixmap takes from it, so a screen that
 // wants its pictures decoded in parallel asks for its files first and then loads them as
 // ever.
 
-/// Starts decoding the files (paths as the game writes them; missing ones are skipped).
-void PrefetchPixmaps(const std::vector<String>& paths);
+/// Starts decoding the files (paths as the game writes them; missing ones are skipped), under
+/// that budget from now on.
+void PrefetchPixmaps(const std::vector<String>& paths,
+                     std::size_t budgetBytes = TDecodePool::kBudgetBytes);
 /// The pixmap of a file, given as it is on disk, if the pool has it (see TDecodePool::Take).
 bool TakePrefetchedFile(const std::string& file, TPixmapPtr& pixmap);
 /// Forgets the prefetched files not yet taken.

@@ -3,43 +3,89 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/glyph_set.h"
 #include "platform/gfx/renderer.h"
 #include "platform/system/files.h"
 
 namespace gfx {
+namespace {
+
+/// Every glyph set alive; only the main thread makes, draws and frees them.
+std::vector<TGlyphSet*>& AllGlyphSets() {
+  static auto* sets = new std::vector<TGlyphSet*>();
+  return *sets;
+}
+
+}  // namespace
+
+TGlyphSet::TGlyphSet() {
+  AllGlyphSets().push_back(this);
+}
 
 TGlyphSet::~TGlyphSet() {
+  auto& sets = AllGlyphSets();
+  sets.erase(std::find(sets.begin(), sets.end(), this));
   if (!PagesAlive()) return;
   for (auto& entry : glyphs_) {
     if (entry.second.hasPicture) Pages().Remove(entry.second.place);
   }
 }
 
+void ForgetGlyphPictures() {
+  for (TGlyphSet* set : AllGlyphSets()) {
+    for (auto& entry : set->glyphs_) {
+      if (!entry.second.hasPicture) continue;
+      Pages().Remove(entry.second.place);
+      entry.second.place.tiles.clear();
+    }
+  }
+}
+
+void PreloadGlyphs() {
+  for (TGlyphSet* set : AllGlyphSets()) set->Preload(set->preloaded_);
+}
+
 const TGlyph& TGlyphSet::Glyph(int code) {
   auto found = glyphs_.find(code);
   if (found == glyphs_.end()) found = glyphs_.emplace(code, Make(code)).first;
-  return found->second;
+  TGlyph& glyph = found->second;
+  if (glyph.hasPicture && glyph.place.tiles.empty()) Put(glyph);
+  return glyph;
 }
 
-TPagePlace TGlyphSet::Place(const unsigned char* coverage, int width, int height, int pitch) {
-  TPixmap pixels(width, height);
+void TGlyphSet::SetPicture(TGlyph& glyph, const unsigned char* coverage, int width, int height,
+                           int pitch) {
+  glyph.coverage.resize(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t alpha = coverage[y * pitch + x];
-      pixels.WritePixel(x, y, (alpha << 24) | 0xffffffu);
-    }
+    std::copy_n(coverage + static_cast<std::ptrdiff_t>(y) * pitch, width,
+                glyph.coverage.begin() + static_cast<std::ptrdiff_t>(y) * width);
   }
-  // Glyphs drawn mip-mapped go on pages with smaller levels.
-  return Pages().Add(pixels, sampling_ == 2 ? TPageKind::Mipmapped : TPageKind::Flat);
+  glyph.place.width = width;
+  glyph.place.height = height;
+  glyph.hasPicture = true;
+  Put(glyph);
+}
+
+void TGlyphSet::Put(TGlyph& glyph) const {
+  TPixmap pixels(glyph.place.width, glyph.place.height);
+  std::transform(glyph.coverage.begin(), glyph.coverage.end(), pixels.Pixels().begin(),
+                 [](unsigned char alpha) { return std::uint32_t{alpha} << 24 | 0xffffffu; });
+  glyph.place = Pages().Add(pixels, PageKind());
+}
+
+TPageKind TGlyphSet::PageKind() const {
+  return sampling_ == 2 ? TPageKind::Mipmapped : TPageKind::Flat;
 }
 
 void TGlyphSet::Preload(int last) {
+  preloaded_ = std::max(preloaded_, last);
   for (int code = 32; code <= last; ++code) Glyph(code);
 }
 
@@ -88,8 +134,7 @@ class TFreeTypeGlyphs : public TGlyphSet {
                                                     : row[x];
       }
     }
-    glyph.place = Place(coverage.data(), width, height, width);
-    glyph.hasPicture = true;
+    SetPicture(glyph, coverage.data(), width, height, width);
     return glyph;
   }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/glyph_set.h"
 #include "platform/gfx/page_set.h"
 #include "platform/gfx/renderer.h"
 #include "platform/graphics/decode_pool.h"
@@ -184,6 +185,7 @@ void TImage::Touch() {
     touched_ = true;
     TouchedImages().push_back(this);
   }
+  if (!drawScope) drawnOutside_ = true;
   if (drawScope == lastScope_ || !drawScope) return;
   lastScope_ = drawScope;
   if (std::find(scopes_.begin(), scopes_.end(), drawScope) == scopes_.end()) {
@@ -242,10 +244,22 @@ void ReleaseImagesOutside(const std::vector<const void*>& keep) {
   gfx::Renderer().Flush();
 }
 
+void RepackImagePages() {
+  ReleaseImagesOutside({});
+  gfx::ForgetGlyphPictures();
+  GiveBackImagePages();
+  // The glyphs, many and small, are written onto whole pages in memory that go up at once.
+  auto& pages = gfx::Pages();
+  pages.SetNewPagesHeld(true);
+  gfx::PreloadGlyphs();
+  pages.SetNewPagesHeld(false);
+}
+
 void RestoreImagesOf(const void* scope) {
   std::vector<TImage*> restored;
   for (TImage* image : AllImages()) {
-    if (scope && image->Restorable() && image->DrawnBy(scope)) restored.push_back(image);
+    if (!image->Restorable()) continue;
+    if ((scope && image->DrawnBy(scope)) || image->DrawnOutsideScopes()) restored.push_back(image);
   }
   if (restored.empty()) return;
   // The tallest first, so that the rows of the pages fill evenly.
@@ -278,7 +292,7 @@ void BringTouchedImages() {
   std::vector<String> files;
   files.reserve(images.size());
   for (const TImage* image : images) files.push_back(image->Source()->path);
-  if (images.size() > 1) PrefetchPixmaps(files);
+  if (images.size() > 1) PrefetchPixmaps(files, TDecodePool::kWaitedBudgetBytes);
   for (TImage* image : images) {
     image->FillTouched();
     if (renderer.open) renderer.Backend().UploadPages(gfx::Pages());

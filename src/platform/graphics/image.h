@@ -89,6 +89,8 @@ class TImage {
   void FillTouched();
   /// Whether a draw in that scope has marked the image.
   bool DrawnBy(const void* scope) const;
+  /// Whether the image was drawn outside every scope, as the crossing between screens draws.
+  bool DrawnOutsideScopes() const { return drawnOutside_; }
 
  private:
   bool Fill(const TPixmap& sheet, int first, std::optional<std::uint32_t> mask);
@@ -109,6 +111,7 @@ class TImage {
   /// The scopes that have drawn the image; the last one apart, as most draws repeat it.
   std::vector<const void*> scopes_;
   const void* lastScope_ = nullptr;
+  bool drawnOutside_ = false;
   /// Where the image stands in the list of images with a source.
   std::size_t listed_ = 0;
 };
@@ -147,7 +150,12 @@ void ReleaseImagesOutside(const std::vector<const void*>& keep);
 /// Frees the places of the images released or freed since the last frame and lets the back end
 /// fit its room to the pages still in use.
 void GiveBackImagePages();
-/// Puts back the pixels of every released image that a draw in that scope has marked.
+/// Gives back the places of every image loaded from a file and of every glyph, fits the back
+/// end's room to what stays, and puts the fonts' common characters on again: the pictures that
+/// come back next take the lowest places, packed anew, however those given back lay.
+void RepackImagePages();
+/// Puts back the pixels of every released image that a draw in that scope has marked, and of
+/// those drawn outside every scope, which every screen shows as it is entered.
 void RestoreImagesOf(const void* scope);
 /// Reads the pixels of the images that draws gave places since the last call: the back end's
 /// room grows once for all of them, then the files are read one by one, decoded side by side,

@@ -4,6 +4,9 @@
 
 #include "app/scene/probes.h"
 #include "app/scene/scene_fixture.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pixmap.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -64,6 +67,23 @@ TEST_F(Transition, ClosesSwitchesAndOpensOnThePreparedScreen) {
   // Input reaches the new screen only from the frame in which it became current.
   EXPECT_EQ(oldScreen->interfaces, 0);
   EXPECT_EQ(newScreen->interfaces, 1);
+}
+
+TEST_F(Transition, TheRingAndTheIrisComeBackWithThePicturesOfTheScreenEntered) {
+  TempFolder folder;
+  const String file((folder.Root() / "ring.png").string().c_str());
+  ASSERT_TRUE(SavePixmapPNG(TPixmap(32, 32), file));
+  TCrosser::Circle = LoadImage(file);
+  TCrosser::Dark = LoadImage(file);
+  CrossToScreen(newScreen, nullptr);
+  while (Crosser->Per < 1) Frame();
+  Crosser->Update();  // the switch, before the frame that opens on the new screen is drawn
+  ASSERT_EQ(Crosser->CrossState, TCrosser::kOpening);
+  // The opening draws them at once: they are on the pages already, not read in mid-frame.
+  EXPECT_TRUE(TCrosser::Circle->Resident());
+  EXPECT_TRUE(TCrosser::Dark->Resident());
+  TCrosser::Circle = nullptr;
+  TCrosser::Dark = nullptr;
 }
 
 TEST_F(Transition, WithoutPreparationOrCallbackTheSwitchOnlyLeaves) {

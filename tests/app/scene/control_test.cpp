@@ -3,6 +3,7 @@
 #include "app/scene/control.h"
 #include "app/scene/probes.h"
 #include "app/scene/scene_fixture.h"
+#include "platform/gfx/page_set.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixmap.h"
 #include "support/temp_folder.h"
@@ -73,6 +74,36 @@ TEST_F(Controller, TheScreenLeftGivesItsPicturesBackBeforeTheEnteredScreenIsPrep
   // The screen left is drawn no more: its pages are not held beside the entered screen's.
   EXPECT_FALSE(old->Resident());
   EXPECT_TRUE(entered->Resident());
+}
+
+TEST_F(Controller, PicturesKeptByTheEnteredScreenArePackedAnewOnTheLowestPages) {
+  Log log;
+  auto current = MakeScreen("Old", &log);
+  auto next = MakeScreen("New", &log);
+  TempFolder folder;
+  // Each of these takes a page of its own.
+  const String file((folder.Root() / "page.png").string().c_str());
+  ASSERT_TRUE(SavePixmapPNG(TPixmap(gfx::kMaxTile, gfx::kMaxTile), file));
+  const void* scope = SetImageDrawScope(current.get());
+  std::vector<TImagePtr> left;
+  for (int i = 0; i < 5; ++i) {
+    left.push_back(LoadImage(file));
+    DrawImage(left.back(), 0, 0);
+  }
+  // The last one loaded, on the highest page, is drawn by the entered screen too.
+  const auto kept = LoadImage(file);
+  DrawImage(kept, 0, 0);
+  SetImageDrawScope(next.get());
+  DrawImage(kept, 0, 0);
+  SetImageDrawScope(scope);
+  ASSERT_EQ(gfx::Pages().PageCount(gfx::TPageKind::Flat), 7);
+  Control::SetStartScreen(current);
+  Control::PrepareScreen(next);
+  EXPECT_TRUE(kept->Resident());
+  EXPECT_FALSE(left[0]->Resident());
+  // It comes back on the first page it fits, not where it lay among the pictures given back.
+  EXPECT_EQ(gfx::Pages().PageCount(gfx::TPageKind::Flat), 2);
+  EXPECT_EQ(kept->Place(0).tiles.at(0).layer, 1);
 }
 
 TEST_F(Controller, SwitchingInstantlyRunsNoHook) {
